@@ -1,6 +1,6 @@
 #pragma once
 // The Desktop of the headless driver: message boxes are collected, questions are answered by the
-// script, and the clock is the fixed seed or the real time.
+// script, the clock is the fixed seed or the real time, and draw requests go to a canvas if any.
 #include <ctime>
 #include <optional>
 #include <string>
@@ -26,12 +26,23 @@ public:
     message(text, caption);
     return answer;
   }
+  // Draw requests go on to canvas when one is set, as the window's would go to its picture.
+  void drawTable(const TableState& ts) override {
+    if (canvas) canvas->drawTable(ts);
+  }
+  void redraw(const TableState& ts) override {
+    if (canvas) canvas->redraw(ts);
+  }
+  void clearCardArea(const TableState& ts, CardArea area) override {
+    if (canvas) canvas->clearCardArea(ts, area);
+  }
   std::uint32_t now() override {
     return fixedClock_ ? *fixedClock_ : static_cast<std::uint32_t>(std::time(nullptr));
   }
 
   std::vector<ShownMessage> messages;  // shown since the last command began
   bool answer = false;                 // the answer to the next question
+  Desktop* canvas = nullptr;           // where draw requests are painted, if anywhere
 
 private:
   std::optional<std::uint32_t> fixedClock_;

@@ -1,0 +1,160 @@
+// The signature of the classic game: every line the driver prints in 64 seeded random sessions,
+// and the settings each session writes, hashed per session and compared with recorded values.
+// A change of any output line, message text, settings write or holdem.ini byte changes a hash.
+// When the game's behaviour changes on purpose, run with HOLDEM_SIGNATURE_PRINT=1 to print the
+// new table and record it in the same commit.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/session.h"
+#include "settings/ini_settings.h"
+#include "settings/memory_settings.h"
+#include "support/signature_script.h"
+
+namespace holdem::testing {
+namespace {
+
+// Settings a session starts from: the defaults, or a file edited by hand.
+void presetSettings(MemorySettings& store, int index) {
+  switch (index % 4) {
+    case 1:
+      store.values["cash/initial"] = 50;
+      store.values["cash/until"] = 10;
+      store.values["cash/player"] = 30;
+      store.values["cash/robot"] = 0;
+      break;
+    case 2:
+      store.values["cash/freak"] = -20;
+      store.values["cash/geek"] = 2147483647;
+      store.values["background/color"] = 3;
+      store.values["card/back"] = 53;
+      break;
+    case 3:
+      store.values["cash/initial"] = 100;
+      store.values["cash/until"] = 1;
+      for (const char* key : {"freak", "geek", "master", "champ", "pinhead", "expert"})
+        store.values[std::string("cash/") + key] = 0;
+      break;
+    default:
+      break;
+  }
+}
+
+std::uint64_t runSession(int index, SettingsStore& store) {
+  const SignatureSession script = signatureSession(index);
+  cli::Session session(store, script.clock);
+  SignatureHash hash;
+  const bool started = cli::startSession(session);
+  hash.add(cli::stateLine(session, "start"));
+  hash.add("\n");
+  if (!started) return hash.value();
+  for (const std::string& line : script.lines) {
+    if (const auto out = cli::runLine(session, line)) {
+      hash.add(*out);
+      hash.add("\n");
+    }
+  }
+  return hash.value();
+}
+
+std::uint64_t memorySessionSignature(int index) {
+  MemorySettings store;
+  presetSettings(store, index);
+  SignatureHash hash;
+  hash.addWord(runSession(index, store));
+  for (const auto& w : store.writes) {
+    hash.add(w.section + "/" + w.key + "=" + std::to_string(w.value) + "\n");
+  }
+  return hash.value();
+}
+
+// A session on a real holdem.ini, hashed with the file's bytes at the end.
+std::uint64_t fileSessionSignature(int index, const std::string& initialText) {
+  const auto dir = std::filesystem::temp_directory_path() /
+                   ("holdem-signature-" + std::to_string(::getpid()) + "-" + std::to_string(index));
+  std::filesystem::create_directories(dir);
+  const auto path = (dir / "holdem.ini").string();
+  if (!initialText.empty()) std::ofstream(path, std::ios::binary) << initialText;
+  IniSettings store(path);
+  SignatureHash hash;
+  hash.addWord(runSession(index, store));
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  hash.add(bytes.str());
+  std::filesystem::remove_all(dir);
+  return hash.value();
+}
+
+const bool kPrint = std::getenv("HOLDEM_SIGNATURE_PRINT") != nullptr;
+
+void printTable(const char* name, const std::vector<std::uint64_t>& values) {
+  std::printf("constexpr std::array<std::uint64_t, %zu> %s{{\n", values.size(), name);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    std::printf("%s0x%016llxull,%s", i % 3 == 0 ? "    " : " ",
+                static_cast<unsigned long long>(values[i]), i % 3 == 2 ? "\n" : "");
+  std::printf("\n}};\n");
+}
+
+// clang-format off
+constexpr std::array<std::uint64_t, kSignatureSessions> kDriverSignature{{
+    0xd92ad7caead4c78aull, 0x449aef90872aaa16ull, 0x8685615ba096fe68ull,
+    0x57bac46e6ef10b18ull, 0xc79103eb2ac21f2cull, 0x4b40d1e9421b1921ull,
+    0xd93dc35c68e00348ull, 0x77bee0dce3193343ull, 0x8fd52db449790bdeull,
+    0xe74e9c65cf3a1a58ull, 0x530ebb3033a4d3b6ull, 0x3b04cec82cb10801ull,
+    0x63797862ada743c2ull, 0x750d9b670b46ddceull, 0xa48438e10543a1bcull,
+    0x4a08c5a643cfb4e5ull, 0x11d04bc1ca026608ull, 0x7700de70b5073517ull,
+    0x8dc6965841a31955ull, 0x20201a1dcae60c64ull, 0xf655a75f55fcefe0ull,
+    0xf73e1fcf5c6de834ull, 0xedf56b59cbe67d2aull, 0xf9331ac461603772ull,
+    0x1158126bf80db46dull, 0xa558188b8c4027ebull, 0x66602f31ecbfeb43ull,
+    0xc25fe346d756971aull, 0x975d5023f61f3f76ull, 0x51fd7eb228034675ull,
+    0xf8b6303eb48dc3acull, 0x82530b48683b0452ull, 0x59a0157303f2f357ull,
+    0x8730a5ce64a702c8ull, 0x0d6f1eef1e52ec6bull, 0x52cb347c4ffeb250ull,
+    0xb2964640f8267800ull, 0x697841d9e826a1a0ull, 0x539e85b910de635aull,
+    0x48f2700d348880a8ull, 0xa2b39477effb7643ull, 0x1c6bef804d02879aull,
+    0xf251cae0e88c2060ull, 0x9b962659f1ad74edull, 0x34bd36e82b11dd1dull,
+    0xac9fe6a8061ecefaull, 0xab530aaa0b3c44f5ull, 0x7724f2ff1f887d0bull,
+    0x0a67ad6ec8ead425ull, 0xe4ad1167cd30e23cull, 0x1df8241aa8218755ull,
+    0xc18cb97356bad6bdull, 0xf5a2704a158df9b4ull, 0x8ffc6ffc47d60403ull,
+    0x140e147a8dbce4f4ull, 0x63d43724c5f6f11cull, 0xf325f36f78f3e15cull,
+    0x8a25f06cf8242441ull, 0x7ca31ea21c4e80ceull, 0x9fddfb437a8a1cc5ull,
+    0xce07cfe38c0e7169ull, 0x914a69198a717347ull, 0xda88722966267451ull,
+    0x30924ff263fc650cull,
+}};
+
+constexpr std::array<std::uint64_t, 3> kFileSignature{{
+    0xfba364acda1c0b93ull, 0x772abcd113e7334full, 0xe970a19675445976ull,
+}};
+// clang-format on
+
+// Hand-edited files: none, one with comments, odd letter case and a stray key, one with bad values.
+const std::array<std::string, 3> kFileTexts{
+    "",
+    "; my settings\r\n[CASH]\r\nInitial=300\r\nuntil=40\r\nextra=1\r\n\r\n[Other]\r\nkeep=me\r\n",
+    "[Cash]\nplayer=abc\nfreak=99999999999\ninitial= 12\n[Card]\nback=7\n[Background]\nColor=9\n",
+};
+
+TEST(Signature, DriverOutputOfSeededSessions) {
+  std::vector<std::uint64_t> actual;
+  for (int i = 0; i < kSignatureSessions; ++i) actual.push_back(memorySessionSignature(i));
+  if (kPrint) printTable("kDriverSignature", actual);
+  for (int i = 0; i < kSignatureSessions; ++i)
+    EXPECT_EQ(actual[i], kDriverSignature[i]) << "session " << i;
+}
+
+TEST(Signature, DriverOutputAndSettingsFileBytes) {
+  std::vector<std::uint64_t> actual;
+  for (int i = 0; i < 3; ++i) actual.push_back(fileSessionSignature(100 + i, kFileTexts[i]));
+  if (kPrint) printTable("kFileSignature", actual);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(actual[i], kFileSignature[i]) << "file session " << i;
+}
+
+}  // namespace
+}  // namespace holdem::testing

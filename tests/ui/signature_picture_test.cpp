@@ -1,0 +1,88 @@
+// The signature of the table picture: a few of the driver's seeded sessions drawn the way the
+// window draws them (one full redraw at the first frame, then each draw request painted on top
+// of what is there), hashed after every command at device pixel ratios 1 and 2.
+// When the picture changes on purpose, run with HOLDEM_SIGNATURE_PRINT=1 and record the new values.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cli/session.h"
+#include "headless_desktop.h"
+#include "settings/memory_settings.h"
+#include "support/signature_script.h"
+#include "ui/table_picture.h"
+
+namespace holdem::testing {
+namespace {
+
+class PictureCanvas : public HeadlessDesktop {
+public:
+  explicit PictureCanvas(qreal ratio) : picture(ratio) {}
+  void drawTable(const TableState& ts) override { picture.drawTable(ts); }
+  void redraw(const TableState& ts) override { picture.redraw(ts); }
+  void clearCardArea(const TableState& ts, CardArea area) override {
+    picture.clearCardArea(ts, area);
+  }
+  ui::TablePicture picture;
+};
+
+void addImage(SignatureHash& hash, const QImage& image) {
+  const auto rowBytes = static_cast<std::size_t>(image.width()) * 4;
+  for (int y = 0; y < image.height(); ++y) {
+    const uchar* row = image.constScanLine(y);
+    for (std::size_t x = 0; x + 8 <= rowBytes; x += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, row + x, sizeof word);
+      hash.addWord(word);
+    }
+  }
+}
+
+std::uint64_t pictureSignature(int index, qreal ratio) {
+  const SignatureSession script = signatureSession(index);
+  MemorySettings store;
+  cli::Session session(store, script.clock);
+  PictureCanvas canvas(ratio);
+  session.desktop.canvas = &canvas;
+  SignatureHash hash;
+  if (!cli::startSession(session)) return hash.value();
+  canvas.picture.redraw(session.ts);  // the window's first frame
+  addImage(hash, canvas.picture.image());
+  for (const std::string& line : script.lines) {
+    if (cli::runLine(session, line)) addImage(hash, canvas.picture.image());
+  }
+  return hash.value();
+}
+
+constexpr std::array<int, 3> kPictureSessions{0, 5, 10};
+constexpr std::array<qreal, 2> kRatios{1.0, 2.0};
+
+// clang-format off
+// Rows: the sessions above; columns: ratio 1, ratio 2.
+constexpr std::array<std::array<std::uint64_t, 2>, 3> kPictureSignature{{
+    {0x050f11f6c7e805a8ull, 0x27921a08a4adb574ull},
+    {0xa5277d2176a0fe37ull, 0xc55188735547c467ull},
+    {0xd73d5a80960685faull, 0xa5b94f775181c4f0ull},
+}};
+// clang-format on
+
+TEST(Signature, TablePictureAfterEveryCommand) {
+  const bool print = std::getenv("HOLDEM_SIGNATURE_PRINT") != nullptr;
+  for (std::size_t i = 0; i < kPictureSessions.size(); ++i) {
+    std::array<std::uint64_t, 2> actual{};
+    for (std::size_t r = 0; r < kRatios.size(); ++r)
+      actual[r] = pictureSignature(kPictureSessions[i], kRatios[r]);
+    if (print)
+      std::printf("    {0x%016llxull, 0x%016llxull},\n", static_cast<unsigned long long>(actual[0]),
+                  static_cast<unsigned long long>(actual[1]));
+    for (std::size_t r = 0; r < kRatios.size(); ++r)
+      EXPECT_EQ(actual[r], kPictureSignature[i][r])
+          << "session " << kPictureSessions[i] << " at ratio " << kRatios[r];
+  }
+}
+
+}  // namespace
+}  // namespace holdem::testing
