@@ -3,7 +3,7 @@ BUILD := build
 JOBS := $(shell nproc)
 CONFIGURE := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitize fuzz bench package format deps deps-test build
+.PHONY: run test test-sanitize fuzz bench pictures package format deps deps-test build
 SANITIZE_BUILD := build-sanitize
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
@@ -48,6 +48,12 @@ bench: deps-test
 	@grep -q 'HOLDEM_BUILD_BENCH:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || $(CONFIGURE) -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_BUILD_BENCH=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	for b in $(BUILD)/bench/*_bench $(BUILD)/bench/ui/*_bench; do if [ -x "$$b" ]; then "$$b" || exit 1; fi; done
+
+# Every table and card picture as PNG files in build/pictures, to look at them.
+pictures: deps-test
+	@grep -q 'HOLDEM_BUILD_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || $(CONFIGURE) -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_BUILD_BENCH=ON
+	cmake --build $(BUILD) --target write_pictures -j $(JOBS)
+	./$(BUILD)/tests/ui/write_pictures $(BUILD)/pictures
 
 package: deps-test
 	@test -f $(BUILD)/CMakeCache.txt || $(CONFIGURE) -DHOLDEM_BUILD_TESTS=OFF -DHOLDEM_BUILD_BENCH=OFF

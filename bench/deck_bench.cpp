@@ -8,11 +8,11 @@ namespace holdem {
 namespace {
 
 void BM_GeneratorFloor(benchmark::State& state) {
-  TableState ts;
-  seedRandom(ts, 1);
+  Random random;
+  random.seed(1);
   for (auto _ : state) {
     std::int32_t sum = 0;
-    for (int i = 0; i < 2 * kShuffleSwaps; ++i) sum ^= nextRandom(ts);
+    for (int i = 0; i < 2 * kShuffleSwaps; ++i) sum ^= random.next();
     benchmark::DoNotOptimize(sum);
   }
 }
@@ -20,11 +20,12 @@ BENCHMARK(BM_GeneratorFloor);
 
 void BM_ShuffleAndDeal(benchmark::State& state) {
   TableState ts;
-  buildDeck(ts);
-  seedRandom(ts, 1);
+  ts.deck = orderedDeck();
+  ts.random.seed(1);
   for (auto _ : state) {
     shuffleAndDeal(ts);
-    benchmark::DoNotOptimize(ts.cardSlots);
+    benchmark::DoNotOptimize(ts.hole);
+    benchmark::DoNotOptimize(ts.board);
   }
 }
 BENCHMARK(BM_ShuffleAndDeal);

@@ -5,12 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
-#include "headless_desktop.h"
-#include "eval/score_strength.h"
-#include "eval/showdown.h"
-#include "settings/memory_settings.h"
+#include "cli/headless_desktop.h"
+#include "eval/hand_score.h"
+#include "flow/showdown.h"
+#include "present/table_texts.h"
 
 namespace holdem {
 namespace {
@@ -19,7 +20,10 @@ constexpr int kSetCount = 4096;
 constexpr int kDealCount = 256;
 constexpr std::uint32_t kSeed = 20240;
 
-using SevenCards = std::array<Card, kScratchCardCount>;
+// The checksums of the seeded sets and deals, recorded: a different figure means the evaluator
+// or the showdown computes something else, and its time says nothing.
+constexpr std::uint32_t kScoreChecksum = 1966756482u;
+constexpr std::int64_t kShowdownChecksum = 516510;
 
 std::vector<Card> fullDeck() {
   std::vector<Card> deck;
@@ -33,28 +37,31 @@ std::vector<SevenCards> seededSets() {
   std::vector<SevenCards> sets(kSetCount);
   for (auto& set : sets) {
     std::shuffle(deck.begin(), deck.end(), generator);
-    std::copy_n(deck.begin(), kScratchCardCount, set.begin());
+    std::copy_n(deck.begin(), kSevenCards, set.begin());
   }
   return sets;
 }
 
 void BM_ScoreStrength(benchmark::State& state) {
   const auto sets = seededSets();
-  TableState ts;
-  ts.stage = 5;
   std::uint32_t checksum = 0;
   for (auto _ : state) {
     checksum = 0;
     for (const auto& set : sets) {
-      std::copy(set.begin(), set.end(), ts.cardSlots.begin() + kScratchSlot);
-      scoreStrength(ts);
-      checksum = checksum * 31 + static_cast<std::uint32_t>(ts.strength * 131 + ts.tieBreak) +
-                 ts.straightDraw + ts.flushDraw + ts.suitedFlag;
+      const HandScore s = scoreStrength(set, Stage::Showdown);
+      checksum = checksum * 31 + static_cast<std::uint32_t>(s.strength * 131 + s.tieBreak) +
+                 s.straightDraw + s.flushDraw + s.suited;
     }
     benchmark::DoNotOptimize(checksum);
   }
+  if (checksum != kScoreChecksum) {
+    state.SkipWithError(
+        ("checksum " + std::to_string(checksum) + ", recorded " + std::to_string(kScoreChecksum))
+            .c_str());
+    return;
+  }
   state.SetItemsProcessed(state.iterations() * kSetCount);
-  state.counters["checksum"] = checksum;  // the same for every run of the same sets
+  state.counters["checksum"] = checksum;
 }
 BENCHMARK(BM_ScoreStrength);
 
@@ -66,46 +73,81 @@ public:
 };
 
 // Seeded deals of the eight seats' hole cards and the board.
-std::vector<CardSlots> seededDeals() {
+struct Deal {
+  std::array<HoleCards, kSeatCount> hole;
+  Board board;
+};
+
+std::vector<Deal> seededDeals() {
   std::mt19937 generator(kSeed);
   auto deck = fullDeck();
-  std::vector<CardSlots> deals(kDealCount);
-  for (auto& slots : deals) {
+  std::vector<Deal> deals(kDealCount);
+  for (auto& deal : deals) {
     std::shuffle(deck.begin(), deck.end(), generator);
     int next = 0;
-    for (const auto& seat : kSeats) {
-      slots[seat.holeSlot] = deck[next++];
-      slots[seat.holeSlot + 1] = deck[next++];
+    for (auto& hole : deal.hole) {
+      hole[0] = deck[next++];
+      hole[1] = deck[next++];
     }
-    for (int i = 0; i < kBoardCardCount; ++i) slots[kBoardSlot + i] = deck[next++];
+    for (auto& c : deal.board) c = deck[next++];
   }
   return deals;
 }
 
-void BM_Showdown(benchmark::State& state) {
-  constexpr std::int32_t kCash = 1000;
-  const auto deals = seededDeals();
-  NullDesktop desktop;
+TableState showdownTable() {
   TableState ts;
-  ts.stage = 5;
+  ts.stage = Stage::Showdown;
   ts.blindSeat = 1;
   ts.pot = 25;
   ts.initialCash = 1200;
   ts.untilMargin = 600;
   ts.folded[Geek] = 1;  // one seat out, as in most hands
-  std::size_t deal = 0;
+  return ts;
+}
+
+void playDeal(TableState& ts, Desktop& desktop, const Deal& deal) {
+  constexpr std::int32_t kCash = 1000;
+  ts.hole = deal.hole;
+  ts.board = deal.board;
+  ts.cash.fill(kCash);
+  ts.potPaid = 0;
+  showdown(ts, desktop);
+}
+
+// One pass over the deals, untimed: what two seats end with and the result line's length.
+std::int64_t showdownChecksum(const std::vector<Deal>& deals) {
+  NullDesktop desktop;
+  TableState ts = showdownTable();
   std::int64_t checksum = 0;
+  for (const Deal& deal : deals) {
+    playDeal(ts, desktop, deal);
+    checksum +=
+        ts.cash[You] + ts.cash[Robot] + static_cast<std::int64_t>(resultLine(ts.result).size());
+  }
+  return checksum;
+}
+
+void BM_Showdown(benchmark::State& state) {
+  const auto deals = seededDeals();
+  const std::int64_t checksum = showdownChecksum(deals);
+  if (checksum != kShowdownChecksum) {
+    state.SkipWithError(
+        ("checksum " + std::to_string(checksum) + ", recorded " + std::to_string(kShowdownChecksum))
+            .c_str());
+    return;
+  }
+  NullDesktop desktop;
+  TableState ts = showdownTable();
+  std::size_t deal = 0;
+  std::int64_t paid = 0;
   for (auto _ : state) {
-    ts.cardSlots = deals[deal];
+    playDeal(ts, desktop, deals[deal]);
     deal = (deal + 1) % deals.size();
-    ts.cash.fill(kCash);
-    ts.potAwarded = 0;
-    showdown(ts, desktop);
-    checksum += ts.cash[You] + ts.cash[Robot] + static_cast<std::int64_t>(ts.theresult.size());
-    benchmark::DoNotOptimize(checksum);
+    paid += ts.cash[You] + ts.cash[Robot];
+    benchmark::DoNotOptimize(paid);
   }
   state.SetItemsProcessed(state.iterations());
-  state.counters["checksum"] = static_cast<double>(checksum % 1000003);
+  state.counters["checksum"] = static_cast<double>(checksum);
 }
 BENCHMARK(BM_Showdown);
 

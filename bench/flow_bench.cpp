@@ -23,13 +23,13 @@ using Clock = std::chrono::steady_clock;
 double floorNanoseconds() {
   static const double floor = [] {
     constexpr int kRuns = 301;
-    TableState ts;
-    seedRandom(ts, 1);
+    Random random;
+    random.seed(1);
     std::array<double, kRuns> runs{};
     for (double& run : runs) {
       const auto start = Clock::now();
       std::int32_t sum = 0;
-      for (int i = 0; i < 2 * kShuffleSwaps; ++i) sum ^= nextRandom(ts);
+      for (int i = 0; i < 2 * kShuffleSwaps; ++i) sum ^= random.next();
       benchmark::DoNotOptimize(sum);
       run = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     }
@@ -41,13 +41,15 @@ double floorNanoseconds() {
 
 // Reports the mean time of one iteration as a multiple of the floor.
 void reportRatio(benchmark::State& state, Clock::duration total) {
-  const double perIteration =
-      std::chrono::duration<double, std::nano>(total).count() / static_cast<double>(state.iterations());
+  const double perIteration = std::chrono::duration<double, std::nano>(total).count() /
+                              static_cast<double>(state.iterations());
   state.counters["xFloor"] = perIteration / floorNanoseconds();
 }
 
 struct StartedGame {
-  StartedGame() : desktop(store, 1) { startUp(ts, desktop); }
+  StartedGame() : desktop(1) { startUp(ts, desktop, store); }
+  // The Deal button with the level list at its first item, as the window starts.
+  void deal() { dealNextHand(ts, desktop, store, aiLevelOfItem(0)); }
   // Fresh cash keeps the match from ending, so every Deal deals.
   void refill() { ts.cash.fill(1200); }
   MemorySettings store;
@@ -62,7 +64,7 @@ void BM_Deal(benchmark::State& state) {
   for (auto _ : state) {
     game.refill();
     const auto start = Clock::now();
-    newgame(game.ts, game.desktop);
+    game.deal();
     total += Clock::now() - start;
     benchmark::DoNotOptimize(game.ts.pot);
   }
@@ -79,9 +81,9 @@ void BM_PassiveHand(benchmark::State& state) {
   for (auto _ : state) {
     game.refill();
     const auto start = Clock::now();
-    newgame(game.ts, game.desktop);
-    while (game.ts.btnstay.enabled) {
-      playerstays(game.ts, game.desktop);
+    game.deal();
+    while (game.ts.actions.checkOrCall) {
+      userCheckOrCall(game.ts, game.desktop);
       ++actions;
     }
     total += Clock::now() - start;

@@ -3,10 +3,8 @@
 
 #include <vector>
 
-#include "headless_desktop.h"
-#include "opponents/respond.h"
-#include "opponents/take_turn.h"
-#include "settings/memory_settings.h"
+#include "cli/headless_desktop.h"
+#include "flow/opponent_turns.h"
 #include "table/deck.h"
 #include "table/random.h"
 
@@ -16,19 +14,18 @@ namespace {
 using NullDesktop = HeadlessDesktop;  // a window that draws nothing and answers nothing
 
 constexpr int kHands = 64;  // dealt once; the timed loop cycles through them
-constexpr int kFlopStage = 2;
 constexpr std::int32_t kCash = 1'000'000;
 constexpr std::int32_t kGenius = 20;
 
 std::vector<TableState> dealtHands() {
   std::vector<TableState> hands(kHands);
   TableState ts;
-  buildDeck(ts);
-  seedRandom(ts, 1);
+  ts.deck = orderedDeck();
+  ts.random.seed(1);
   for (TableState& hand : hands) {
     shuffleAndDeal(ts);
     hand = ts;
-    hand.stage = kFlopStage;
+    hand.stage = Stage::Flop;
     hand.stageSeat = kUserCode;
     hand.smallBet = 2;
     hand.bigBet = 4;
@@ -38,6 +35,7 @@ std::vector<TableState> dealtHands() {
   return hands;
 }
 
+// The answer of one seat to the small bet, with what it does to the table: a call or a fold.
 void BM_Respond(benchmark::State& state) {
   std::vector<TableState> hands = dealtHands();
   NullDesktop desktop;
@@ -46,7 +44,7 @@ void BM_Respond(benchmark::State& state) {
     TableState& ts = hands[i];
     ts.folded.fill(0);
     ts.toCall = ts.smallBet;
-    respond(ts, desktop, seat);
+    answerBet(ts, desktop, seat, seat);
     benchmark::DoNotOptimize(ts.folded[seat]);
     i = (i + 1) % kHands;
     seat = seat % kOpponentCount + 1;

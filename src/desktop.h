@@ -1,26 +1,30 @@
 #pragma once
-// Everything the game asks of the window: drawing, message boxes, the clock, the options controls
-// and the settings file. The Qt window implements it; tests and holdem-cli use their own.
+// What the game asks of a window: draw requests, message boxes, questions and the clock; and where
+// it reports what happens. The Qt window implements it; the driver and the tests have their own.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
-#include "settings/settings_store.h"
+#include "events.h"
 #include "table/seats.h"
 
 namespace holdem {
 
 struct TableState;
 
+// The card areas that clearCardArea fills with the background: one per seat, then the board.
+enum class CardArea : int { You = 0, Freak, Geek, Master, Champ, Pinhead, Expert, Robot, Board };
+constexpr CardArea cardAreaOf(int seat) { return static_cast<CardArea>(seat); }
+constexpr int kCardAreaCount = kSeatCount + 1;
+
 class Desktop {
 public:
   virtual ~Desktop() = default;
 
-  // Draws every card the state makes visible on top of the current picture (uncontested is set).
+  // Draws every card the state makes visible on top of the current picture.
   virtual void drawTable(const TableState& ts) = 0;
   // Repaints the whole picture from the state: the background, then drawTable.
   virtual void redraw(const TableState& ts) = 0;
-  // Fills one card area with the background tile, aligned to the client origin.
+  // Fills one card area with the background tile, aligned to the table's origin.
   virtual void clearCardArea(const TableState& ts, CardArea area) = 0;
 
   // Modal message box with an OK button.
@@ -31,22 +35,12 @@ public:
   // Calendar time in whole seconds, the random seed.
   virtual std::uint32_t now() = 0;
 
-  // The options controls that handlers read: item indexes, -1 when no item is selected.
-  virtual int levelsItem() const = 0;
-  virtual int backgroundItem() const = 0;
-  virtual int cardbacksItem() const = 0;
-  virtual int upDownPosition() const = 0;  // UpDown1, 1 to 5
-  virtual std::string moneyText() const = 0;
-  virtual std::string untilText() const = 0;
-
-  // ... and that start-up sets.
-  virtual void setLevelsItem(int item) = 0;
-  virtual void setBackgroundItem(int item) = 0;
-  virtual void setCardbacksItem(int item) = 0;
-  virtual void setMoneyText(std::string_view text) = 0;
-  virtual void setUntilText(std::string_view text) = 0;
-
-  virtual SettingsStore& settings() = 0;
+  // What has just happened, with the state right after it; the window passes it on to whoever
+  // listens. Nothing it does may change the game.
+  virtual void report(const GameEvent& event, const TableState& ts) {
+    static_cast<void>(event);
+    static_cast<void>(ts);
+  }
 };
 
 }  // namespace holdem

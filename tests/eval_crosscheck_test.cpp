@@ -1,4 +1,4 @@
-// The showdown order of scoreSeats against a plain best-five-of-seven ranker written here.
+// The showdown order of the hand scores against a plain best-five-of-seven ranker written here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,24 +7,15 @@
 #include <random>
 #include <vector>
 
-#include "eval/hand_names.h"
-#include "eval/score_strength.h"
+#include "eval/hand_score.h"
+#include "support/categories.h"
+#include "table/seats.h"
 
 namespace holdem {
 namespace {
 
-// Categories, weakest first.
-enum Category {
-  HighCard,
-  OnePair,
-  TwoPair,
-  Three,
-  Straight,
-  Flush,
-  FullHouse,
-  Four,
-  StraightFlush
-};
+using testing::categoryOfStrength;
+using enum testing::Category;
 
 // A five-card hand as category and then the ranks that decide, in the order they decide.
 struct Ranked {
@@ -76,15 +67,6 @@ Ranked bestOfSeven(const std::array<Card, 7>& seven) {
   return best;
 }
 
-int categoryOfStrength(int strength) {
-  constexpr std::array<int, 8> kBases{kOnePairBase,     kTwoPairBase,       kThreeOfAKindBase,
-                                      kStraightBase,    kFlushBase,         kFullHouseBase,
-                                      kFourOfAKindBase, kStraightFlushScore};
-  int category = HighCard;
-  for (int base : kBases) category += strength >= base;
-  return category;
-}
-
 template <typename T>
 int sign(const T& a, const T& b) {
   return (a > b) - (a < b);
@@ -93,24 +75,21 @@ int sign(const T& a, const T& b) {
 // Deals a board and eight seats' hole cards from the shuffled deck, many times, and compares.
 void checkDeals(std::vector<Card> deck, int deals, std::uint32_t seed) {
   std::mt19937 generator(seed);
-  TableState ts;
-  ts.stage = 5;
   for (int deal = 0; deal < deals; ++deal) {
     std::shuffle(deck.begin(), deck.end(), generator);
-    for (int i = 0; i < kBoardCardCount; ++i) ts.cardSlots[kBoardSlot + i] = deck[i];
     std::array<Ranked, kSeatCount> expected;
+    std::array<HandScore, kSeatCount> score;
     for (int seat = 0; seat < kSeatCount; ++seat) {
       const Card a = deck[kBoardCardCount + 2 * seat], b = deck[kBoardCardCount + 2 * seat + 1];
-      ts.cardSlots[kSeats[seat].holeSlot] = a;
-      ts.cardSlots[kSeats[seat].holeSlot + 1] = b;
-      expected[seat] = bestOfSeven({a, b, deck[0], deck[1], deck[2], deck[3], deck[4]});
+      const SevenCards seven{a, b, deck[0], deck[1], deck[2], deck[3], deck[4]};
+      expected[seat] = bestOfSeven(seven);
+      score[seat] = scoreStrength(seven, Stage::Showdown);
     }
-    scoreSeats(ts);
     for (int seat = 0; seat < kSeatCount; ++seat) {
-      ASSERT_EQ(categoryOfStrength(ts.showdownScore[seat]), expected[seat].category)
+      ASSERT_EQ(categoryOfStrength(score[seat].strength), expected[seat].category)
           << "seed " << seed << ", deal " << deal << ", seat " << seat;
       for (int other = seat + 1; other < kSeatCount; ++other)
-        ASSERT_EQ(sign(ts.handValue[seat], ts.handValue[other]),
+        ASSERT_EQ(sign(handValue(score[seat]), handValue(score[other])),
                   sign(expected[seat], expected[other]))
             << "seed " << seed << ", deal " << deal << ", seats " << seat << " and " << other;
     }

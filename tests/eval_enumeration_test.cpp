@@ -4,23 +4,13 @@
 #include <array>
 #include <cstdint>
 
-#include "eval/score_strength.h"
+#include "eval/hand_score.h"
+#include "support/categories.h"
 
 namespace holdem {
 namespace {
 
-constexpr Card kPlaceholderA{-45, -45};
-constexpr Card kPlaceholderB{-55, -55};
-
-// Category index of a strength, weakest first: high card 0 ... straight flush 8.
-int categoryOfStrength(int strength) {
-  constexpr std::array<int, 8> kBases{kOnePairBase,     kTwoPairBase,       kThreeOfAKindBase,
-                                      kStraightBase,    kFlushBase,         kFullHouseBase,
-                                      kFourOfAKindBase, kStraightFlushScore};
-  int category = 0;
-  for (int base : kBases) category += strength >= base;
-  return category;
-}
+using testing::categoryOfStrength;
 
 TEST(EvalEnumeration, AllFiveCardHands) {
   // high card, one pair, two pair, three, straight, flush, full house, four, straight flush
@@ -29,11 +19,8 @@ TEST(EvalEnumeration, AllFiveCardHands) {
   std::array<Card, kDeckSize> deck;
   for (int i = 0; i < kDeckSize; ++i) deck[i] = {i / kRankCount, i % kRankCount};
 
-  TableState ts;
-  ts.stage = 5;
-  ts.cardSlots[kScratchSlot] = kPlaceholderA;
-  ts.cardSlots[kScratchSlot + 1] = kPlaceholderB;
-  Card* five = &ts.cardSlots[kScratchBoardSlot];
+  SevenCards seven{unseenCard(-45), unseenCard(-55)};
+  Card* five = &seven[kHoleCardCount];
   std::array<std::int64_t, 9> counts{};
   for (int a = 0; a < kDeckSize; ++a) {
     five[0] = deck[a];
@@ -45,8 +32,7 @@ TEST(EvalEnumeration, AllFiveCardHands) {
           five[3] = deck[d];
           for (int e = d + 1; e < kDeckSize; ++e) {
             five[4] = deck[e];
-            scoreStrength(ts);
-            ++counts[categoryOfStrength(ts.strength)];
+            ++counts[categoryOfStrength(scoreStrength(seven, Stage::Showdown).strength)];
           }
         }
       }

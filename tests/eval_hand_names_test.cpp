@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "eval/hand_names.h"
-#include "eval/score_strength.h"
+#include "eval/hand_score.h"
 #include "support/cards.h"
+#include "table/seats.h"
 
 namespace holdem {
 namespace {
 
 using testing::cards;
+using testing::sevenCards;
 
 struct NameCase {
   int score;
@@ -42,34 +45,12 @@ TEST(HandNames, NinetyFiveScoresHaveNames) {
   EXPECT_EQ(named, 95);
 }
 
-TEST(RankHand, WritesTheLabelOfItsLabelNumber) {
-  struct Case {
-    int nameSeat;
-    int seat;  // the seat whose label changes, or -1 for none
-  };
-  for (Case c : {Case{8, You}, Case{1, Freak}, Case{4, Champ}, Case{7, Robot}, Case{0, -1},
-                 Case{9, -1}, Case{-1, -1}}) {
-    TableState ts;
-    for (auto& label : ts.status) label.text = "old";
-    ts.nameScore = 511;
-    ts.nameSeat = c.nameSeat;
-    rankHand(ts);
-    for (int seat = 0; seat < kSeatCount; ++seat)
-      EXPECT_EQ(ts.status[seat].text, seat == c.seat ? "Full house Kings" : "old")
-          << "nameSeat " << c.nameSeat << ", seat " << seat;
-  }
+// The seven cards of a seat at the showdown: its hole cards, then the board.
+HandScore seatScore(std::string_view hole, std::string_view board) {
+  return scoreStrength(sevenCards(std::string(hole) + " " + std::string(board)), Stage::Showdown);
 }
 
-TEST(RankHand, AScoreWithoutANameClearsTheLabel) {
-  TableState ts;
-  ts.status[Geek].text = "Calls";
-  ts.nameScore = 453;
-  ts.nameSeat = 2;
-  rankHand(ts);
-  EXPECT_EQ(ts.status[Geek].text, "");
-}
-
-// Two seats' hole cards against one board, scored by scoreSeats.
+// Two seats' hole cards against one board, scored as the showdown scores them.
 struct DuelCase {
   std::string_view name;
   std::string_view board;
@@ -96,47 +77,26 @@ constexpr DuelCase kDuels[] = {
 TEST(ScoreSeats, HandValuesDecideByTheRules) {
   for (const auto& c : kDuels) {
     SCOPED_TRACE(c.name);
-    TableState ts;
-    ts.stage = 5;
-    auto board = cards(c.board);
-    for (int i = 0; i < kBoardCardCount; ++i) ts.cardSlots[kBoardSlot + i] = board[i];
-    auto first = cards(c.first), second = cards(c.second);
-    ts.cardSlots[kSeats[Freak].holeSlot] = first[0];
-    ts.cardSlots[kSeats[Freak].holeSlot + 1] = first[1];
-    ts.cardSlots[kSeats[Geek].holeSlot] = second[0];
-    ts.cardSlots[kSeats[Geek].holeSlot + 1] = second[1];
-    scoreSeats(ts);
-    EXPECT_EQ(ts.showdownScore[Freak], c.strength);
-    EXPECT_EQ(ts.showdownScore[Geek], c.strength);
+    const HandScore freak = seatScore(c.first, c.board), geek = seatScore(c.second, c.board);
+    EXPECT_EQ(freak.strength, c.strength);
+    EXPECT_EQ(geek.strength, c.strength);
     EXPECT_EQ(handName(c.strength), c.handName);
-    const int f = ts.handValue[Freak], g = ts.handValue[Geek];
-    EXPECT_EQ(f / kHandValueScale, c.strength) << "the tie-break stays below the scale";
+    const int f = handValue(freak), g = handValue(geek);
+    EXPECT_EQ(f / 28561, c.strength) << "the tie-break stays below the scale";
     const int expected = c.winner == Freak ? 1 : c.winner == Geek ? -1 : 0;
     EXPECT_EQ((f > g) - (f < g), expected) << "Freak " << f << ", Geek " << g;
   }
 }
 
-TEST(ScoreSeats, ScoresEverySeatAndLeavesTheBoardInTheScratchSet) {
-  TableState ts;
-  ts.stage = 5;
-  // Seat s holds the Club and the Diamond of rank s: two pair, Aces and its own pair.
-  auto board = cards("Ah Ac Ks Qh Jd");
-  for (int i = 0; i < kBoardCardCount; ++i) ts.cardSlots[kBoardSlot + i] = board[i];
+TEST(ScoreSeats, ScoresEverySeat) {
+  // Seat s holds the Club and the Diamond of rank s: two pair, Aces and its own pair, King kicker.
+  const std::string_view kHoles[kSeatCount] = {"2c 2d", "3c 3d", "4c 4d", "5c 5d",
+                                               "6c 6d", "7c 7d", "8c 8d", "9c 9d"};
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    ts.cardSlots[kSeats[seat].holeSlot] = {0, seat};
-    ts.cardSlots[kSeats[seat].holeSlot + 1] = {1, seat};
-    ts.folded[seat] = seat % 2;  // folded seats are scored too
+    const HandScore s = seatScore(kHoles[seat], "Ah Ac Ks Qh Jd");
+    EXPECT_EQ(s.strength, 212) << "seat " << seat;
+    EXPECT_EQ(handValue(s), 28561 * 212 + 13 * seat + 11) << "seat " << seat;
   }
-  scoreSeats(ts);
-  constexpr int kKing = 11;
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    EXPECT_EQ(ts.showdownScore[seat], kTwoPairBase + kRankAce) << "seat " << seat;
-    EXPECT_EQ(ts.handValue[seat], kHandValueScale * (kTwoPairBase + kRankAce) + 13 * seat + kKing)
-        << "seat " << seat;
-  }
-  for (int i = 0; i < kBoardCardCount; ++i)
-    EXPECT_EQ(ts.cardSlots[kScratchBoardSlot + i], board[i]) << "board card " << i;
-  EXPECT_EQ(ts.cardSlots[kScratchSlot], ts.cardSlots[kSeats[Robot].holeSlot]);
 }
 
 }  // namespace

@@ -2,21 +2,21 @@
 
 #include <string_view>
 
-#include "eval/score_strength.h"
+#include "eval/hand_score.h"
 #include "support/cards.h"
 
 namespace holdem {
 namespace {
 
-using testing::setScratch;
+using testing::sevenCards;
 
 struct ScoreCase {
   std::string_view name;
   int stage;
-  std::string_view cards;  // slots 40-46; 40 and 41 are the hole cards
+  std::string_view cards;  // the two hole cards, then the five board cards
   int strength;
   int tieBreak;
-  Flag straightDraw, flushDraw, connectedFlag, suitedFlag;
+  int straightDraw, flushDraw, connected, suited;
 };
 
 // Tie-breaks are base-13 numbers of the deciding ranks, highest first; a missing kicker is -5.
@@ -64,19 +64,30 @@ constexpr ScoreCase kCases[] = {
 // clang-format on
 
 TEST(ScoreStrength, CasesOfTheScale) {
-  TableState ts;  // one record for all rows, so that nothing of a previous call survives
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    ts.stage = c.stage;
-    setScratch(ts, c.cards);
-    scoreStrength(ts);
-    EXPECT_EQ(ts.strength, c.strength);
-    EXPECT_EQ(ts.tieBreak, c.tieBreak);
-    EXPECT_EQ(ts.straightDraw, c.straightDraw);
-    EXPECT_EQ(ts.flushDraw, c.flushDraw);
-    EXPECT_EQ(ts.connectedFlag, c.connectedFlag);
-    EXPECT_EQ(ts.suitedFlag, c.suitedFlag);
+    const HandScore s = scoreStrength(sevenCards(c.cards), static_cast<Stage>(c.stage));
+    EXPECT_EQ(s.strength, c.strength);
+    EXPECT_EQ(s.tieBreak, c.tieBreak);
+    EXPECT_EQ(s.straightDraw, c.straightDraw == 1);
+    EXPECT_EQ(s.flushDraw, c.flushDraw == 1);
+    EXPECT_EQ(s.connected, c.connected == 1);
+    EXPECT_EQ(s.suited, c.suited == 1);
   }
+}
+
+TEST(ScoreStrength, HandValueIsStrengthScaledPlusTieBreak) {
+  struct Case {
+    std::string_view cards;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"7c 7d Kh Qs Jc 3d 2h", 28561 * 105 + d3(11, 10, 9)},
+      {"As Ks Qs Js Ts 2c 3d", 28561 * 1000 + 12},
+      {"2c 3d 4h 7s 8c 9d Th", 28561 * 8 + d(7, 6, 5, 2)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(handValue(scoreStrength(sevenCards(c.cards), Stage::Showdown)), c.value) << c.cards;
 }
 
 // Pairs of hands of equal strength: the first must have the larger tie-break.
@@ -101,31 +112,21 @@ constexpr OrderCase kOrders[] = {
 // clang-format on
 
 TEST(ScoreStrength, TieBreaksOrderEqualScoresByTheRules) {
-  TableState ts;
-  ts.stage = 5;
   for (const auto& c : kOrders) {
     SCOPED_TRACE(c.name);
-    setScratch(ts, c.better);
-    scoreStrength(ts);
-    const int strength = ts.strength, tieBreak = ts.tieBreak;
-    setScratch(ts, c.worse);
-    scoreStrength(ts);
-    EXPECT_EQ(strength, ts.strength) << "the pair is meant to share a strength";
-    EXPECT_GT(tieBreak, ts.tieBreak);
+    const HandScore better = scoreStrength(sevenCards(c.better), Stage::Showdown);
+    const HandScore worse = scoreStrength(sevenCards(c.worse), Stage::Showdown);
+    EXPECT_EQ(better.strength, worse.strength) << "the pair is meant to share a strength";
+    EXPECT_GT(better.tieBreak, worse.tieBreak);
   }
 }
 
 TEST(ScoreStrength, EqualStraightsAndStraightFlushesTie) {
-  TableState ts;
-  ts.stage = 5;
-  setScratch(ts, "Ac Kd 5h 6s 7c 8d 9h");
-  scoreStrength(ts);
-  const int strength = ts.strength, tieBreak = ts.tieBreak;
-  setScratch(ts, "2c 3d 5h 6s 7c 8d 9h");
-  scoreStrength(ts);
-  EXPECT_EQ(ts.strength, strength);
-  EXPECT_EQ(ts.tieBreak, tieBreak);
-  EXPECT_EQ(strength, kStraightBase + 7);
+  const HandScore first = scoreStrength(sevenCards("Ac Kd 5h 6s 7c 8d 9h"), Stage::Showdown);
+  const HandScore second = scoreStrength(sevenCards("2c 3d 5h 6s 7c 8d 9h"), Stage::Showdown);
+  EXPECT_EQ(second.strength, first.strength);
+  EXPECT_EQ(second.tieBreak, first.tieBreak);
+  EXPECT_EQ(first.strength, 407);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "flow/deal.h"
+#include "present/options_shown.h"
 #include "support/game_fixture.h"
 
 namespace holdem {
@@ -10,26 +11,28 @@ using testing::GameTest;
 using testing::kShuffleDraws;
 
 TEST_F(GameTest, StartUpShowsTheFirstHand) {
-  EXPECT_EQ(ts.stage, 1);
+  const TableTexts t = texts();
+  EXPECT_EQ(ts.stage, Stage::PreFlop);
   EXPECT_EQ(ts.blindSeat, 1);
   EXPECT_EQ(ts.pot, 3);
-  EXPECT_EQ(ts.betsize, "3");
+  EXPECT_EQ(t.pot, "3");
   EXPECT_EQ(ts.toCall, 2);
   EXPECT_EQ(ts.cash[Expert], 1199);
   EXPECT_EQ(ts.cash[Robot], 1198);
-  EXPECT_EQ(ts.cashLabel[Robot], "1198");
-  EXPECT_EQ(ts.status[Expert].text, "small blind");
-  EXPECT_EQ(ts.status[Robot].text, "big blind");
+  EXPECT_EQ(t.cash[Robot], "1198");
+  EXPECT_EQ(t.status[Expert], "small blind");
+  EXPECT_EQ(t.status[Robot], "big blind");
   EXPECT_EQ(ts.lastRaiser[Robot], 1);
-  EXPECT_FALSE(ts.btnnew.enabled);
-  EXPECT_TRUE(ts.btnstay.enabled && ts.btnbet.enabled && ts.btnpass.enabled);
-  EXPECT_EQ(ts.btnstay.caption, "Call");
+  EXPECT_FALSE(t.deal.enabled);
+  EXPECT_TRUE(t.checkOrCall.enabled && t.raise.enabled && t.fold.enabled);
+  EXPECT_EQ(t.checkOrCall.caption, "Call");
   EXPECT_EQ(ts.handsDealt, 0);
   EXPECT_EQ(ts.looseBettor, 1);
-  EXPECT_EQ(ts.Label3, "2");
-  EXPECT_EQ(ts.Label4, "4");
-  EXPECT_EQ(desk.money, "1200");
-  EXPECT_EQ(desk.until, "600");
+  EXPECT_EQ(t.smallBet, "2");
+  EXPECT_EQ(t.bigBet, "4");
+  const OptionsShown shown = optionsAtStartUp(ts);
+  EXPECT_EQ(shown.initialCashText, "1200");
+  EXPECT_EQ(shown.untilText, "600");
 }
 
 TEST_F(GameTest, BigBlindRotatesThroughAllEightCodes) {
@@ -38,8 +41,8 @@ TEST_F(GameTest, BigBlindRotatesThroughAllEightCodes) {
   struct Case {
     int code, smallBlind, bigBlind;
   };
-  constexpr Case kCases[] = {{8, Robot, You},      {7, You, Freak},     {6, Freak, Geek},
-                             {5, Geek, Master},    {4, Master, Champ},  {3, Champ, Pinhead},
+  constexpr Case kCases[] = {{8, Robot, You},      {7, You, Freak},    {6, Freak, Geek},
+                             {5, Geek, Master},    {4, Master, Champ}, {3, Champ, Pinhead},
                              {2, Pinhead, Expert}, {1, Expert, Robot}};
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.code);
@@ -47,11 +50,11 @@ TEST_F(GameTest, BigBlindRotatesThroughAllEightCodes) {
     ts.cash[You] = 100;
     ts.cash[c.bigBlind] = 100;
     if (c.smallBlind != You) ts.cash[c.smallBlind] = 1;
-    newgame(ts, desk);
+    deal();
     EXPECT_EQ(ts.blindSeat, c.code);
     EXPECT_EQ(ts.stageSeat, c.code);
-    EXPECT_EQ(ts.status[c.smallBlind].text, "small blind");
-    EXPECT_EQ(ts.status[c.bigBlind].text, "big blind");
+    EXPECT_EQ(texts().status[c.smallBlind], "small blind");
+    EXPECT_EQ(texts().status[c.bigBlind], "big blind");
     EXPECT_EQ(ts.cash[c.smallBlind], c.smallBlind == You ? 99 : 0);
     EXPECT_EQ(ts.cash[c.bigBlind], 98);
     EXPECT_EQ(ts.pot, 3);
@@ -64,11 +67,11 @@ TEST_F(GameTest, BigBlindRotatesThroughAllEightCodes) {
 
 TEST_F(GameTest, CodeOneLetsNobodyActBeforeTheUser) {
   ts.blindSeat = 2;
-  const auto before = ts.randomState;
-  newgame(ts, desk);
+  const Random before = ts.random;
+  deal();
   EXPECT_EQ(ts.blindSeat, 1);
   EXPECT_EQ(drawsSince(before), kShuffleDraws) << "the shuffle only";
-  for (int seat = Freak; seat <= Pinhead; ++seat) EXPECT_EQ(ts.status[seat].text, "") << seat;
+  for (int seat = Freak; seat <= Pinhead; ++seat) EXPECT_EQ(texts().status[seat], "") << seat;
 }
 
 TEST_F(GameTest, CodeEightLetsAllSevenAnswerAndTakeATurn) {
@@ -77,23 +80,23 @@ TEST_F(GameTest, CodeEightLetsAllSevenAnswerAndTakeATurn) {
   ts.cash.fill(1);
   ts.cash[Robot] = 2;
   ts.cash[You] = 100;
-  const auto before = ts.randomState;
-  newgame(ts, desk);
+  const Random before = ts.random;
+  deal();
   EXPECT_EQ(ts.blindSeat, 8);
   EXPECT_EQ(drawsSince(before), kShuffleDraws + 7 * 2) << "two draws per answer";
   for (int seat = Freak; seat <= Robot; ++seat) EXPECT_EQ(ts.folded[seat], 1) << seat;
-  EXPECT_EQ(ts.theresult, "you win    ") << "the seventh fold hands the user the pot";
+  EXPECT_EQ(texts().result, "you win    ") << "the seventh fold hands the user the pot";
   EXPECT_EQ(ts.cash[You], 100 - 2 + 3);
-  EXPECT_TRUE(ts.btnnew.enabled);
-  EXPECT_FALSE(ts.btnstay.enabled || ts.btnbet.enabled || ts.btnpass.enabled);
+  EXPECT_TRUE(ts.actions.deal);
+  EXPECT_FALSE(ts.actions.checkOrCall || ts.actions.raise || ts.actions.fold);
 }
 
 TEST_F(GameTest, BrokeBigBlindStillStartsThePotWithBothBlinds) {
   ts.blindSeat = 2;
   ts.cash[Robot] = 0;
-  newgame(ts, desk);
+  deal();
   EXPECT_EQ(ts.pot, 3);
-  EXPECT_EQ(ts.status[Robot].text, "big blind");
+  EXPECT_EQ(texts().status[Robot], "big blind");
   EXPECT_EQ(ts.cash[Robot], 0);
   EXPECT_EQ(ts.sitsOut[Robot], 1);
   EXPECT_EQ(ts.outCount, 1);
@@ -102,9 +105,9 @@ TEST_F(GameTest, BrokeBigBlindStillStartsThePotWithBothBlinds) {
 TEST_F(GameTest, BlindLargerThanCashLeavesItNegative) {
   ts.blindSeat = 2;
   ts.cash[Robot] = 1;
-  newgame(ts, desk);
+  deal();
   EXPECT_EQ(ts.cash[Robot], -1);
-  EXPECT_EQ(ts.cashLabel[Robot], "-1");
+  EXPECT_EQ(texts().cash[Robot], "-1");
 }
 
 TEST_F(GameTest, GameOverAtDeal) {
@@ -120,16 +123,16 @@ TEST_F(GameTest, GameOverAtDeal) {
     const int dealt = ts.handsDealt;
     const int blindSeat = ts.blindSeat;
     desk.clearLog();
-    desk.store.writes.clear();
-    newgame(ts, desk);
+    settings.writes.clear();
+    deal();
     ASSERT_EQ(desk.messages.size(), 1u);
     EXPECT_EQ(desk.messages[0].text, c.text);
     EXPECT_EQ(desk.messages[0].caption, "Game over");
-    EXPECT_FALSE(ts.btnnew.enabled || ts.btnstay.enabled || ts.btnbet.enabled || ts.btnpass.enabled);
+    EXPECT_FALSE(ts.actions.deal || ts.actions.checkOrCall || ts.actions.raise || ts.actions.fold);
     EXPECT_EQ(ts.handsDealt, dealt + 1) << "a refused Deal still counts";
     EXPECT_EQ(ts.blindSeat, blindSeat) << "and does not rotate";
-    ASSERT_EQ(desk.store.writes.size(), 1u) << "and still writes the background";
-    EXPECT_EQ(desk.store.writes[0].key, "Color");
+    ASSERT_EQ(settings.writes.size(), 1u) << "and still writes the background";
+    EXPECT_EQ(settings.writes[0].key, "Color");
   }
 }
 
@@ -137,17 +140,36 @@ TEST_F(GameTest, DealReadsTheLevelAndClearsTheTable) {
   struct Case {
     int item, threshold;
   };
-  constexpr Case kCases[] = {{0, 100}, {1, 70}, {2, 50}, {3, 20}, {-1, 20}};
+  // No item selected (-1) keeps the level.
+  constexpr Case kCases[] = {{0, 100}, {1, 70}, {2, 50}, {3, 20}, {-1, 20}, {4, 20}};
   for (const Case& c : kCases) {
-    desk.levels = c.item;
     desk.clearLog();
-    ts.btnnew.enabled = true;
-    newgame(ts, desk);
+    ts.actions.deal = true;
+    deal(aiLevelOfItem(c.item));
     EXPECT_EQ(ts.levelThreshold, c.threshold) << c.item;
     ASSERT_GE(desk.cleared.size(), 8u);
     EXPECT_EQ(desk.cleared[0], CardArea::Board);
     EXPECT_EQ(desk.cleared[7], CardArea::Robot);
-    EXPECT_EQ(ts.theresult, "");
+    EXPECT_EQ(texts().result, "");
+  }
+}
+
+TEST(AiLevels, ItemsAndThresholds) {
+  struct Case {
+    int item;
+    bool exists;
+    AiLevel level;
+    int threshold;
+  };
+  const Case cases[] = {{0, true, AiLevel::Amateur, 100}, {1, true, AiLevel::Expert, 70},
+                        {2, true, AiLevel::Master, 50},   {3, true, AiLevel::Genius, 20},
+                        {-1, false, AiLevel::Amateur, 0}, {4, false, AiLevel::Amateur, 0}};
+  for (const Case& c : cases) {
+    const auto level = aiLevelOfItem(c.item);
+    ASSERT_EQ(level.has_value(), c.exists) << "item " << c.item;
+    if (!c.exists) continue;
+    EXPECT_EQ(*level, c.level) << "item " << c.item;
+    EXPECT_EQ(levelThreshold(*level), c.threshold) << "item " << c.item;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "errors.h"
 #include "flow/deal.h"
 #include "flow/options.h"
@@ -30,29 +32,27 @@ TEST_F(GameTest, EnterChecksTheInitialCash) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.text);
     SetUp();
-    desk.money = c.text;
     const auto cash = ts.cash;
-    enterClick(ts, desk);
+    applyInitialCash(ts, desk, settings, c.text);
     ASSERT_EQ(desk.messages.size(), 1u);
     EXPECT_EQ(desk.messages[0].text, c.message);
     EXPECT_EQ(desk.messages[0].caption, "Options");
     if (c.accepted) {
-      ASSERT_EQ(desk.store.writes.size(), 1u);
-      EXPECT_EQ(desk.store.writes[0].key, "initial");
+      ASSERT_EQ(settings.writes.size(), 1u);
+      EXPECT_EQ(settings.writes[0].key, "initial");
       EXPECT_EQ(ts.cash[Robot], ts.initialCash);
-      EXPECT_EQ(ts.cashLabel[Robot], std::to_string(ts.initialCash));
+      EXPECT_EQ(texts().cash[Robot], std::to_string(ts.initialCash));
     } else {
-      EXPECT_TRUE(desk.store.writes.empty());
+      EXPECT_TRUE(settings.writes.empty());
       EXPECT_EQ(ts.cash, cash);
     }
   }
 }
 
 TEST_F(GameTest, EnterInTheMiddleOfAHandKeepsThePot) {
-  playerstays(ts, desk);
+  userCheckOrCall(ts, desk);
   const int pot = ts.pot;
-  desk.money = "5000";
-  enterClick(ts, desk);
+  applyInitialCash(ts, desk, settings, "5000");
   for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(ts.cash[seat], 5000) << seat;
   EXPECT_EQ(ts.pot, pot);
 }
@@ -62,10 +62,9 @@ TEST_F(GameTest, EnterKeepsSeatsDealtOutOfTheHandOut) {
   // other six folds would count him twice and hand the user a pot that is still contested.
   ts.cash[Robot] = 0;
   ts.blindSeat = 2;
-  newgame(ts, desk);
+  deal();
   ASSERT_EQ(ts.sitsOut[Robot], 1);
-  desk.money = "1200";
-  enterClick(ts, desk);
+  applyInitialCash(ts, desk, settings, "1200");
   EXPECT_EQ(ts.folded[Robot], 1);
   EXPECT_EQ(ts.outCount, 1);
   EXPECT_EQ(ts.sitsOut[Expert], 0);
@@ -75,64 +74,72 @@ TEST_F(GameTest, EnterKeepsSeatsDealtOutOfTheHandOut) {
 TEST_F(GameTest, EnterBetweenHandsFoldsNobody) {
   ts.cash[Robot] = 0;
   ts.blindSeat = 2;
-  newgame(ts, desk);
-  playerpasses(ts, desk);  // the hand is over
-  desk.money = "1200";
-  enterClick(ts, desk);
+  deal();
+  userFold(ts, desk);  // the hand is over
+  applyInitialCash(ts, desk, settings, "1200");
   EXPECT_EQ(ts.folded[Robot], 0);
 }
 
 TEST_F(GameTest, EnterThatCannotWriteStopsBeforeTheCash) {
-  desk.money = "700";
-  desk.store.failWrites = true;
+  settings.failWrites = true;
   const auto cash = ts.cash;
-  EXPECT_THROW(enterClick(ts, desk), SettingsWriteError);
+  EXPECT_THROW(applyInitialCash(ts, desk, settings, "700"), SettingsWriteError);
   EXPECT_EQ(ts.initialCash, 700);
   EXPECT_EQ(ts.cash, cash);
 }
 
 TEST_F(GameTest, UntilMargin) {
-  desk.until = "50";
-  unenterClick(ts, desk);
+  applyPlayUntil(ts, desk, settings, "50");
   EXPECT_EQ(ts.untilMargin, 600);
-  EXPECT_EQ(desk.until, "50") << "the box keeps the refused text";
-  desk.until = "900";
-  unenterClick(ts, desk);
+  EXPECT_EQ(desk.messages.back().text, "the value is off limits");
+  applyPlayUntil(ts, desk, settings, "900");
   EXPECT_EQ(ts.untilMargin, 900);
   EXPECT_EQ(desk.messages.back().text, "New until value confirmation");
-  EXPECT_EQ(desk.store.writes.back().key, "until");
+  EXPECT_EQ(settings.writes.back().key, "until");
 }
 
 TEST_F(GameTest, BettingLimitSteps) {
   for (int step = 1; step <= 5; ++step) {
-    desk.upDown = step;
-    betchange(ts, desk);
+    applyBettingLimit(ts, step);
     EXPECT_EQ(ts.smallBet, 2 * step);
     EXPECT_EQ(ts.bigBet, 4 * step);
-    EXPECT_EQ(ts.Label3, std::to_string(2 * step));
-    EXPECT_EQ(ts.Label4, std::to_string(4 * step));
+    EXPECT_EQ(texts().smallBet, std::to_string(2 * step));
+    EXPECT_EQ(texts().bigBet, std::to_string(4 * step));
   }
-  playerpasses(ts, desk);
-  newgame(ts, desk);
+  userFold(ts, desk);
+  deal();
   EXPECT_EQ(ts.smallBlind, 5);
   EXPECT_EQ(ts.bigBlind, 10);
 }
 
+TEST_F(GameTest, BettingLimitOutsideTheStepsChangesNothing) {
+  for (int step : {0, 6, -1}) {
+    applyBettingLimit(ts, step);
+    EXPECT_EQ(ts.smallBet, 2) << step;
+    EXPECT_EQ(ts.bigBet, 4) << step;
+  }
+}
+
 TEST_F(GameTest, BackgroundAndCardBackAreStoredAndDrawn) {
-  desk.background = 1;
-  Backchange(ts, desk);
+  applyBackground(ts, desk, settings, 1);
   EXPECT_EQ(ts.backgroundIndex, 1);
   EXPECT_EQ(desk.calls.back(), "redraw");
-  EXPECT_EQ(desk.store.writes.back().key, "Color");
-  EXPECT_EQ(desk.store.writes.back().value, 1);
+  EXPECT_EQ(settings.writes.back().key, "Color");
+  EXPECT_EQ(settings.writes.back().value, 1);
 
-  desk.cardbacks = 1;
   desk.clearLog();
-  Changeback(ts, desk);
+  applyCardBack(ts, desk, settings, 1);
   EXPECT_EQ(ts.cardBackImage, 53);
   EXPECT_EQ(desk.calls.front(), "drawTable");
-  EXPECT_EQ(desk.store.writes.back().key, "back");
-  EXPECT_EQ(desk.store.writes.back().value, 53);
+  EXPECT_EQ(settings.writes.back().key, "back");
+  EXPECT_EQ(settings.writes.back().value, 53);
+}
+
+TEST_F(GameTest, NoBackgroundItemChangesNothing) {
+  applyBackground(ts, desk, settings, -1);
+  EXPECT_EQ(ts.backgroundIndex, 0);
+  EXPECT_TRUE(desk.calls.empty());
+  EXPECT_TRUE(settings.writes.empty());
 }
 
 }  // namespace

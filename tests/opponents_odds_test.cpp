@@ -1,38 +1,51 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "opponents/evaluate.h"
+#include "opponents/judgement.h"
+#include "opponents/raise_odds.h"
 #include "opponents/respond.h"
-#include "opponents_fixture.h"
+#include "support/opponents_fixture.h"
 
 namespace holdem {
 namespace {
 
-using testing::stateAfterDraws;
-using testing::stateForRolls;
+using testing::flopTable;
+using testing::randomAfterDraws;
+using testing::randomForRolls;
+using testing::setHole;
 
 struct Hand {
   int stage;
   std::int32_t strength;
-  Flag straight = 0, flush = 0, suited = 0, connected = 0;
-  Flag loose = 0;
+  int straight = 0, flush = 0, suited = 0, connected = 0;
+  int loose = 0;
 };
 
-TableState tableWith(const Hand& h) {
+Stage stageOf(const Hand& h) { return static_cast<Stage>(h.stage); }
+
+DecisionInputs inputsOf(const Hand& h) {
+  DecisionInputs in;
+  in.hand.strength = h.strength;
+  in.hand.straightDraw = h.straight == 1;
+  in.hand.flushDraw = h.flush == 1;
+  in.hand.suited = h.suited == 1;
+  in.hand.connected = h.connected == 1;
+  in.looseBettor = h.loose == 1;
+  return in;
+}
+
+TableState tableAt(const Hand& h) {
   TableState ts;
-  ts.stage = h.stage;
-  ts.strength = h.strength;
-  ts.straightDraw = h.straight;
-  ts.flushDraw = h.flush;
-  ts.suitedFlag = h.suited;
-  ts.connectedFlag = h.connected;
-  ts.looseBettor = h.loose;
+  ts.stage = stageOf(h);
+  ts.looseBettor = static_cast<Flag>(h.loose);
   ts.smallBet = 2;
   ts.bigBet = 4;
-  ts.randomState = 777;
+  ts.random.state = 777;
   return ts;
 }
 
@@ -43,7 +56,7 @@ std::string describe(const Hand& h) {
          " loose " + std::to_string(h.loose);
 }
 
-// ---- raiseOdds ----
+// ---- the raise odds ----
 
 struct RaiseCase {
   Hand hand;
@@ -96,57 +109,82 @@ std::vector<RaiseCase> raiseCases() {
 }
 
 TEST(RaiseOdds, PercentageByStageBandAndFlags) {
-  for (const RaiseCase& c : raiseCases()) {
-    TableState ts = tableWith(c.hand);
-    raiseOdds(ts);
-    EXPECT_EQ(ts.oddsPercent, c.percent) << describe(c.hand);
-  }
+  for (const RaiseCase& c : raiseCases())
+    EXPECT_EQ(raisePercent(stageOf(c.hand), inputsOf(c.hand)), c.percent) << describe(c.hand);
 }
+
+// An opponent's own cards at the fixture's table (board 5c 6d 7h 9h Kc) for a chosen band.
+struct RaiseHand {
+  int stage;
+  std::string_view hole;
+  std::int32_t strength;  // what the hole cards score over the board at that stage
+};
 
 TEST(RaiseOdds, RaisesWhenTheRollBeatsOneHundredMinusP) {
   struct Case {
-    Hand hand;
+    RaiseHand hand;
+    std::int32_t percent;
     int roll;
     std::int32_t raise;
   };
   // clang-format off
   const Case cases[] = {
-      {{2, 401}, 0,  0},  // p 100: roll 0 does not raise
-      {{2, 401}, 1,  2},  //        roll 1 does, with the small bet at the flop
-      {{1, 109}, 45, 0},  // p 55: 45 is not above 45
-      {{1, 109}, 46, 2},
-      {{3, 201}, 60, 0},  // p 40 at the turn, with the big bet
-      {{3, 201}, 61, 4},
-      {{4, 301}, 10, 0},  // p 90 at the river
-      {{4, 301}, 11, 4},
-      {{2, 0},   99, 0},  // p 0: no roll raises
+      {{2, "8s 9s", 407}, 100, 0,  0},  // p 100: roll 0 does not raise
+      {{2, "8s 9s", 407}, 100, 1,  2},  //        roll 1 does, with the small bet at the flop
+      {{1, "Jc Jd", 109},  55, 45, 0},  // p 55: 45 is not above 45
+      {{1, "Jc Jd", 109},  55, 46, 2},
+      {{3, "5s 6s", 204},  40, 60, 0},  // p 40 at the turn, with the big bet
+      {{3, "5s 6s", 204},  40, 61, 4},
+      {{4, "5s 5h", 303},  90, 10, 0},  // p 90 at the river
+      {{4, "5s 5h", 303},  90, 11, 4},
+      {{2, "2d 3h", 0},     0, 99, 0},  // p 0: no roll raises
   };
   // clang-format on
   for (const Case& c : cases) {
-    TableState ts = tableWith(c.hand);
-    ts.raiseSize = 99;
-    ts.randomState = stateForRolls({c.roll});
-    raiseOdds(ts);
-    EXPECT_EQ(ts.raiseSize, c.raise) << describe(c.hand) << " roll " << c.roll;
+    TableState ts = flopTable();
+    ts.stage = static_cast<Stage>(c.hand.stage);
+    setHole(ts, Geek, c.hand.hole);
+    const std::string row = std::string(c.hand.hole) + " stage " + std::to_string(c.hand.stage) +
+                            " roll " + std::to_string(c.roll);
+    const DecisionInputs in = decisionInputs(ts, Geek);
+    ASSERT_EQ(in.hand.strength, c.hand.strength) << row;
+    ASSERT_EQ(raisePercent(ts.stage, in), c.percent) << row;
+    Random random = randomForRolls({c.roll});
+    EXPECT_EQ(chooseRaise(ts, Geek, random), c.raise) << row;
   }
 }
 
 TEST(RaiseOdds, TakesExactlyOneRollWhateverThePercentage) {
-  for (std::int32_t strength : {0, 401}) {
-    TableState ts = tableWith({2, strength});
-    const std::uint64_t expected = stateAfterDraws(ts, 1);
-    raiseOdds(ts);
-    EXPECT_EQ(ts.randomState, expected) << "strength " << strength;
+  for (std::string_view hole : {"2d 3h", "8s 9s"}) {  // p 0 and p 100
+    TableState ts = flopTable();
+    setHole(ts, Geek, hole);
+    Random random = ts.random;
+    const Random expected = randomAfterDraws(random, 1);
+    chooseRaise(ts, Geek, random);
+    EXPECT_EQ(random.state, expected.state) << hole;
   }
 }
 
-// ---- callOdds ----
+// ---- the call odds ----
+
+// The fold percentage the call odds apply, as the rolls show it: a percentage p folds on the
+// p - 1 rolls above 100 - p, so it is the number of folding rolls plus one (0 when none folds).
+std::int32_t foldPercent(const TableState& ts, const DecisionInputs& in) {
+  static const std::vector<Random> kRolls = [] {
+    std::vector<Random> rolls;
+    for (int roll = 0; roll < 100; ++roll) rolls.push_back(randomForRolls({roll}));
+    return rolls;
+  }();
+  int folds = 0;
+  for (Random random : kRolls) folds += callOddsSayCall(ts, in, random) ? 0 : 1;
+  return folds == 0 ? 0 : folds + 1;
+}
 
 enum class DrawKind { None, Straight, Flush, Both };
 
 struct CallRow {
   int stage;
-  Flag loose;
+  int loose;
   bool anyDraw;
   std::int32_t byBand[5];  // below 100, 100-107, 108-199, 200-299, 300 and above
 };
@@ -173,7 +211,7 @@ constexpr CallRow kCallRows[] = {
 // Both edges of each band; 200 itself never occurs in play but is still below the 300 rule.
 constexpr std::int32_t kBandEdges[5][2] = {{-12, 99}, {100, 107}, {108, 199}, {200, 299}, {300, 1000}};
 // clang-format on
-// toCall 20 cancels the shift of step 3, so oddsPercent is the table's percentage.
+// toCall 20 cancels the shift of the call odds, so the fold percentage is the table's.
 constexpr std::int32_t kNeutralCall = 20;
 
 TEST(CallOdds, PercentageByStageBandBettorAndDraw) {
@@ -188,10 +226,9 @@ TEST(CallOdds, PercentageByStageBandBettorAndDraw) {
           h.straight = (draw == DrawKind::Straight || draw == DrawKind::Both) ? 1 : 0;
           h.flush = (draw == DrawKind::Flush || draw == DrawKind::Both) ? 1 : 0;
           h.loose = row.loose;
-          TableState ts = tableWith(h);
+          TableState ts = tableAt(h);
           ts.toCall = kNeutralCall;
-          callOdds(ts);
-          EXPECT_EQ(ts.oddsPercent, row.byBand[band]) << describe(h);
+          EXPECT_EQ(foldPercent(ts, inputsOf(h)), row.byBand[band]) << describe(h);
         }
   }
 }
@@ -215,10 +252,9 @@ TEST(CallOdds, PreFlopByStrengthAndHints) {
   };
   // clang-format on
   for (const RaiseCase& c : cases) {
-    TableState ts = tableWith(c.hand);
+    TableState ts = tableAt(c.hand);
     ts.toCall = kNeutralCall;
-    callOdds(ts);
-    EXPECT_EQ(ts.oddsPercent, c.percent) << describe(c.hand);
+    EXPECT_EQ(foldPercent(ts, inputsOf(c.hand)), c.percent) << describe(c.hand);
   }
 }
 
@@ -227,30 +263,32 @@ TEST(CallOdds, ShiftsByToCallAndFoldsWhenTheRollBeatsOneHundredMinusP) {
     Hand hand;
     std::int32_t toCall;
     int roll;
-    std::int32_t percent;
-    Flag oddsCall;
+    std::int32_t percent;  // the table's percentage - 20 + toCall
+    int folds;             // how many of the 100 rolls fold at that percentage
+    bool calls;
   };
   // clang-format off
-  //  stage strength toCall roll  p    oddsCall
+  //  stage strength toCall roll  p    folds  calls
   const Case cases[] = {
-      {{2,  150},    4,     86,   14,  1},  // 30 - 20 + 4: rolls 87-99 fold
-      {{2,  150},    4,     87,   14,  0},
-      {{2,  150},    4,     99,   14,  0},
-      {{4,  50},     21,    0,    101, 0},  // above 100: every roll folds
-      {{4,  50},     20,    0,    100, 1},  // 100: roll 0 still calls
-      {{4,  50},     20,    1,    100, 0},
-      {{4,  300},    21,    99,   1,   1},  // 1 or less: no roll folds
-      {{4,  300},    0,     99,   -20, 1},
+      {{2,  150},    4,     86,   14,  13,    true},   // 30 - 20 + 4: rolls 87-99 fold
+      {{2,  150},    4,     87,   14,  13,    false},
+      {{2,  150},    4,     99,   14,  13,    false},
+      {{4,  50},     21,    0,    101, 100,   false},  // above 100: every roll folds
+      {{4,  50},     20,    0,    100, 99,    true},   // 100: roll 0 still calls
+      {{4,  50},     20,    1,    100, 99,    false},
+      {{4,  300},    21,    99,   1,   0,     true},   // 1 or less: no roll folds
+      {{4,  300},    0,     99,   -20, 0,     true},
   };
   // clang-format on
   for (const Case& c : cases) {
-    TableState ts = tableWith(c.hand);
+    TableState ts = tableAt(c.hand);
     ts.toCall = c.toCall;
-    ts.oddsCall = 0;
-    ts.randomState = stateForRolls({c.roll});
-    callOdds(ts);
-    EXPECT_EQ(ts.oddsPercent, c.percent) << describe(c.hand) << " toCall " << c.toCall;
-    EXPECT_EQ(ts.oddsCall, c.oddsCall) << describe(c.hand) << " roll " << c.roll;
+    const std::string row = describe(c.hand) + " toCall " + std::to_string(c.toCall) + " p " +
+                            std::to_string(c.percent) + " roll " + std::to_string(c.roll);
+    const std::int32_t observed = foldPercent(ts, inputsOf(c.hand));
+    EXPECT_EQ(observed == 0 ? 0 : observed - 1, c.folds) << row;
+    Random random = randomForRolls({c.roll});
+    EXPECT_EQ(callOddsSayCall(ts, inputsOf(c.hand), random), c.calls) << row;
   }
 }
 
@@ -259,17 +297,18 @@ TEST(CallOdds, HugeToCallNeitherOverflowsNorSkipsTheRoll) {
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   struct Case {
     std::int32_t toCall;
-    std::int32_t percent;
-    Flag oddsCall;
+    std::int32_t percent;  // far outside 0-100 either way: every roll folds, or none does
+    bool calls;
   };
-  for (const Case& c : {Case{kMax, kMax, 0}, Case{kMin, kMin + 80, 1}}) {
-    TableState ts = tableWith({4, 50});  // table percentage 100
+  for (const Case& c : {Case{kMax, kMax, false}, Case{kMin, kMin + 80, true}}) {
+    const Hand hand{4, 50};  // table percentage 100
+    TableState ts = tableAt(hand);
     ts.toCall = c.toCall;
-    const std::uint64_t expected = stateAfterDraws(ts, 1);
-    callOdds(ts);
-    EXPECT_EQ(ts.oddsPercent, c.percent) << "toCall " << c.toCall;
-    EXPECT_EQ(ts.oddsCall, c.oddsCall) << "toCall " << c.toCall;
-    EXPECT_EQ(ts.randomState, expected) << "toCall " << c.toCall;
+    EXPECT_EQ(foldPercent(ts, inputsOf(hand)), c.calls ? 0 : 101) << "toCall " << c.toCall;
+    Random random = ts.random;
+    const Random expected = randomAfterDraws(random, 1);
+    EXPECT_EQ(callOddsSayCall(ts, inputsOf(hand), random), c.calls) << "toCall " << c.toCall;
+    EXPECT_EQ(random.state, expected.state) << "toCall " << c.toCall;
   }
 }
 

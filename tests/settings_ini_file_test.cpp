@@ -9,7 +9,7 @@
 
 #include "errors.h"
 #include "settings/ini_settings.h"
-#include "settings_fixture.h"
+#include "support/settings_fixture.h"
 
 namespace holdem {
 namespace {

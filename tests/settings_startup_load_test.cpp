@@ -7,7 +7,8 @@
 #include "settings/ini_settings.h"
 #include "settings/memory_settings.h"
 #include "settings/startup_load.h"
-#include "settings_fixture.h"
+#include "support/settings_fixture.h"
+#include "table/seats.h"
 
 namespace holdem {
 namespace {
@@ -25,17 +26,18 @@ const std::string kFirstStartFile =
 TEST(StartupLoad, FirstStartTakesTheDefaultsAndLeavesTheTwelveKeysInOrder) {
   ScratchFolder folder;
   IniSettings settings(folder / "config/holdem/holdem.ini");
-  TableState ts;
-  loadStartupSettings(ts, settings);
-  EXPECT_EQ(ts.backgroundIndex, 0);
-  for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(ts.cash[seat], 1200) << kSeats[seat].name;
-  EXPECT_EQ(ts.untilMargin, 600);
-  EXPECT_EQ(ts.initialCash, 1200);
-  EXPECT_EQ(ts.cardBackImage, 52);
+  StartupSettings values;
+  loadStartupSettings(settings, values);
+  EXPECT_EQ(values.background, 0);
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    EXPECT_EQ(values.cash[seat], 1200) << kSeatNames[seat];
+  EXPECT_EQ(values.untilMargin, 600);
+  EXPECT_EQ(values.initialCash, 1200);
+  EXPECT_EQ(values.cardBack, 52);
   EXPECT_EQ(readFile(settings.path()), kFirstStartFile);
 
-  TableState again;
-  loadStartupSettings(again, settings);
+  StartupSettings again;
+  loadStartupSettings(settings, again);
   EXPECT_EQ(readFile(settings.path()), kFirstStartFile) << "a second start changes nothing";
 }
 
@@ -45,15 +47,15 @@ TEST(StartupLoad, ReadsAndWritesBackInTheOrderOfTheTable) {
                   {"cash/master", 4},     {"cash/champ", 5},       {"cash/pinhead", 6},
                   {"cash/expert", 7},     {"cash/robot", 8},       {"cash/until", 9},
                   {"cash/initial", 5000}, {"background/color", 3}, {"card/back", 60}};
-  TableState ts;
-  loadStartupSettings(ts, store);
-  EXPECT_EQ(ts.cash[Freak], 1);
-  EXPECT_EQ(ts.cash[You], 2);
-  EXPECT_EQ(ts.cash[Robot], 8);
-  EXPECT_EQ(ts.untilMargin, 9);
-  EXPECT_EQ(ts.initialCash, 5000) << "the initial cash does not give the seats their cash";
-  EXPECT_EQ(ts.backgroundIndex, 3);
-  EXPECT_EQ(ts.cardBackImage, 60);
+  StartupSettings values;
+  loadStartupSettings(store, values);
+  EXPECT_EQ(values.cash[Freak], 1);
+  EXPECT_EQ(values.cash[You], 2);
+  EXPECT_EQ(values.cash[Robot], 8);
+  EXPECT_EQ(values.untilMargin, 9);
+  EXPECT_EQ(values.initialCash, 5000) << "the initial cash does not give the seats their cash";
+  EXPECT_EQ(values.background, 3);
+  EXPECT_EQ(values.cardBack, 60);
 
   const std::vector<std::string> order = {
       "Background/Color", "Cash/freak",  "Cash/player", "Cash/geek",  "Cash/master",  "Cash/champ",
@@ -69,12 +71,12 @@ TEST(StartupLoad, HandEditedValuesAndNamesInAnyLetterCase) {
   writeFile(settings.path(),
             "; kept\n[cash]\nPLAYER=0x3E8\nFreak=lots\nGeek = -2147483648 \nmine=1\n"
             "[BACKGROUND]\ncolor=2\n[Extra]\nkey=value\n");
-  TableState ts;
-  loadStartupSettings(ts, settings);
-  EXPECT_EQ(ts.cash[You], 1000) << "0x3E8 is hexadecimal";
-  EXPECT_EQ(ts.cash[Freak], 1200) << "letters read as the default";
-  EXPECT_EQ(ts.cash[Geek], INT32_MIN) << "values are used without a range test";
-  EXPECT_EQ(ts.backgroundIndex, 2);
+  StartupSettings values;
+  loadStartupSettings(settings, values);
+  EXPECT_EQ(values.cash[You], 1000) << "0x3E8 is hexadecimal";
+  EXPECT_EQ(values.cash[Freak], 1200) << "letters read as the default";
+  EXPECT_EQ(values.cash[Geek], INT32_MIN) << "values are used without a range test";
+  EXPECT_EQ(values.background, 2);
   EXPECT_EQ(readFile(settings.path()),
             "; kept\n[cash]\nPLAYER=1000\nFreak=1200\nGeek = -2147483648 \nmine=1\n"
             "master=1200\nchamp=1200\npinhead=1200\nexpert=1200\nrobot=1200\nuntil=600\n"
@@ -85,15 +87,15 @@ TEST(StartupLoad, AnUnwritableFileIsReportedWithItsPathAfterTheValuesAreRead) {
   ScratchFolder folder;
   writeFile(folder / "plain", "a file where the folder should be");
   IniSettings settings(folder / "plain/holdem.ini");
-  TableState ts;
+  StartupSettings values;
   try {
-    loadStartupSettings(ts, settings);
+    loadStartupSettings(settings, values);
     FAIL() << "the write-back succeeded";
   } catch (const SettingsWriteError& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + settings.path());
   }
-  EXPECT_EQ(ts.cash[Robot], 1200);
-  EXPECT_EQ(ts.cardBackImage, 52) << "every key is read before the first write";
+  EXPECT_EQ(values.cash[Robot], 1200);
+  EXPECT_EQ(values.cardBack, 52) << "every key is read before the first write";
   EXPECT_EQ(readFile(folder / "plain"), "a file where the folder should be");
 }
 
@@ -108,8 +110,8 @@ struct ThirdWriteFails : MemorySettings {
 
 TEST(StartupLoad, AFailedWriteStopsTheWriteBackThere) {
   ThirdWriteFails store;
-  TableState ts;
-  EXPECT_THROW(loadStartupSettings(ts, store), SettingsWriteError);
+  StartupSettings values;
+  EXPECT_THROW(loadStartupSettings(store, values), SettingsWriteError);
   EXPECT_EQ(store.attempts, 3);
   EXPECT_EQ(store.writes.size(), 2u);
 }

@@ -15,7 +15,7 @@
 #include "errors.h"
 #include "settings/ini_settings.h"
 #include "settings/startup_load.h"
-#include "settings_fixture.h"
+#include "support/settings_fixture.h"
 
 namespace holdem {
 namespace {
@@ -122,9 +122,9 @@ TEST(WriteFaults, FileSizeLimitAtStartUp) {
     rlimit limit{kLimit, RLIM_INFINITY};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return kChildSkipped;
     IniSettings settings(path);
-    TableState ts;
+    StartupSettings values;
     try {
-      loadStartupSettings(ts, settings);
+      loadStartupSettings(settings, values);
     } catch (const SettingsWriteError& error) {
       return std::string(error.what()) == "Unable to write to " + path ? 0 : kChildFailed;
     }

@@ -1,20 +1,25 @@
+#include "table/table_state.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
 
+#include "present/table_texts.h"
 #include "table/money.h"
-#include "table/table_state.h"
 
 namespace holdem {
 namespace {
 
 TEST(TableState, ZeroAtConstruction) {
   TableState ts;
-  EXPECT_EQ(ts.stage, 0);
+  EXPECT_EQ(stageNumber(ts.stage), 0);
   EXPECT_EQ(ts.looseBettor, 0);
-  EXPECT_TRUE(ts.status[Robot].text.empty());
-  EXPECT_EQ(ts.status[Robot].colour, LabelColour::White);
-  EXPECT_FALSE(ts.btnstay.enabled);
+  EXPECT_EQ(ts.status[Robot].status, Status::Blank);
+  EXPECT_FALSE(ts.status[Robot].highlighted);
+  EXPECT_EQ(tableTexts(ts).status[Robot], "");
+  EXPECT_FALSE(ts.actions.checkOrCall);
+  EXPECT_EQ(ts.actions.caption, CheckOrCall::Unset);
+  EXPECT_EQ(ts.result.outcome, Outcome::None);
   EXPECT_FALSE(stateIsOk(ts)) << "stage 0 is not a state a handler leaves";
 }
 
@@ -37,7 +42,7 @@ TEST(TableState, PayingMovesMoneyAndRewritesTheLabel) {
   ts.pot = 10;
   payFromSeat(ts, Champ, 4);
   EXPECT_EQ(ts.cash[Champ], -1);
-  EXPECT_EQ(ts.cashLabel[Champ], "-1");
+  EXPECT_EQ(tableTexts(ts).cash[Champ], "-1");
   EXPECT_EQ(ts.pot, 14);
 }
 
@@ -49,9 +54,34 @@ TEST(TableState, MoneySaturatesAtTheLimits) {
   EXPECT_EQ(subMoney(5, 7), -2);
 }
 
+TEST(TableState, StatusesAndHighlights) {
+  TableState ts;
+  ts.status[Geek] = {Status::Hand, 112, false};
+  setStatus(ts, Geek, Status::Folds);
+  EXPECT_EQ(ts.status[Geek].status, Status::Folds);
+  setAllHighlights(ts, true);
+  for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_TRUE(ts.status[seat].highlighted) << seat;
+  setAllHighlights(ts, false);
+  for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_FALSE(ts.status[seat].highlighted) << seat;
+  EXPECT_EQ(ts.status[Geek].status, Status::Folds) << "highlights leave the statuses";
+}
+
+TEST(TableState, WaitingRaiser) {
+  struct Case {
+    int flagged;  // the seat whose lastRaiser flag is set, or -1 for none
+    int raiser;
+  };
+  const Case cases[] = {{-1, 0}, {Freak, Freak}, {Champ, Champ}, {Robot, Robot}, {You, 0}};
+  for (const Case& c : cases) {
+    TableState ts;
+    if (c.flagged >= 0) ts.lastRaiser[c.flagged] = 1;
+    EXPECT_EQ(waitingRaiser(ts), c.raiser) << "flag of " << c.flagged;
+  }
+}
+
 TEST(TableState, SelfCheck) {
   TableState ts;
-  ts.stage = 1;
+  ts.stage = Stage::PreFlop;
   ts.stageSeat = 1;
   ts.blindSeat = 8;
   EXPECT_TRUE(stateIsOk(ts));
@@ -60,9 +90,9 @@ TEST(TableState, SelfCheck) {
   ts.lastRaiser[Freak] = 1;
   EXPECT_FALSE(stateIsOk(ts)) << "two raisers";
   ts.lastRaiser[Freak] = 0;
-  ts.stage = 6;
+  ts.stage = static_cast<Stage>(6);
   EXPECT_FALSE(stateIsOk(ts));
-  ts.stage = 5;
+  ts.stage = Stage::Showdown;
   ts.folded[Geek] = 2;
   EXPECT_FALSE(stateIsOk(ts));
 }

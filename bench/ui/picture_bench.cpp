@@ -30,15 +30,15 @@ TableState showdownTable(int backgroundIndex) {
     ts.cash[static_cast<std::size_t>(seat)] = kCash;
     for (int k = 0; k < 2; ++k) {
       const int n = seat * 2 + k;
-      ts.cardSlots[static_cast<std::size_t>(kSeats[static_cast<std::size_t>(seat)].holeSlot + k)] =
+      ts.hole[static_cast<std::size_t>(seat)][static_cast<std::size_t>(k)] =
           Card{n % kSuitCount, n % kRankCount};
     }
   }
   for (int i = 0; i < kBoardCardCount; ++i) {
-    ts.cardSlots[static_cast<std::size_t>(kBoardSlot + i)] = Card{i % kSuitCount, kRankAce - i};
+    ts.board[static_cast<std::size_t>(i)] = Card{i % kSuitCount, kRankAce - i};
   }
-  ts.stage = kShowdown;
-  ts.cardBackImage = kBackEgypt;
+  ts.stage = Stage::Showdown;
+  ts.cardBackImage = kCardBackEgypt;
   ts.backgroundIndex = backgroundIndex;
   return ts;
 }
@@ -54,7 +54,7 @@ void BM_Redraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Redraw)
-    ->ArgNames({"ratio%", "background"})
+    ->ArgNames({"ratio%", "backgroundList"})
     ->Args({100, ui::images::Casino})
     ->Args({200, ui::images::Casino})
     ->Args({100, ui::images::Wood})
@@ -75,7 +75,7 @@ BENCHMARK(BM_DrawTable)->ArgName("ratio%")->Arg(100)->Arg(200);
 // for the first time, then the first redraw (the start-up deal at stage 1).
 void BM_FirstFrame(benchmark::State& state) {
   TableState ts = showdownTable(static_cast<int>(state.range(1)));
-  ts.stage = 1;
+  ts.stage = Stage::PreFlop;
   for (auto _ : state) {
     ui::TablePicture picture(ratioOf(state));
     picture.redraw(ts);
@@ -83,7 +83,7 @@ void BM_FirstFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstFrame)
-    ->ArgNames({"ratio%", "background"})
+    ->ArgNames({"ratio%", "backgroundList"})
     ->Args({100, ui::images::Casino})
     ->Args({200, ui::images::Casino})
     ->Args({100, ui::images::Bricks})
@@ -106,10 +106,10 @@ BENCHMARK(BM_FirstCardPicture)
     ->Args({200, 8})
     ->Args({100, 11})
     ->Args({200, 11})
-    ->Args({100, kBackEgypt})
-    ->Args({200, kBackEgypt})
-    ->Args({100, kBackPalmTree})
-    ->Args({200, kBackPalmTree})
+    ->Args({100, kCardBackEgypt})
+    ->Args({200, kCardBackEgypt})
+    ->Args({100, kCardBackPalmTree})
+    ->Args({200, kCardBackPalmTree})
     ->Unit(benchmark::kMicrosecond);
 
 // All 54 card pictures at once, what drawing them up front would cost.

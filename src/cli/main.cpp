@@ -48,10 +48,14 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       if (!n || *n < 1) return std::nullopt;
       o.simulateDeals = *n;
     } else if (arg == "--policy") {
-      if (value == "random") o.policy = holdem::cli::Policy::Random;
-      else if (value == "passive") o.policy = holdem::cli::Policy::Passive;
-      else if (value == "aggressive") o.policy = holdem::cli::Policy::Aggressive;
-      else return std::nullopt;
+      if (value == "random")
+        o.policy = holdem::cli::Policy::Random;
+      else if (value == "passive")
+        o.policy = holdem::cli::Policy::Passive;
+      else if (value == "aggressive")
+        o.policy = holdem::cli::Policy::Aggressive;
+      else
+        return std::nullopt;
     } else {
       return std::nullopt;
     }
@@ -70,7 +74,8 @@ int simulateMatch(const Options& o) {
   holdem::MemorySettings store;
   holdem::cli::Session session(store, o.seed.value_or(1));
   if (!holdem::cli::startSession(session)) return 1;
-  const auto summary = holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
+  const auto summary =
+      holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
   printLine(holdem::cli::summaryLine(summary));
   return summary.violation.empty() ? 0 : 1;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "headless_desktop.h"
+#include "cli/headless_desktop.h"
 
 namespace holdem::cli {
 
@@ -16,8 +16,7 @@ struct ShownMessage {
 
 class ScriptedDesktop : public HeadlessDesktop {
 public:
-  ScriptedDesktop(SettingsStore& store, std::optional<std::uint32_t> fixedClock)
-      : HeadlessDesktop(store), fixedClock_(fixedClock) {}
+  explicit ScriptedDesktop(std::optional<std::uint32_t> fixedClock) : fixedClock_(fixedClock) {}
 
   void message(std::string_view text, std::string_view caption) override {
     messages.push_back({std::string(text), std::string(caption)});

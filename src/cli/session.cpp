@@ -8,17 +8,13 @@
 #include "flow/match.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"
+#include "present/options_shown.h"
+#include "present/table_texts.h"
 #include "settings/integer_reader.h"
 
 namespace holdem::cli {
 
 namespace {
-
-constexpr int kLevelItems = 4;
-constexpr int kBackgroundItems = 4;
-constexpr int kCardbackItems = 2;
-constexpr int kLowestLimitStep = 1;
-constexpr int kHighestLimitStep = 5;
 
 template <typename T, std::size_t N, typename Format>
 void appendArray(std::string& out, const std::array<T, N>& values, Format format) {
@@ -62,12 +58,13 @@ int itemArgument(std::string_view arg, int items) {
   return value && *value >= 0 && *value < items ? *value : -1;
 }
 
-using Handler = void (*)(TableState&, Desktop&);
+using Action = void (*)(TableState&, Desktop&);
 
-// Runs a button's handler when the button is enabled.
-std::string clickButton(Session& s, std::string_view cmd, const Button& button, Handler handler) {
-  if (!button.enabled) return ignoredLine(cmd);
-  dispatch(s, handler);
+// Runs a button's handler when the button is enabled; the buttons take no argument.
+std::string clickButton(Session& s, std::string_view cmd, std::string_view arg, bool enabled,
+                        Action action) {
+  if (!arg.empty() || !enabled) return ignoredLine(cmd);
+  dispatch(s, [&] { action(s.ts, s.desktop); });
   return stateLine(s, cmd);
 }
 
@@ -76,7 +73,11 @@ std::string clickButton(Session& s, std::string_view cmd, const Button& button, 
 bool startSession(Session& s) {
   s.desktop.messages.clear();
   try {
-    startUp(s.ts, s.desktop);
+    startUp(s.ts, s.desktop, s.settings);
+    const OptionsShown shown = optionsAtStartUp(s.ts);
+    s.controls.levelItem = shown.levelItem;
+    s.controls.initialCashText = shown.initialCashText;
+    s.controls.untilText = shown.untilText;
     return true;
   } catch (const HandlerError& e) {
     s.desktop.message(e.what(), "Error");
@@ -86,16 +87,17 @@ bool startSession(Session& s) {
 
 std::string stateLine(const Session& s, std::string_view cmd) {
   const TableState& ts = s.ts;
+  const TableTexts texts = tableTexts(ts);
   std::string out = "{\"cmd\":";
   appendJsonString(out, cmd);
-  for (auto [name, value] : std::initializer_list<std::pair<const char*, std::int64_t>>{
-           {"stage", ts.stage},
-           {"stageSeat", ts.stageSeat},
-           {"blindSeat", ts.blindSeat},
-           {"pot", ts.pot},
-           {"toCall", ts.toCall},
-           {"handsDealt", ts.handsDealt},
-           {"outCount", ts.outCount}}) {
+  for (auto [name, value] :
+       std::initializer_list<std::pair<const char*, std::int64_t>>{{"stage", stageNumber(ts.stage)},
+                                                                   {"stageSeat", ts.stageSeat},
+                                                                   {"blindSeat", ts.blindSeat},
+                                                                   {"pot", ts.pot},
+                                                                   {"toCall", ts.toCall},
+                                                                   {"handsDealt", ts.handsDealt},
+                                                                   {"outCount", ts.outCount}}) {
     appendField(out, name);
     appendInt(out, value);
   }
@@ -106,20 +108,19 @@ std::string stateLine(const Session& s, std::string_view cmd) {
   appendField(out, "lastRaiser");
   appendArray(out, ts.lastRaiser, [](std::string& o, Flag v) { appendInt(o, v); });
   appendField(out, "status");
-  appendArray(out, ts.status, [](std::string& o, const StatusLabel& l) { appendJsonString(o, l.text); });
+  appendArray(out, texts.status,
+              [](std::string& o, const std::string& t) { appendJsonString(o, t); });
   appendField(out, "yellow");
-  appendArray(out, ts.status, [](std::string& o, const StatusLabel& l) {
-    appendInt(o, l.colour == LabelColour::Yellow ? 1 : 0);
-  });
+  appendArray(out, texts.yellow, [](std::string& o, bool yellow) { appendInt(o, yellow ? 1 : 0); });
   appendField(out, "result");
-  appendJsonString(out, ts.theresult);
+  appendJsonString(out, texts.result);
   appendField(out, "buttons");
-  out += std::string("{\"deal\":") + (ts.btnnew.enabled ? "true" : "false") +
-         ",\"stay\":" + (ts.btnstay.enabled ? "true" : "false") +
-         ",\"raise\":" + (ts.btnbet.enabled ? "true" : "false") +
-         ",\"fold\":" + (ts.btnpass.enabled ? "true" : "false") + "}";
+  out += std::string("{\"deal\":") + (texts.deal.enabled ? "true" : "false") +
+         ",\"stay\":" + (texts.checkOrCall.enabled ? "true" : "false") +
+         ",\"raise\":" + (texts.raise.enabled ? "true" : "false") +
+         ",\"fold\":" + (texts.fold.enabled ? "true" : "false") + "}";
   appendField(out, "stayCaption");
-  appendJsonString(out, ts.btnstay.caption);
+  appendJsonString(out, texts.checkOrCall.caption);
   for (auto [name, value] : std::initializer_list<std::pair<const char*, std::int64_t>>{
            {"smallBet", ts.smallBet},
            {"bigBet", ts.bigBet},
@@ -145,9 +146,9 @@ std::string stateLine(const Session& s, std::string_view cmd) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (seat) out += ',';
     out += '[';
-    appendCard(out, ts.cardSlots[kSeats[seat].holeSlot]);
+    appendCard(out, ts.hole[seat][0]);
     out += ',';
-    appendCard(out, ts.cardSlots[kSeats[seat].holeSlot + 1]);
+    appendCard(out, ts.hole[seat][1]);
     out += ']';
   }
   out += ']';
@@ -155,7 +156,7 @@ std::string stateLine(const Session& s, std::string_view cmd) {
   out += '[';
   for (int j = 0; j < kBoardCardCount; ++j) {
     if (j) out += ',';
-    appendCard(out, ts.cardSlots[kBoardSlot + j]);
+    appendCard(out, ts.board[j]);
   }
   out += "]}";
   return out;
@@ -167,52 +168,63 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
     return std::nullopt;
   s.desktop.messages.clear();
   const auto [cmd, arg] = splitCommand(line);
-  ScriptedDesktop& d = s.desktop;
   TableState& ts = s.ts;
+  Controls& c = s.controls;
 
-  // The four buttons take no argument.
-  const bool bare = arg.empty();
-  if (cmd == "deal") return bare ? clickButton(s, cmd, ts.btnnew, newgame) : ignoredLine(cmd);
-  if (cmd == "check") return bare ? clickButton(s, cmd, ts.btnstay, playerstays) : ignoredLine(cmd);
-  if (cmd == "raise") return bare ? clickButton(s, cmd, ts.btnbet, playerbets) : ignoredLine(cmd);
-  if (cmd == "fold") return bare ? clickButton(s, cmd, ts.btnpass, playerpasses) : ignoredLine(cmd);
+  if (cmd == "deal") {
+    if (!arg.empty() || !ts.actions.deal) return ignoredLine(cmd);
+    dispatch(s, [&] { dealNextHand(ts, s.desktop, s.settings, aiLevelOfItem(c.levelItem)); });
+    return stateLine(s, cmd);
+  }
+  if (cmd == "check") return clickButton(s, cmd, arg, ts.actions.checkOrCall, userCheckOrCall);
+  if (cmd == "raise") return clickButton(s, cmd, arg, ts.actions.raise, userRaise);
+  if (cmd == "fold") return clickButton(s, cmd, arg, ts.actions.fold, userFold);
   if (cmd == "newgame") {
     if (arg != "yes" && arg != "no") return ignoredLine(cmd);
-    d.answer = arg == "yes";
-    dispatch(s, NewGame1Click);
+    s.desktop.answer = arg == "yes";
+    dispatch(s, [&] { startNewMatch(ts, s.desktop, c.initialCashText); });
     return stateLine(s, cmd);
   }
   if (cmd == "money" || cmd == "until") {
-    (cmd == "money" ? d.money : d.until) = std::string(arg);
+    (cmd == "money" ? c.initialCashText : c.untilText) = std::string(arg);
     return stateLine(s, cmd);
   }
   if (cmd == "enter" || cmd == "unenter") {
     if (!arg.empty()) return ignoredLine(cmd);
-    dispatch(s, cmd == "enter" ? enterClick : unenterClick);
+    dispatch(s, [&] {
+      if (cmd == "enter")
+        applyInitialCash(ts, s.desktop, s.settings, c.initialCashText);
+      else
+        applyPlayUntil(ts, s.desktop, s.settings, c.untilText);
+    });
     return stateLine(s, cmd);
   }
   if (cmd == "up" || cmd == "down") {
     if (!arg.empty()) return ignoredLine(cmd);
     // The arrows stop at the ends of the range without a change.
-    const int step = d.upDown + (cmd == "up" ? 1 : -1);
+    const int step = c.limitStep + (cmd == "up" ? 1 : -1);
     if (step >= kLowestLimitStep && step <= kHighestLimitStep) {
-      d.upDown = step;
-      dispatch(s, betchange);
+      c.limitStep = step;
+      dispatch(s, [&] { applyBettingLimit(ts, step); });
     }
     return stateLine(s, cmd);
   }
   if (cmd == "level") {
-    const int item = itemArgument(arg, kLevelItems);
+    const int item = itemArgument(arg, kAiLevelCount);
     if (item < 0) return ignoredLine(cmd);
-    d.levels = item;  // read at the next Deal
+    c.levelItem = item;  // read at the next Deal
     return stateLine(s, cmd);
   }
-  if (cmd == "background" || cmd == "cardback") {
-    const bool background = cmd == "background";
-    const int item = itemArgument(arg, background ? kBackgroundItems : kCardbackItems);
+  if (cmd == "background") {
+    const int item = itemArgument(arg, kBackgroundItems);
     if (item < 0) return ignoredLine(cmd);
-    (background ? d.background : d.cardbacks) = item;
-    dispatch(s, background ? Backchange : Changeback);
+    dispatch(s, [&] { applyBackground(ts, s.desktop, s.settings, item); });
+    return stateLine(s, cmd);
+  }
+  if (cmd == "cardback") {
+    const int item = itemArgument(arg, kCardBackItems);
+    if (item < 0) return ignoredLine(cmd);
+    dispatch(s, [&] { applyCardBack(ts, s.desktop, s.settings, item); });
     return stateLine(s, cmd);
   }
   return ignoredLine(cmd);

@@ -1,6 +1,7 @@
 #pragma once
-// One run of the game without a window: the table state, its Desktop, and the commands of the
-// script, each run exactly as a click on the window would run it.
+// One run of the game without a window: the table state, its Desktop, the settings, the options
+// controls as the script sets them, and the commands of the script, each run exactly as a click
+// on the window would run it.
 #include <cassert>
 #include <optional>
 #include <string>
@@ -8,15 +9,26 @@
 
 #include "cli/scripted_desktop.h"
 #include "errors.h"
+#include "settings/settings_store.h"
 #include "table/table_state.h"
 
 namespace holdem::cli {
 
+// The options panel's controls that the handlers are given: what the script has chosen and typed.
+struct Controls {
+  int levelItem = 0;
+  int limitStep = 1;
+  std::string initialCashText = "1200";  // the boxes' texts before start-up
+  std::string untilText = "1000";
+};
+
 struct Session {
   Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock)
-      : desktop(store, fixedClock) {}
+      : desktop(fixedClock), settings(store) {}
   TableState ts;
   ScriptedDesktop desktop;
+  SettingsStore& settings;
+  Controls controls;
 };
 
 // Runs the start-up sequence; false when it could not write the settings (the program ends).
@@ -34,7 +46,7 @@ std::string stateLine(const Session& s, std::string_view cmd);
 template <typename Handler>
 void dispatch(Session& s, Handler&& handler) {
   try {
-    handler(s.ts, s.desktop);
+    handler();
   } catch (const HandlerError& e) {
     s.desktop.message(e.what(), "Error");
   }

@@ -8,7 +8,6 @@
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
-#include "flow/ring.h"
 #include "flow/user_actions.h"
 
 namespace holdem::cli {
@@ -16,15 +15,13 @@ namespace holdem::cli {
 namespace {
 
 // Texts the random user types into the boxes: accepted, refused and not numbers at all.
-constexpr std::string_view kTypedValues[] = {"1200", "500",     "100", "1000000", "99",
-                                             "2000000", "abc",  "",    " 300",    "0x3E8",
-                                             "-5",   "0",       "5e2", "800 "};
+constexpr std::string_view kTypedValues[] = {"1200",    "500", "100", "1000000", "99",
+                                             "2000000", "abc", "",    " 300",    "0x3E8",
+                                             "-5",      "0",   "5e2", "800 "};
 
-bool handRuns(const TableState& ts) { return ts.btnstay.enabled; }
+bool handRuns(const TableState& ts) { return ts.actions.checkOrCall; }
 
-bool matchOver(const TableState& ts) {
-  return !ts.btnnew.enabled && !ts.btnstay.enabled;
-}
+bool matchOver(const TableState& ts) { return !ts.actions.deal && !ts.actions.checkOrCall; }
 
 std::int64_t cashTotal(const TableState& ts) {
   return std::accumulate(ts.cash.begin(), ts.cash.end(), std::int64_t{0});
@@ -62,55 +59,102 @@ private:
 
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
+  // The handlers as the user's clicks run them, with the controls as they stand.
+  void deal() {
+    act(Kind::Deal, [this] {
+      dealNextHand(s_.ts, s_.desktop, s_.settings, aiLevelOfItem(s_.controls.levelItem));
+    });
+  }
+  void newMatch(bool answer) {
+    act(
+        Kind::NewGame, [this] { startNewMatch(s_.ts, s_.desktop, s_.controls.initialCashText); },
+        answer);
+  }
+  void user(Kind kind, void (*action)(TableState&, Desktop&)) {
+    act(kind, [this, action] { action(s_.ts, s_.desktop); });
+  }
+
   void step() {
     TableState& ts = s_.ts;
     if (matchOver(ts)) {
-      if (below(2) == 0) s_.desktop.money = "1200";
-      act(Kind::NewGame, NewGame1Click, true);
+      if (below(2) == 0) s_.controls.initialCashText = "1200";
+      newMatch(true);
       return;
     }
     if (!handRuns(ts)) {
       if (policy_ == Policy::Random && below(10) == 0) return randomOption();
-      act(Kind::Deal, newgame);
+      deal();
       return;
     }
     switch (policy_) {
-      case Policy::Passive: act(Kind::Check, playerstays); return;
-      case Policy::Aggressive:
-        if (ts.btnbet.enabled && ts.cash[You] >= 2) act(Kind::Raise, playerbets);
-        else act(Kind::Check, playerstays);
+      case Policy::Passive:
+        user(Kind::Check, userCheckOrCall);
         return;
-      case Policy::Random: break;
+      case Policy::Aggressive:
+        if (ts.actions.raise && ts.cash[You] >= 2)
+          user(Kind::Raise, userRaise);
+        else
+          user(Kind::Check, userCheckOrCall);
+        return;
+      case Policy::Random:
+        break;
     }
     const int roll = below(100);
-    if (roll < 45) act(Kind::Check, playerstays);
-    else if (roll < 75 && ts.btnbet.enabled) act(Kind::Raise, playerbets);
-    else if (roll < 85) act(Kind::Fold, playerpasses);
-    else randomOption();
+    if (roll < 45)
+      user(Kind::Check, userCheckOrCall);
+    else if (roll < 75 && ts.actions.raise)
+      user(Kind::Raise, userRaise);
+    else if (roll < 85)
+      user(Kind::Fold, userFold);
+    else
+      randomOption();
   }
 
   void randomOption() {
-    ScriptedDesktop& d = s_.desktop;
+    Controls& c = s_.controls;
+    TableState& ts = s_.ts;
     auto typed = [&] { return std::string(kTypedValues[below(std::size(kTypedValues))]); };
     switch (below(8)) {
-      case 0: act(Kind::NewGame, NewGame1Click, below(2) == 0); break;
-      case 1: d.levels = below(4); break;
+      case 0:
+        newMatch(below(2) == 0);
+        break;
+      case 1:
+        c.levelItem = below(kAiLevelCount);
+        break;
       case 2:
-        if (const int step = d.upDown + (below(2) ? 1 : -1); step >= 1 && step <= 5) {
-          d.upDown = step;
-          act(Kind::Options, betchange);
+        if (const int step = c.limitStep + (below(2) ? 1 : -1);
+            step >= kLowestLimitStep && step <= kHighestLimitStep) {
+          c.limitStep = step;
+          act(Kind::Options, [&ts, step] { applyBettingLimit(ts, step); });
         }
         break;
-      case 3: d.money = typed(); act(Kind::Options, enterClick); break;
-      case 4: d.until = typed(); act(Kind::Options, unenterClick); break;
-      case 5: d.background = below(4); act(Kind::Options, Backchange); break;
-      case 6: d.cardbacks = below(2); act(Kind::Options, Changeback); break;
-      default: d.money = typed(); break;
+      case 3:
+        c.initialCashText = typed();
+        act(Kind::Options,
+            [&] { applyInitialCash(ts, s_.desktop, s_.settings, c.initialCashText); });
+        break;
+      case 4:
+        c.untilText = typed();
+        act(Kind::Options, [&] { applyPlayUntil(ts, s_.desktop, s_.settings, c.untilText); });
+        break;
+      case 5: {
+        const int item = below(4);
+        act(Kind::Options, [&, item] { applyBackground(ts, s_.desktop, s_.settings, item); });
+        break;
+      }
+      case 6: {
+        const int item = below(2);
+        act(Kind::Options, [&, item] { applyCardBack(ts, s_.desktop, s_.settings, item); });
+        break;
+      }
+      default:
+        c.initialCashText = typed();
+        break;
     }
   }
 
   template <typename Handler>
-  void act(Kind kind, Handler handler, bool answer = false) {
+  void act(Kind kind, Handler&& handler, bool answer = false) {
     TableState& ts = s_.ts;
     const TableState before = ts;
     const std::int64_t moneyBefore = moneyOnTable(ts);
@@ -123,8 +167,8 @@ private:
       raised |= m.caption == "Error";
       gameOver |= m.caption == "Game over";
     }
-    const bool dealt = (kind == Kind::Deal && !matchOver(ts)) ||
-                       (kind == Kind::NewGame && answer && !raised);
+    const bool dealt =
+        (kind == Kind::Deal && !matchOver(ts)) || (kind == Kind::NewGame && answer && !raised);
     check(kind, dealt, before, moneyBefore);
     count(dealt, gameOver, before);
   }
@@ -135,12 +179,12 @@ private:
     summary_.matches += gameOver;
     if (dealt || !handRuns(before) || handRuns(ts)) return;
     // The hand ended in this action: uncontested, or at a showdown whose winners are yellow.
-    if (ts.theresult == "you win    ") {
+    if (ts.result.outcome == Outcome::Uncontested) {
       ++summary_.wins[You];
-    } else if (ts.stage == kShowdownStage) {
+    } else if (ts.stage == Stage::Showdown) {
       ++summary_.showdowns;
       for (int seat = 0; seat < kSeatCount; ++seat)
-        summary_.wins[seat] += ts.status[seat].colour == LabelColour::Yellow;
+        summary_.wins[seat] += ts.status[seat].highlighted;
     }
   }
 
@@ -153,20 +197,21 @@ private:
     const TableState& ts = s_.ts;
     if (!stateIsOk(ts)) fail("stateIsOk");
     // Buttons as the moments of a hand leave them.
-    if (ts.btnstay.enabled != ts.btnpass.enabled) fail("Check/Call and Fold disagree");
-    if (ts.btnstay.enabled && ts.btnnew.enabled) fail("Deal enabled while a hand runs");
-    if (!ts.btnstay.enabled && ts.btnbet.enabled) fail("Raise enabled after the hand");
-    if (ts.btnstay.enabled && !ts.btnbet.enabled && waitingRaiser(ts) == 0)
+    const UserActions& a = ts.actions;
+    if (a.checkOrCall != a.fold) fail("Check/Call and Fold disagree");
+    if (a.checkOrCall && a.deal) fail("Deal enabled while a hand runs");
+    if (!a.checkOrCall && a.raise) fail("Raise enabled after the hand");
+    if (a.checkOrCall && !a.raise && waitingRaiser(ts) == 0)
       fail("Raise disabled with no raise waiting");
-    if (ts.btnstay.caption != "Check" && ts.btnstay.caption != "Call") fail("caption");
+    if (a.caption == CheckOrCall::Unset) fail("caption");
 
     if (!checkMoney_) return;
-    if (kind == Kind::NewGame && dealt) return;                    // a new match: fresh cash
+    if (kind == Kind::NewGame && dealt) return;                   // a new match: fresh cash
     if (kind == Kind::Options && ts.cash != before.cash) return;  // Enter's reset
     if (dealt) {
       // The pot holds both blinds; a blind seat without cash posted nothing.
-      const int bigBlindSeat = seatOfCode(ts.blindSeat);
-      const int smallBlindSeat = seatOfCode(ts.blindSeat == kSeatCount ? 1 : ts.blindSeat + 1);
+      const int bigBlindSeat = seatOfPositionCode(ts.blindSeat);
+      const int smallBlindSeat = smallBlindSeatOf(ts.blindSeat);
       std::int64_t unposted = 0;
       if (before.cash[smallBlindSeat] <= 0) unposted += ts.smallBlind;
       if (before.cash[bigBlindSeat] <= 0) unposted += ts.bigBlind;
@@ -176,7 +221,7 @@ private:
     // Within a hand the stage only grows, and money only moves between the seats and the pot;
     // a showdown with no seat left in the hand pays nobody.
     if (handRuns(before) && ts.stage < before.stage) fail("stage went back");
-    const bool paidNobody = ts.stage == kShowdownStage && ts.theresult.empty();
+    const bool paidNobody = ts.stage == Stage::Showdown && ts.result.outcome == Outcome::None;
     if (moneyOnTable(ts) != moneyBefore && !paidNobody)
       fail("money changed from " + std::to_string(moneyBefore) + " to " +
            std::to_string(moneyOnTable(ts)));
@@ -205,7 +250,8 @@ std::string summaryLine(const SimulationSummary& summary) {
     if (seat) out += ',';
     out += std::to_string(summary.wins[seat]);
   }
-  out += "],\"handsPerSecond\":" + std::to_string(static_cast<std::int64_t>(summary.handsPerSecond));
+  out +=
+      "],\"handsPerSecond\":" + std::to_string(static_cast<std::int64_t>(summary.handsPerSecond));
   out += ",\"violation\":";
   out += summary.violation.empty() ? "null" : "\"" + summary.violation + "\"";
   out += '}';

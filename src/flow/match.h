@@ -1,22 +1,19 @@
 #pragma once
-// The start of a match: program start-up and the New game command.
+// The start of a match: the program's start-up and the New game command.
+#include <string_view>
+
 #include "desktop.h"
+#include "settings/settings_store.h"
 #include "table/table_state.h"
 
 namespace holdem {
 
-// The start-up sequence of the main window: settings, statistics, seeding, the throw-away first
-// shuffle, the limits and the first hand. A failed settings write raises SettingsWriteError.
-void startUp(TableState& ts, Desktop& desktop);
+// The start-up: the settings, the user's betting record, the seed, a first shuffle that is never
+// shown, the betting limit and the first hand. A failed settings write raises SettingsWriteError.
+void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings);
 
-// The menu command "New game".
-void NewGame1Click(TableState& ts, Desktop& desktop);
-
-}  // namespace holdem
-
-namespace holdem {
-
-// smallBet and bigBet for a betting-limit step (1-5), shown in Label3 and Label4.
-void setLimitStep(TableState& ts, int step);
+// The menu command "New game", with the initial cash as typed; a text that is not a whole number
+// raises ConversionError once the question is answered Yes.
+void startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText);
 
 }  // namespace holdem

@@ -1,14 +1,29 @@
 #pragma once
-// The handlers of the options panel; they read the controls through the Desktop.
+// The options panel's commands. Each takes what the user chose or typed.
+#include <string_view>
+
 #include "desktop.h"
+#include "settings/settings_store.h"
 #include "table/table_state.h"
 
 namespace holdem {
 
-void enterClick(TableState& ts, Desktop& desktop);    // "Enter" beside the initial cash
-void unenterClick(TableState& ts, Desktop& desktop);  // "Enter" beside the play-until margin
-void betchange(TableState& ts, Desktop& desktop);     // an arrow of UpDown1
-void Backchange(TableState& ts, Desktop& desktop);    // the background radio group
-void Changeback(TableState& ts, Desktop& desktop);    // the card-back radio group
+// The betting limit's steps: the small bet is twice the step, the big bet four times.
+constexpr int kLowestLimitStep = 1;
+constexpr int kHighestLimitStep = 5;
+void setLimitStep(TableState& ts, int step);
+
+// Enter beside the initial cash: every seat's cash becomes the value, also during a hand.
+void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
+                      std::string_view text);
+// Enter beside the play-until margin.
+void applyPlayUntil(TableState& ts, Desktop& desktop, SettingsStore& settings,
+                    std::string_view text);
+// An arrow of the betting limit, at its new step; a step outside the range changes nothing.
+void applyBettingLimit(TableState& ts, int step);
+// An item of the background list (none: -1, changes nothing).
+void applyBackground(TableState& ts, Desktop& desktop, SettingsStore& settings, int item);
+// An item of the card-back list.
+void applyCardBack(TableState& ts, Desktop& desktop, SettingsStore& settings, int item);
 
 }  // namespace holdem

@@ -1,32 +1,33 @@
 #include "flow/user_actions.h"
 
-#include <array>
-#include <cassert>
-
-#include "eval/showdown.h"
-#include "flow/ring.h"
-#include "table/draw_requests.h"
+#include "flow/hand.h"
+#include "flow/opponent_turns.h"
+#include "flow/showdown.h"
 #include "table/money.h"
 
 namespace holdem {
 
 namespace {
 
+// A user who bets four or more a deal on average counts as loose.
 constexpr int kLooseBetPerDeal = 4;
 constexpr int kMinimumCashToRaise = 2;
 
-std::int32_t betOfStage(const TableState& ts) { return ts.stage <= 2 ? ts.smallBet : ts.bigBet; }
+std::int32_t betOfStage(const TableState& ts) {
+  return betsBig(ts.stage) ? ts.bigBet : ts.smallBet;
+}
 
-void clearActiveOpponentStatuses(TableState& ts) {
+void blankActiveOpponents(TableState& ts) {
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
-    if (isActive(ts, seat)) ts.status[seat].text.clear();
+    if (isActive(ts, seat)) setStatus(ts, seat, Status::Blank);
 }
 
 // The user is the stage seat: the stage advances after the user's action.
 void advanceStageAtUser(TableState& ts, Desktop& desktop) {
   if (ts.stageSeat == kUserCode) {
-    ++ts.stage;
+    ts.stage = nextStage(ts.stage);
     drawTable(ts, desktop);
+    reportStage(desktop, ts);
   }
 }
 
@@ -38,90 +39,82 @@ void noteUserBet(TableState& ts) {
   ts.looseBettor = perDeal >= kLooseBetPerDeal ? 1 : 0;
 }
 
-void playerbets(TableState& ts, Desktop& desktop) {
-  // Step 1-3.
-  setAllStatusColours(ts, LabelColour::White);
-  ts.potAwarded = 0;
+void userRaise(TableState& ts, Desktop& desktop) {
+  setAllHighlights(ts, false);
+  ts.potPaid = 0;
   if (ts.cash[You] < kMinimumCashToRaise) return;
-  ts.btnstay.caption = "Check";
-  // Step 4-5. Pre-flop the user also calls the big blind, and the opponents are asked for bigBet.
+  ts.actions.caption = CheckOrCall::Check;
+  // Pre-flop the user also calls the big blind, and the opponents are asked for the big bet.
+  std::int64_t paid = betOfStage(ts);
   payFromSeat(ts, You, betOfStage(ts));
   ts.toCall = betOfStage(ts);
-  if (ts.stage == 1) {
+  if (ts.stage == Stage::PreFlop) {
+    paid += ts.smallBet;
     payFromSeat(ts, You, ts.smallBet);
     ts.toCall = ts.bigBet;
   }
-  ts.status[You].text.clear();
-  // Step 7. Pre-flop only the seats up to the waiting big blind answer the raise.
-  if (ts.stage == 1) {
+  report(desktop, ts, EventKind::Raise, You, saturate(paid));
+  setStatus(ts, You, Status::Blank);
+  // Pre-flop only the seats up to the waiting big blind answer the raise.
+  if (ts.stage == Stage::PreFlop) {
     if (const int raiser = waitingRaiser(ts); raiser != 0) {
       noteUserBet(ts);
-      answerBet(ts, desktop, Freak, raiser);
+      answerBet(ts, desktop, kFirstOpponent, raiser);
     }
   }
-  // Step 8-10.
-  clearActiveOpponentStatuses(ts);
+  blankActiveOpponents(ts);
   ts.lastRaiser.fill(0);
-  if (ts.stage >= 2 && ts.stage <= 4) {
+  if (isPostFlop(ts.stage)) {
     noteUserBet(ts);
-    answerBet(ts, desktop, Freak, Robot);
+    answerBet(ts, desktop, kFirstOpponent, kLastOpponent);
   }
-  // Step 11-13.
-  setCashLabel(ts, You);
-  setBetsize(ts);
   advanceStageAtUser(ts, desktop);
-  if (ts.stage == kShowdownStage) {
+  if (ts.stage == Stage::Showdown) {
     showdown(ts, desktop);
-  } else if (ts.outCount != kOpponentCount) {
+  } else if (ts.outCount != kAllOpponentsOut) {
     ts.toCall = 0;
-    runTurns(ts, desktop, Freak, Robot);
+    runTurns(ts, desktop, kFirstOpponent, kLastOpponent);
   }
-  assert(stateIsOk(ts));
 }
 
-void playerstays(TableState& ts, Desktop& desktop) {
-  // Step 1-2.
-  ts.potAwarded = 0;
-  ts.status[You].text.clear();
-  ts.btnstay.caption = "Check";
-  setAllStatusColours(ts, LabelColour::White);
-  if (ts.stage == 1) ts.toCall = ts.smallBet;
-  // Step 3-4. Call the waiting bet, or check.
+void userCheckOrCall(TableState& ts, Desktop& desktop) {
+  ts.potPaid = 0;
+  setStatus(ts, You, Status::Blank);
+  ts.actions.caption = CheckOrCall::Check;
+  setAllHighlights(ts, false);
+  if (ts.stage == Stage::PreFlop) ts.toCall = ts.smallBet;
   if (waitingRaiser(ts) != 0) {
     resumeAfterCall(ts, desktop);
   } else {
-    for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) ts.status[seat].text.clear();
+    for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) setStatus(ts, seat, Status::Blank);
     ts.toCall = 0;
+    report(desktop, ts, EventKind::Check, You);
     noteUserBet(ts);
-    runTurns(ts, desktop, Freak, Robot);
+    runTurns(ts, desktop, kFirstOpponent, kLastOpponent);
   }
-  // Step 5. Pre-flop ends with the user's first Check/Call.
   advanceStageAtUser(ts, desktop);
-  if (ts.stage == kShowdownStage) showdown(ts, desktop);
-  if (ts.stage == 1) {
-    ts.stage = 2;
+  if (ts.stage == Stage::Showdown) showdown(ts, desktop);
+  // Pre-flop ends with the user's first Check/Call.
+  if (ts.stage == Stage::PreFlop) {
+    ts.stage = Stage::Flop;
     drawTable(ts, desktop);
+    reportStage(desktop, ts);
   }
-  assert(stateIsOk(ts));
 }
 
-void playerpasses(TableState& ts, Desktop& desktop) {
-  // Step 1-6.
-  ts.potAwarded = 0;
-  clearCardArea(ts, desktop, CardArea::You);
-  setAllStatusColours(ts, LabelColour::White);
-  ts.status[You].text = "you fold";
-  ts.btnstay.caption = "Check";
-  ts.stage = kShowdownStage;
-  ts.btnnew.enabled = true;
-  ts.btnbet.enabled = false;
-  ts.btnpass.enabled = false;
-  ts.btnstay.enabled = false;
-  // Step 7-8. The remaining opponents go to the showdown among themselves.
+void userFold(TableState& ts, Desktop& desktop) {
+  ts.potPaid = 0;
+  desktop.clearCardArea(ts, CardArea::You);
+  setAllHighlights(ts, false);
+  setStatus(ts, You, Status::YouFold);
+  ts.actions.caption = CheckOrCall::Check;
+  ts.stage = Stage::Showdown;
+  offerDealOnly(ts);
+  // The remaining opponents go to the showdown among themselves.
   ts.folded[You] = 1;
+  report(desktop, ts, EventKind::Fold, You);
   drawTable(ts, desktop);
   showdown(ts, desktop);
-  assert(stateIsOk(ts));
 }
 
 }  // namespace holdem

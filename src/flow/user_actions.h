@@ -1,18 +1,19 @@
 #pragma once
-// The user's three actions, and the statistic of the user's betting.
+// The user's three actions during a hand, and the record of how the user bets.
 #include "desktop.h"
 #include "table/table_state.h"
 
 namespace holdem {
 
-void playerbets(TableState& ts, Desktop& desktop);    // btnbet "Raise"
-void playerstays(TableState& ts, Desktop& desktop);   // btnstay "Check"/"Call"
-void playerpasses(TableState& ts, Desktop& desktop);  // btnpass "Fold"
+void userCheckOrCall(TableState& ts, Desktop& desktop);  // checks, or calls the waiting bet
+void userRaise(TableState& ts, Desktop& desktop);
+void userFold(TableState& ts, Desktop& desktop);
 
-// Adds toCall to userBetTotal and recomputes looseBettor.
+// Adds toCall to the user's betting total and judges the user loose or tight by it.
 void noteUserBet(TableState& ts);
 
-// The user calls the waiting bet of the one opponent whose lastRaiser flag is set.
+// The user calls the waiting bet of the one opponent whose lastRaiser flag is set: the seats
+// still to answer it answer, and the seats after the raiser take their turns.
 void resumeAfterCall(TableState& ts, Desktop& desktop);
 
 }  // namespace holdem

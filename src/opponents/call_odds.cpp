@@ -3,8 +3,6 @@
 
 #include "opponents/respond.h"
 #include "opponents/rule_table.h"
-#include "table/money.h"
-#include "table/random.h"
 
 namespace holdem {
 
@@ -76,16 +74,16 @@ constexpr std::array<PercentRule, 6> kRiver{{
 }};
 // clang-format on
 
-std::span<const PercentRule> rulesOfStage(int stage) {
+std::span<const PercentRule> rulesOfStage(Stage stage) {
   switch (stage) {
-    case 1:
+    case Stage::PreFlop:
       return kPreFlop;
-    case 2:
+    case Stage::Flop:
       return kFlop;
-    case 3:
+    case Stage::Turn:
       return kTurn;
-    case 4:
-    case 5:
+    case Stage::River:
+    case Stage::Showdown:
       return kRiver;
   }
   return {};
@@ -93,16 +91,11 @@ std::span<const PercentRule> rulesOfStage(int stage) {
 
 }  // namespace
 
-void callOdds(TableState& ts) {
-  // Steps 1 and 2.
-  ts.oddsCall = 1;
-  ts.oddsPercent = lastPercent(ts, rulesOfStage(ts.stage));
-  // Step 3, in 64 bits: toCall may be any value a settings file allows.
-  const std::int64_t percent = std::int64_t{ts.oddsPercent} - kCallOffset + ts.toCall;
-  ts.oddsPercent = saturate(percent);
-  // Step 4.
-  const int roll = rollPercent(ts);
-  if (rollSucceeds(roll, percent)) ts.oddsCall = 0;
+bool callOddsSayCall(const TableState& ts, const DecisionInputs& in, Random& random) {
+  // In 64 bits: toCall may be any value a settings file allows.
+  const std::int64_t percent =
+      std::int64_t{lastPercent(in, rulesOfStage(ts.stage))} - kCallOffset + ts.toCall;
+  return !rollSucceeds(random.rollPercent(), percent);
 }
 
 }  // namespace holdem

@@ -1,18 +1,16 @@
-#include <array>
+#include "opponents/raise_odds.h"
 
-#include "opponents/evaluate.h"
+#include <array>
+#include <optional>
+
 #include "opponents/rule_table.h"
-#include "table/random.h"
 
 namespace holdem {
 
 namespace {
 
-constexpr int kAnyStage = 0;
-constexpr int kFirstBigBetStage = 3;
-
 struct RaiseRule {
-  int stage;  // kAnyStage or the one stage the rule applies to
+  std::optional<Stage> stage;  // the one stage the rule applies to, or every stage
   Condition when;
   std::int32_t percent;
 };
@@ -24,45 +22,45 @@ using enum HintTest;
 
 // clang-format off
 // Walked top to bottom; every rule that holds sets the percentage.
-//  stage       strength      bettor     draw        hint            p
+//  stage           strength      bettor     draw        hint            p
 constexpr std::array<RaiseRule, 20> kRaiseRules{{
-    {kAnyStage, {AnyStrength,   0, AnyBettor, EitherDraw, AnyHint},   15},
-    {1,         {Above,         9, AnyBettor, AnyDraw,    Suited},    20},
-    {1,         {Above,         9, AnyBettor, AnyDraw,    Connected}, 15},
-    {1,         {Above,       100, AnyBettor, AnyDraw,    AnyHint},   35},
-    {1,         {Above,       108, AnyBettor, AnyDraw,    AnyHint},   55},
-    {4,         {Above,       100, AnyBettor, AnyDraw,    AnyHint},    5},
-    {3,         {Above,       100, AnyBettor, AnyDraw,    AnyHint},    5},
-    {2,         {Above,       100, AnyBettor, AnyDraw,    AnyHint},   10},
-    {4,         {Above,       108, AnyBettor, AnyDraw,    AnyHint},   15},
-    {3,         {Above,       108, AnyBettor, AnyDraw,    AnyHint},   20},
-    {2,         {Above,       108, AnyBettor, AnyDraw,    AnyHint},   20},
-    {4,         {Above,       200, AnyBettor, AnyDraw,    AnyHint},   30},
-    {3,         {Above,       200, AnyBettor, AnyDraw,    AnyHint},   40},
-    {2,         {Above,       200, AnyBettor, AnyDraw,    AnyHint},   40},
-    {4,         {Above,       300, AnyBettor, AnyDraw,    AnyHint},   90},
-    {3,         {Above,       300, AnyBettor, AnyDraw,    AnyHint},   80},
-    {2,         {Above,       300, AnyBettor, AnyDraw,    AnyHint},   80},
-    {4,         {Above,       400, AnyBettor, AnyDraw,    AnyHint},  100},
-    {3,         {Above,       400, AnyBettor, AnyDraw,    AnyHint},  100},
-    {2,         {Above,       400, AnyBettor, AnyDraw,    AnyHint},  100},
+    {std::nullopt,   {AnyStrength,   0, AnyBettor, EitherDraw, AnyHint},   15},
+    {Stage::PreFlop, {Above,         9, AnyBettor, AnyDraw,    Suited},    20},
+    {Stage::PreFlop, {Above,         9, AnyBettor, AnyDraw,    Connected}, 15},
+    {Stage::PreFlop, {Above,       100, AnyBettor, AnyDraw,    AnyHint},   35},
+    {Stage::PreFlop, {Above,       108, AnyBettor, AnyDraw,    AnyHint},   55},
+    {Stage::River,   {Above,       100, AnyBettor, AnyDraw,    AnyHint},    5},
+    {Stage::Turn,    {Above,       100, AnyBettor, AnyDraw,    AnyHint},    5},
+    {Stage::Flop,    {Above,       100, AnyBettor, AnyDraw,    AnyHint},   10},
+    {Stage::River,   {Above,       108, AnyBettor, AnyDraw,    AnyHint},   15},
+    {Stage::Turn,    {Above,       108, AnyBettor, AnyDraw,    AnyHint},   20},
+    {Stage::Flop,    {Above,       108, AnyBettor, AnyDraw,    AnyHint},   20},
+    {Stage::River,   {Above,       200, AnyBettor, AnyDraw,    AnyHint},   30},
+    {Stage::Turn,    {Above,       200, AnyBettor, AnyDraw,    AnyHint},   40},
+    {Stage::Flop,    {Above,       200, AnyBettor, AnyDraw,    AnyHint},   40},
+    {Stage::River,   {Above,       300, AnyBettor, AnyDraw,    AnyHint},   90},
+    {Stage::Turn,    {Above,       300, AnyBettor, AnyDraw,    AnyHint},   80},
+    {Stage::Flop,    {Above,       300, AnyBettor, AnyDraw,    AnyHint},   80},
+    {Stage::River,   {Above,       400, AnyBettor, AnyDraw,    AnyHint},  100},
+    {Stage::Turn,    {Above,       400, AnyBettor, AnyDraw,    AnyHint},  100},
+    {Stage::Flop,    {Above,       400, AnyBettor, AnyDraw,    AnyHint},  100},
 }};
 // clang-format on
 
 }  // namespace
 
-void raiseOdds(TableState& ts) {
-  // Step 1.
-  ts.raiseSize = 0;
-  ts.oddsPercent = 0;
-  // Step 2.
+std::int32_t raisePercent(Stage stage, const DecisionInputs& in) {
+  std::int32_t percent = 0;
   for (const RaiseRule& rule : kRaiseRules)
-    if ((rule.stage == kAnyStage || rule.stage == ts.stage) && holds(ts, rule.when))
-      ts.oddsPercent = rule.percent;
-  // Steps 3 and 4. The roll is taken whatever the percentage.
-  const int roll = rollPercent(ts);
-  if (rollSucceeds(roll, ts.oddsPercent))
-    ts.raiseSize = ts.stage >= kFirstBigBetStage ? ts.bigBet : ts.smallBet;
+    if ((!rule.stage || *rule.stage == stage) && holds(in, rule.when)) percent = rule.percent;
+  return percent;
+}
+
+std::int32_t chooseRaise(const TableState& ts, int seat, Random& random) {
+  const std::int32_t percent = raisePercent(ts.stage, decisionInputs(ts, seat));
+  // The roll is taken whatever the percentage.
+  if (!rollSucceeds(random.rollPercent(), percent)) return 0;
+  return betsBig(ts.stage) ? ts.bigBet : ts.smallBet;
 }
 
 }  // namespace holdem

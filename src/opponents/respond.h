@@ -1,18 +1,26 @@
 #pragma once
-// An opponent's answer to a waiting bet: call or fold.
-#include "desktop.h"
+// An opponent's answer to a waiting bet: call or fold. Each answer takes exactly two rolls.
+#include <cstdint>
+
+#include "opponents/judgement.h"
+#include "table/random.h"
 #include "table/table_state.h"
 
 namespace holdem {
 
-// One roll: oddsCall is cleared when the roll hits the fold percentage of the rule tables.
-void callOdds(TableState& ts);
+enum class Answer : std::uint8_t { Call, Fold };
 
-// One roll: peekCall is set when the seat's strength beats the user's gain over the board and
-// the roll beats levelThreshold. strength, straightDraw and flushDraw are restored.
-void peekAtUser(TableState& ts);
+// The first roll: true (call) unless it hits the fold percentage of the stage's rule table,
+// less 20 and plus the amount to call.
+bool callOddsSayCall(const TableState& ts, const DecisionInputs& in, Random& random);
 
-// The response of opponent seat (1 Freak ... 7 Robot); the caller has checked that it is active.
-void respond(TableState& ts, Desktop& desktop, int seat);
+// The second roll: a look at the user's hidden hand. True when the seat's strength beats the
+// user's gain over the board and the roll beats the AI level's threshold.
+bool peekSaysCall(const TableState& ts, std::int32_t ownStrength, std::int32_t boardStrength,
+                  Random& random);
+
+// The answer of opponent seat; the caller has checked that it is active. A seat that cannot pay
+// the whole amount to call folds.
+Answer respond(const TableState& ts, int seat, Random& random);
 
 }  // namespace holdem

@@ -4,69 +4,69 @@ namespace holdem {
 
 namespace {
 
-bool strengthHolds(const TableState& ts, const Condition& when) {
+bool strengthHolds(const DecisionInputs& in, const Condition& when) {
   switch (when.strength) {
     case StrengthTest::AnyStrength:
       return true;
     case StrengthTest::Below:
-      return ts.strength < when.bound;
+      return in.hand.strength < when.bound;
     case StrengthTest::Above:
-      return ts.strength > when.bound;
+      return in.hand.strength > when.bound;
   }
   return false;
 }
 
-bool bettorHolds(const TableState& ts, BettorTest test) {
+bool bettorHolds(const DecisionInputs& in, BettorTest test) {
   switch (test) {
     case BettorTest::AnyBettor:
       return true;
     case BettorTest::Tight:
-      return ts.looseBettor == 0;
+      return !in.looseBettor;
     case BettorTest::Loose:
-      return ts.looseBettor == 1;
+      return in.looseBettor;
   }
   return false;
 }
 
-bool drawHolds(const TableState& ts, DrawTest test) {
+bool drawHolds(const HandScore& hand, DrawTest test) {
   switch (test) {
     case DrawTest::AnyDraw:
       return true;
     case DrawTest::NoDraw:
-      return ts.straightDraw == 0 && ts.flushDraw == 0;
+      return !hand.straightDraw && !hand.flushDraw;
     case DrawTest::StraightDraw:
-      return ts.straightDraw == 1;
+      return hand.straightDraw;
     case DrawTest::FlushDraw:
-      return ts.flushDraw == 1;
+      return hand.flushDraw;
     case DrawTest::EitherDraw:
-      return ts.straightDraw == 1 || ts.flushDraw == 1;
+      return hand.straightDraw || hand.flushDraw;
   }
   return false;
 }
 
-bool hintHolds(const TableState& ts, HintTest test) {
+bool hintHolds(const HandScore& hand, HintTest test) {
   switch (test) {
     case HintTest::AnyHint:
       return true;
     case HintTest::Suited:
-      return ts.suitedFlag == 1;
+      return hand.suited;
     case HintTest::Connected:
-      return ts.connectedFlag == 1;
+      return hand.connected;
   }
   return false;
 }
 
 }  // namespace
 
-bool holds(const TableState& ts, const Condition& when) {
-  return strengthHolds(ts, when) && bettorHolds(ts, when.bettor) && drawHolds(ts, when.draw) &&
-         hintHolds(ts, when.hint);
+bool holds(const DecisionInputs& in, const Condition& when) {
+  return strengthHolds(in, when) && bettorHolds(in, when.bettor) && drawHolds(in.hand, when.draw) &&
+         hintHolds(in.hand, when.hint);
 }
 
-std::int32_t lastPercent(const TableState& ts, std::span<const PercentRule> rules) {
+std::int32_t lastPercent(const DecisionInputs& in, std::span<const PercentRule> rules) {
   std::int32_t percent = 0;
   for (const PercentRule& rule : rules)
-    if (holds(ts, rule.when)) percent = rule.percent;
+    if (holds(in, rule.when)) percent = rule.percent;
   return percent;
 }
 

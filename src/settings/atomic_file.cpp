@@ -158,19 +158,19 @@ FileText readFileText(const std::string& path) {
 void rewriteFile(const std::string& path,
                  const std::function<std::string(std::string_view)>& edit) {
   try {
-    // Step 1. The file itself (through a link), its folder, and the lock beside it.
+    // The file itself (through a link), its folder, and the lock beside it.
     std::string target = resolveTarget(path);
     makeFolders(folderOf(target));
     Fd lock = lockBeside(target);
 
-    // Step 2. The text as it stands now, so that other writers' keys are kept. A file that
+    // The text as it stands now, so that other writers' keys are kept. A file that
     // exists but cannot be read or written is not replaced: its text would be lost.
     FileText old = readFileText(target);
     require(old.status != FileText::Status::Unreadable);
     if (old.status == FileText::Status::Ok)
       require(::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0);
 
-    // Step 3. The new text, whole, in place of the old.
+    // The new text, whole, in place of the old.
     replaceWith(target, edit(old.text), old);
   } catch (const WriteFailed&) {
     throw SettingsWriteError(path);

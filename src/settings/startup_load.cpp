@@ -1,7 +1,5 @@
 #include "settings/startup_load.h"
 
-#include <array>
-#include <cstdint>
 #include <string_view>
 
 namespace holdem {
@@ -11,7 +9,8 @@ constexpr std::int32_t kDefaultBackground = 0;
 constexpr std::int32_t kDefaultCash = 1200;
 constexpr std::int32_t kDefaultUntil = 600;
 constexpr std::int32_t kDefaultInitial = 1200;
-constexpr std::int32_t kDefaultCardBack = 52;
+constexpr std::int32_t kDefaultCardBack = 52;  // the Egypt back
+
 constexpr int kNoSeat = -1;
 
 // One key of the start-up load; a row with a seat holds that seat's cash, else field.
@@ -19,46 +18,47 @@ struct StartupKey {
   std::string_view section;
   std::string_view key;
   std::int32_t fallback;
-  std::int32_t TableState::*field;
+  std::int32_t StartupSettings::*field;
   int seat;
 };
 
-// The order in which start-up reads the keys and writes them back.
+// The order in which start-up reads the keys and writes them back. Seats: 0 You, 1 Freak,
+// 2 Geek, 3 Master, 4 Champ, 5 Pinhead, 6 Expert, 7 Robot.
 // clang-format off
-//   section       key                          default             field                         seat
+//   section       key        default             field                         seat
 constexpr std::array<StartupKey, 12> kStartupKeys{{
-    {"Background", "Color",                     kDefaultBackground, &TableState::backgroundIndex, kNoSeat},
-    {"Cash",       kSeats[Freak].settingsKey,   kDefaultCash,       nullptr,                      Freak},
-    {"Cash",       kSeats[You].settingsKey,     kDefaultCash,       nullptr,                      You},
-    {"Cash",       kSeats[Geek].settingsKey,    kDefaultCash,       nullptr,                      Geek},
-    {"Cash",       kSeats[Master].settingsKey,  kDefaultCash,       nullptr,                      Master},
-    {"Cash",       kSeats[Champ].settingsKey,   kDefaultCash,       nullptr,                      Champ},
-    {"Cash",       kSeats[Pinhead].settingsKey, kDefaultCash,       nullptr,                      Pinhead},
-    {"Cash",       kSeats[Expert].settingsKey,  kDefaultCash,       nullptr,                      Expert},
-    {"Cash",       kSeats[Robot].settingsKey,   kDefaultCash,       nullptr,                      Robot},
-    {"Cash",       "until",                     kDefaultUntil,      &TableState::untilMargin,     kNoSeat},
-    {"Cash",       "initial",                   kDefaultInitial,    &TableState::initialCash,     kNoSeat},
-    {"Card",       "back",                      kDefaultCardBack,   &TableState::cardBackImage,   kNoSeat},
+    {"Background", "Color",   kDefaultBackground, &StartupSettings::background,  kNoSeat},
+    {"Cash",       "freak",   kDefaultCash,       nullptr,                      1},
+    {"Cash",       "player",  kDefaultCash,       nullptr,                      0},
+    {"Cash",       "geek",    kDefaultCash,       nullptr,                      2},
+    {"Cash",       "master",  kDefaultCash,       nullptr,                      3},
+    {"Cash",       "champ",   kDefaultCash,       nullptr,                      4},
+    {"Cash",       "pinhead", kDefaultCash,       nullptr,                      5},
+    {"Cash",       "expert",  kDefaultCash,       nullptr,                      6},
+    {"Cash",       "robot",   kDefaultCash,       nullptr,                      7},
+    {"Cash",       "until",   kDefaultUntil,      &StartupSettings::untilMargin, kNoSeat},
+    {"Cash",       "initial", kDefaultInitial,    &StartupSettings::initialCash, kNoSeat},
+    {"Card",       "back",    kDefaultCardBack,   &StartupSettings::cardBack,    kNoSeat},
 }};
 // clang-format on
 
-std::int32_t& fieldOf(TableState& ts, const StartupKey& row) {
-  return row.seat == kNoSeat ? ts.*row.field : ts.cash[row.seat];
+std::int32_t& valueOf(StartupSettings& values, const StartupKey& row) {
+  return row.seat == kNoSeat ? values.*row.field : values.cash[static_cast<std::size_t>(row.seat)];
 }
 
 }  // namespace
 
-void loadStartupSettings(TableState& ts, SettingsStore& store) {
+void loadStartupSettings(SettingsStore& store, StartupSettings& values) {
   std::array<SettingKey, kStartupKeys.size()> keys{};
   for (std::size_t i = 0; i < kStartupKeys.size(); ++i)
     keys[i] = {kStartupKeys[i].section, kStartupKeys[i].key, kStartupKeys[i].fallback};
-  std::array<std::int32_t, kStartupKeys.size()> values{};
+  std::array<std::int32_t, kStartupKeys.size()> read{};
   auto storeValues = [&] {
-    for (std::size_t i = 0; i < kStartupKeys.size(); ++i) fieldOf(ts, kStartupKeys[i]) = values[i];
+    for (std::size_t i = 0; i < kStartupKeys.size(); ++i)
+      valueOf(values, kStartupKeys[i]) = read[i];
   };
-  // The values read stand even when the write-back fails.
   try {
-    store.loadAndWriteBack(keys, values);
+    store.loadAndWriteBack(keys, read);
   } catch (...) {
     storeValues();
     throw;

@@ -2,31 +2,41 @@
 
 #include <utility>
 
-#include "table/random.h"
-
 namespace holdem {
 
-void buildDeck(TableState& ts) {
+Deck orderedDeck() {
+  Deck deck{};
   int i = 0;
   for (int suit = 0; suit < kSuitCount; ++suit)
-    for (int rank = 0; rank < kRankCount; ++rank) ts.deck[i++] = Card{suit, rank};
+    for (int rank = 0; rank < kRankCount; ++rank) deck[i++] = Card{suit, rank};
+  return deck;
+}
+
+void shuffle(Deck& deck, Random& random) {
+  // A local copy of the generator stays in a register: the swaps' stores cannot reach it.
+  Random local = random;
+  for (int swap = 0; swap < kShuffleSwaps; ++swap) {
+    const int a = local.next() % kDeckSize;
+    const int b = local.next() % kDeckSize;
+    std::swap(deck[a], deck[b]);
+  }
+  random = local;
+}
+
+DealtCards dealFrom(const Deck& deck) {
+  DealtCards dealt{};
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    for (int k = 0; k < kHoleCardCount; ++k)
+      dealt.hole[seat][k] = deck[kHoleDeckPosition[seat] + k];
+  for (int j = 0; j < kBoardCardCount; ++j) dealt.board[j] = deck[kBoardDeckPosition + j];
+  return dealt;
 }
 
 void shuffleAndDeal(TableState& ts) {
-  // Step 1. Swaps; a is drawn before b, and a == b changes nothing.
-  for (int swap = 0; swap < kShuffleSwaps; ++swap) {
-    const int a = nextRandom(ts) % kDeckSize;
-    const int b = nextRandom(ts) % kDeckSize;
-    std::swap(ts.deck[a], ts.deck[b]);
-  }
-  // Step 2. Hole cards: all first cards in ring order from Freak, then all second cards.
-  constexpr int kDealOrder[kSeatCount] = {Freak, You, Geek, Master, Champ, Pinhead, Expert, Robot};
-  for (int k = 0; k < 2; ++k)
-    for (int seat : kDealOrder)
-      ts.cardSlots[kSeats[seat].holeSlot + k] = ts.deck[kSeats[seat].deckPosition + k];
-  // Step 3. The whole board at once.
-  for (int j = 0; j < kBoardCardCount; ++j)
-    ts.cardSlots[kBoardSlot + j] = ts.deck[kBoardDeckPosition + j];
+  shuffle(ts.deck, ts.random);
+  const DealtCards dealt = dealFrom(ts.deck);
+  ts.hole = dealt.hole;
+  ts.board = dealt.board;
 }
 
 }  // namespace holdem

@@ -1,30 +1,33 @@
 #pragma once
-// The one random stream of the game: a 64-bit linear congruential generator.
+// The one random stream of the game: a 64-bit linear congruential generator. The shuffle draws
+// from it modulo 52, the opponents' decisions modulo 100.
 #include <cstdint>
-
-#include "table/table_state.h"
 
 namespace holdem {
 
-constexpr std::uint32_t kSeedMultiplier = 22695477u;
-constexpr std::uint64_t kRandomMultiplier = 0x0000015A00004E35ull;  // 346 * 2^32 + 20021
-constexpr std::uint64_t kRandomIncrement = 1u;
-constexpr int kDrawShift = 32;
-constexpr std::uint64_t kDrawMask = 0x7FFFFFFFu;  // bits 32-62 of the state
+// The seed is stepped once by the 32-bit generator with multiplier 22695477 (low half of the
+// state; the high half starts at 0). Each draw then steps the whole 64-bit state by the
+// multiplier 346 * 2^32 + 20021 and takes bits 32-62: the stream the game's deals are made of,
+// so that a seed always deals the same hands.
+struct Random {
+  static constexpr std::uint32_t kSeedMultiplier = 22695477u;
+  static constexpr std::uint64_t kMultiplier = 0x0000015A00004E35ull;
+  static constexpr std::uint64_t kIncrement = 1u;
+  static constexpr int kDrawShift = 32;
+  static constexpr std::uint64_t kDrawMask = 0x7FFFFFFFu;
 
-// Low half := seed, high half := 0, then one step of the low half.
-inline void seedRandom(TableState& ts, std::uint32_t seed) {
-  ts.randomState = static_cast<std::uint32_t>(seed * kSeedMultiplier + 1u);
-}
+  std::uint64_t state = 0;
 
-// Advances the stream and returns bits 32-62 of the new state: 0 to 2147483647. Inline: the
-// shuffle takes 40,002 of these per deal.
-inline std::int32_t nextRandom(TableState& ts) {
-  ts.randomState = ts.randomState * kRandomMultiplier + kRandomIncrement;
-  return static_cast<std::int32_t>((ts.randomState >> kDrawShift) & kDrawMask);
-}
+  void seed(std::uint32_t seed) { state = static_cast<std::uint32_t>(seed * kSeedMultiplier + 1u); }
 
-// One roll of the opponents' decisions: a draw modulo 100.
-inline int rollPercent(TableState& ts) { return nextRandom(ts) % 100; }
+  // 0 to 2147483647. Inline: the shuffle takes 40,002 of these per deal.
+  std::int32_t next() {
+    state = state * kMultiplier + kIncrement;
+    return static_cast<std::int32_t>((state >> kDrawShift) & kDrawMask);
+  }
+
+  // One roll of an opponent's decision: 0 to 99.
+  int rollPercent() { return next() % 100; }
+};
 
 }  // namespace holdem

@@ -4,24 +4,21 @@
 
 namespace holdem {
 
-bool isActive(const TableState& ts, int seat) { return ts.folded[seat] == 0 && ts.cash[seat] > 0; }
-
 void payFromSeat(TableState& ts, int seat, std::int32_t amount) {
   ts.cash[seat] = subMoney(ts.cash[seat], amount);
   ts.pot = addMoney(ts.pot, amount);
-  setCashLabel(ts, seat);
 }
 
-void setCashLabel(TableState& ts, int seat) { ts.cashLabel[seat] = std::to_string(ts.cash[seat]); }
+void setStatus(TableState& ts, int seat, Status status) { ts.status[seat].status = status; }
 
-void setAllCashLabels(TableState& ts) {
-  for (int seat = 0; seat < kSeatCount; ++seat) setCashLabel(ts, seat);
+void setAllHighlights(TableState& ts, bool highlighted) {
+  for (auto& s : ts.status) s.highlighted = highlighted;
 }
 
-void setBetsize(TableState& ts) { ts.betsize = std::to_string(ts.pot); }
-
-void setAllStatusColours(TableState& ts, LabelColour colour) {
-  for (auto& label : ts.status) label.colour = colour;
+int waitingRaiser(const TableState& ts) {
+  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
+    if (ts.lastRaiser[seat] == 1) return seat;
+  return 0;
 }
 
 namespace {
@@ -29,9 +26,9 @@ bool isFlag(Flag f) { return f == 0 || f == 1; }
 }  // namespace
 
 bool stateIsOk(const TableState& ts) {
-  if (ts.stage < 1 || ts.stage > 5) return false;
-  if (ts.stageSeat < 1 || ts.stageSeat > kSeatCount) return false;
-  if (ts.blindSeat < 1 || ts.blindSeat > kSeatCount) return false;
+  if (ts.stage < Stage::PreFlop || ts.stage > Stage::Showdown) return false;
+  if (ts.stageSeat < kRobotCode || ts.stageSeat > kUserCode) return false;
+  if (ts.blindSeat < kRobotCode || ts.blindSeat > kUserCode) return false;
   if (ts.lastRaiser[You] != 0) return false;
   int raisers = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -40,8 +37,7 @@ bool stateIsOk(const TableState& ts) {
     raisers += ts.lastRaiser[seat];
   }
   if (raisers > 1) return false;
-  for (Flag f : {ts.looseBettor, ts.potAwarded, ts.uncontested, ts.straightDraw, ts.flushDraw,
-                 ts.connectedFlag, ts.suitedFlag, ts.peekCall, ts.oddsCall})
+  for (Flag f : {ts.looseBettor, ts.potPaid, ts.uncontested})
     if (!isFlag(f)) return false;
   return ts.outCount >= 0 && ts.outCount <= kSeatCount;
 }

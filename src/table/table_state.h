@@ -1,27 +1,54 @@
 #pragma once
-// The one game record: every field of the game, display state included. Zero at construction.
+// The game's one record: the seats, the cards, the hand and the match. Plain data, zero at
+// construction; what the window shows of it is worked out from it by the presentation module.
 #include <array>
 #include <cstdint>
-#include <string>
 
 #include "table/card.h"
+#include "table/random.h"
 #include "table/seats.h"
+#include "table/stage.h"
 
 namespace holdem {
 
 using Flag = std::uint8_t;  // byte flags hold 0 or 1
 
-// Font colour of a status label; white is the design colour, so it is the zero value.
-enum class LabelColour : std::uint8_t { White = 0, Yellow = 1 };
-
-struct StatusLabel {
-  std::string text;
-  LabelColour colour = LabelColour::White;
+// What a seat's status label says.
+enum class Status : std::uint8_t {
+  Blank,
+  SmallBlind,
+  BigBlind,
+  Calls,
+  Check,
+  Raises,
+  Folds,
+  YouFold,  // the user's own fold
+  Hand,     // the name of the seat's hand at the showdown
 };
 
-struct Button {
-  bool enabled = false;
-  std::string caption;  // only btnstay's caption is set by the game
+struct SeatStatus {
+  Status status = Status::Blank;
+  std::int32_t handStrength = 0;  // the hand named, with Status::Hand
+  bool highlighted = false;       // yellow: a raise, or a winner at the showdown
+};
+
+// The result line: empty, the winners of a showdown, or the user's win when all opponents fold.
+enum class Outcome : std::uint8_t { None, Showdown, Uncontested };
+struct HandResult {
+  Outcome outcome = Outcome::None;
+  std::array<bool, kSeatCount> winners{};  // with Outcome::Showdown
+};
+
+// What the Check/Call button reads; Unset until the first hand.
+enum class CheckOrCall : std::uint8_t { Unset, Check, Call };
+
+// Which of the user's four actions is offered now.
+struct UserActions {
+  bool deal = false;
+  bool checkOrCall = false;
+  bool raise = false;
+  bool fold = false;
+  CheckOrCall caption = CheckOrCall::Unset;
 };
 
 struct TableState {
@@ -30,77 +57,56 @@ struct TableState {
   std::array<Flag, kSeatCount> folded{};
   std::array<Flag, kSeatCount> lastRaiser{};  // seats 1-7 only; the user has none
   std::array<Flag, kSeatCount> sitsOut{};     // counted out of the hand at its deal
+  std::array<SeatStatus, kSeatCount> status{};
 
   // Cards and the generator.
   Deck deck{};
-  CardSlots cardSlots{};
-  std::uint64_t randomState = 0;
+  std::array<HoleCards, kSeatCount> hole{};
+  Board board{};
+  Random random;
 
-  // The hand and the match.
-  std::int32_t stage = 0;
-  std::int32_t stageSeat = 0;  // position code
-  std::int32_t blindSeat = 0;  // position code
+  // The hand.
+  Stage stage{};
+  PositionCode stageSeat = 0;  // the stage advances when this seat's turn comes
+  PositionCode blindSeat = 0;  // the big blind
   std::int32_t pot = 0;
-  std::int32_t toCall = 0;
-  std::int32_t raiseSize = 0;
-  std::int32_t smallBet = 0;
-  std::int32_t bigBet = 0;
+  std::int32_t toCall = 0;  // what a seat answering the current bet pays
   std::int32_t smallBlind = 0;
   std::int32_t bigBlind = 0;
+  std::int32_t outCount = 0;  // seats out of the hand: counted at the deal, plus each fold
+  Flag potPaid = 0;           // the showdown has paid this action's pot
+  Flag uncontested = 0;       // the user has folded and one opponent is left
+  HandResult result;
+  UserActions actions;
+
+  // The match and the options.
+  std::int32_t smallBet = 0;  // pre-flop and flop
+  std::int32_t bigBet = 0;    // turn and river
   std::int32_t initialCash = 0;
-  std::int32_t untilMargin = 0;
+  std::int32_t untilMargin = 0;  // a seat at initialCash + untilMargin wins the match
   std::int32_t levelThreshold = 0;
-  std::int32_t handsDealt = 0;
-  std::int32_t userBetTotal = 0;
-  Flag looseBettor = 0;
-  std::int32_t outCount = 0;
-  Flag potAwarded = 0;
-  Flag uncontested = 0;
   std::int32_t backgroundIndex = 0;
   std::int32_t cardBackImage = 0;
 
-  // The opponents' evaluation; set afresh by each decision.
-  std::int32_t strength = 0;
-  std::int32_t boardStrength = 0;
-  std::int32_t tieBreak = 0;
-  std::int32_t savedStrength = 0;
-  std::int32_t oddsPercent = 0;
-  Flag straightDraw = 0;
-  Flag flushDraw = 0;
-  Flag connectedFlag = 0;
-  Flag suitedFlag = 0;
-  Flag peekCall = 0;
-  Flag oddsCall = 0;
-
-  // The showdown's working fields.
-  std::array<std::int32_t, kSeatCount> showdownScore{};
-  std::array<std::int32_t, kSeatCount> handValue{};
-  std::int32_t nameScore = 0;
-  std::int32_t nameSeat = 0;
-
-  // Display state, set by the game and shown by the window as it stands.
-  std::array<StatusLabel, kSeatCount> status{};    // playerstatus, freakstatus, ...
-  std::array<std::string, kSeatCount> cashLabel{};  // cash, lblfcash, ...
-  std::string betsize;                              // the pot
-  std::string theresult;
-  Button btnnew;
-  Button btnstay;
-  Button btnbet;
-  Button btnpass;
-  std::string Label3;  // small bet in the options panel
-  std::string Label4;  // big bet in the options panel
+  // How the user bets, as the opponents judge it.
+  std::int32_t handsDealt = 0;
+  std::int32_t userBetTotal = 0;
+  Flag looseBettor = 0;
 };
 
 // A seat is active when it has not folded and has cash above 0.
-bool isActive(const TableState& ts, int seat);
+inline bool isActive(const TableState& ts, int seat) {
+  return ts.folded[seat] == 0 && ts.cash[seat] > 0;
+}
 
-// Subtracts amount from the seat's cash, adds it to the pot and rewrites the seat's cash label.
+// Moves amount from the seat's cash into the pot, whatever the seat has.
 void payFromSeat(TableState& ts, int seat, std::int32_t amount);
 
-void setCashLabel(TableState& ts, int seat);
-void setAllCashLabels(TableState& ts);
-void setBetsize(TableState& ts);
-void setAllStatusColours(TableState& ts, LabelColour colour);
+void setStatus(TableState& ts, int seat, Status status);
+void setAllHighlights(TableState& ts, bool highlighted);
+
+// The opponent whose bet waits for the user's answer, or nobody (0).
+int waitingRaiser(const TableState& ts);
 
 // The invariants every handler leaves behind; asserted after each handler in debug builds.
 bool stateIsOk(const TableState& ts);

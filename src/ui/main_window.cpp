@@ -2,22 +2,31 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <cassert>
+#include <stdexcept>
+#include <string>
 
 #include "errors.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"
+#include "present/options_shown.h"
+#include "present/table_texts.h"
 #include "ui/fonts.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
+#include "ui/qt_text.h"
+#include "ui/radio_group.h"
 #include "ui/rules_box.h"
+#include "ui/seat_layout.h"
 #include "ui/table_view.h"
+#include "ui/up_down.h"
 
 namespace holdem::ui {
 namespace {
@@ -25,33 +34,32 @@ namespace {
 constexpr char kTitle[] = "Texas hold'em";
 constexpr char kErrorCaption[] = "Error";
 
-// The handler behind each push button, and the display state it shows.
+// The handler behind each push button, and the presented state it shows.
 struct ButtonBinding {
   std::string_view name;
-  MainWindow::Handler handler;
-  Button TableState::*state;
+  void (MainWindow::*handler)();
+  ButtonShown TableTexts::*shown;
 };
 
 // clang-format off
-//                                                  button     handler        display state
+//   button             handler                      shown
 constexpr std::array<ButtonBinding, kButtons.size()> kButtonBindings{{
-    {"btnnew",  &newgame,      &TableState::btnnew},
-    {"btnstay", &playerstays,  &TableState::btnstay},
-    {"btnbet",  &playerbets,   &TableState::btnbet},
-    {"btnpass", &playerpasses, &TableState::btnpass},
+    {"dealButton",      &MainWindow::dealNextHand,   &TableTexts::deal},
+    {"checkCallButton", &MainWindow::checkOrCall,    &TableTexts::checkOrCall},
+    {"raiseButton",     &MainWindow::raise,          &TableTexts::raise},
+    {"foldButton",      &MainWindow::fold,           &TableTexts::fold},
 }};
 // clang-format on
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
+// The row of a layout table named name; a table that lacks it is a fault of the program, found
+// at start-up.
 template <typename Rows>
 std::size_t indexOf(const Rows& rows, std::string_view name) {
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (rows[i].name == name) return i;
-  assert(false && "a control that the layout does not have");
-  return 0;
+  throw std::logic_error("the window's layout has no control " + std::string(name));
 }
 
 void setTextColour(QWidget* widget, Rgb c) {
@@ -64,7 +72,7 @@ void setTextColour(QWidget* widget, Rgb c) {
 
 MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, QWidget* parent)
     : QMainWindow(parent), settings_(std::move(settings)) {
-  // Step 1. The window and its controls, as the layout tables give them.
+  // The window and its controls, as the layout tables give them.
   setWindowTitle(kTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -82,10 +90,10 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, QWidget* parent)
   connectOptions();
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-  // Step 2. The game's start-up, then the widgets show what it has set.
-  desktop_ =
-      std::make_unique<QtDesktop>(*this, *table_, *options_, *settings_, [this] { syncDisplay(); });
-  startUp(ts_, *desktop_);
+  // The game's start-up, then the widgets show what it has set.
+  desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
+  startUp(ts_, *desktop_, *settings_);
+  showOptionsOfStartUp();
   syncDisplay();
 }
 
@@ -94,25 +102,25 @@ MainWindow::~MainWindow() = default;
 void MainWindow::buildMenu() {
   QMenuBar* bar = menuBar();
   QAction* newGame = bar->addAction("New game");
-  newGame->setObjectName("Pokervariant1");
-  connect(newGame, &QAction::triggered, this, [this] { dispatch(&NewGame1Click); });
+  newGame->setObjectName("newGameAction");
+  connect(newGame, &QAction::triggered, this, &MainWindow::startNewMatch);
   QAction* options = bar->addAction("Options");
-  options->setObjectName("Options1");
-  connect(options, &QAction::triggered, this, &MainWindow::Options1Click);
+  options->setObjectName("optionsAction");
+  connect(options, &QAction::triggered, this, &MainWindow::toggleOptionsPanel);
   QAction* about = bar->addAction("About");
-  about->setObjectName("About");
-  connect(about, &QAction::triggered, this, &MainWindow::aboutbox);
+  about->setObjectName("aboutAction");
+  connect(about, &QAction::triggered, this, &MainWindow::showRules);
 }
 
 void MainWindow::buildLabels() {
   for (std::size_t i = 0; i < kMainLabels.size(); ++i) {
     const LabelRow& row = kMainLabels[i];
-    auto* label = new QLabel(text(row.text), table_);
-    label->setObjectName(text(row.name));
+    auto* label = new QLabel(qtText(row.text), table_);
+    label->setObjectName(qtText(row.name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(tableFont(row.font));
     setTextColour(label, row.colour);
-    label->setAccessibleName(text(row.accessible));
+    label->setAccessibleName(qtText(row.accessible));
     label->move(row.left, row.top);
     label->adjustSize();
     labels_[i] = label;
@@ -122,20 +130,20 @@ void MainWindow::buildLabels() {
 void MainWindow::buildButtons() {
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
     const ButtonRow& row = kButtons[i];
-    auto* button = new QPushButton(text(row.caption), table_);
-    button->setObjectName(text(row.name));
+    auto* button = new QPushButton(qtText(row.caption), table_);
+    button->setObjectName(qtText(row.name));
     button->setGeometry(row.left, kButtonTop, kButtonWidth, kButtonHeight);
-    button->setToolTip(text(row.tooltip));
+    button->setToolTip(qtText(row.tooltip));
     button->setAccessibleName(button->text());
-    button->setAccessibleDescription(text(row.tooltip));
+    button->setAccessibleDescription(qtText(row.tooltip));
     // The keys below are the keyboard's way to the buttons; with no focus of their own, Space
     // always means Check/Call.
     button->setFocusPolicy(Qt::NoFocus);
-    const Handler handler = kButtonBindings[indexOf(kButtonBindings, row.name)].handler;
-    connect(button, &QPushButton::clicked, this, [this, handler] { dispatch(handler); });
+    const auto handler = kButtonBindings[indexOf(kButtonBindings, row.name)].handler;
+    connect(button, &QPushButton::clicked, this, handler);
     for (std::string_view key : row.keys) {
       if (key.empty()) continue;
-      auto* shortcut = new QShortcut(QKeySequence(text(key)), this);
+      auto* shortcut = new QShortcut(QKeySequence(qtText(key)), this);
       shortcut->setAutoRepeat(false);
       connect(shortcut, &QShortcut::activated, button, [button] {
         if (button->isEnabled()) button->click();
@@ -146,16 +154,37 @@ void MainWindow::buildButtons() {
 }
 
 void MainWindow::connectOptions() {
-  connect(options_, &OptionsPanel::enterClicked, this, [this] { dispatch(&enterClick); });
-  connect(options_, &OptionsPanel::unenterClicked, this, [this] { dispatch(&unenterClick); });
-  connect(options_, &OptionsPanel::betChanged, this, [this] { dispatch(&betchange); });
-  connect(options_, &OptionsPanel::backgroundChanged, this, [this] { dispatch(&Backchange); });
-  connect(options_, &OptionsPanel::cardbackChanged, this, [this] { dispatch(&Changeback); });
+  OptionsPanel* o = options_;
+  connect(o, &OptionsPanel::initialCashEntered, this, [this] {
+    const std::string text = options_->initialCashEdit()->text().toStdString();
+    dispatch([&] { applyInitialCash(ts_, *desktop_, *settings_, text); });
+  });
+  connect(o, &OptionsPanel::playUntilEntered, this, [this] {
+    const std::string text = options_->playUntilEdit()->text().toStdString();
+    dispatch([&] { applyPlayUntil(ts_, *desktop_, *settings_, text); });
+  });
+  connect(o, &OptionsPanel::limitStepChanged, this,
+          [this](int step) { dispatch([&] { applyBettingLimit(ts_, step); }); });
+  connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
+    dispatch([&] { applyBackground(ts_, *desktop_, *settings_, item); });
+  });
+  connect(o, &OptionsPanel::cardBackChosen, this,
+          [this](int item) { dispatch([&] { applyCardBack(ts_, *desktop_, *settings_, item); }); });
 }
 
-void MainWindow::dispatch(Handler handler) {
+// The options controls show the settings the start-up has loaded.
+void MainWindow::showOptionsOfStartUp() {
+  const OptionsShown shown = optionsAtStartUp(ts_);
+  options_->cardBackList()->setItemIndex(shown.cardBackItem);
+  options_->backgroundList()->setItemIndex(shown.backgroundItem);
+  options_->initialCashEdit()->setText(qtText(shown.initialCashText));
+  options_->playUntilEdit()->setText(qtText(shown.untilText));
+  options_->levelList()->setItemIndex(shown.levelItem);
+}
+
+void MainWindow::dispatch(const std::function<void()>& handler) {
   try {
-    handler(ts_, *desktop_);
+    handler();
   } catch (const HandlerError& error) {
     syncDisplay();
     showMessage(this, error.what(), kErrorCaption);
@@ -164,40 +193,65 @@ void MainWindow::dispatch(Handler handler) {
   assert(stateIsOk(ts_));
 }
 
-void MainWindow::showLabel(std::string_view name, const std::string& shown, LabelColour tint) {
-  const std::size_t i = indexOf(kMainLabels, name);
+void MainWindow::dealNextHand() {
+  const auto level = aiLevelOfItem(options_->levelList()->itemIndex());
+  dispatch([&] { holdem::dealNextHand(ts_, *desktop_, *settings_, level); });
+}
+
+void MainWindow::checkOrCall() {
+  dispatch([&] { userCheckOrCall(ts_, *desktop_); });
+}
+
+void MainWindow::raise() {
+  dispatch([&] { userRaise(ts_, *desktop_); });
+}
+
+void MainWindow::fold() {
+  dispatch([&] { userFold(ts_, *desktop_); });
+}
+
+void MainWindow::startNewMatch() {
+  dispatch([&] {
+    holdem::startNewMatch(ts_, *desktop_, options_->initialCashEdit()->text().toStdString());
+  });
+}
+
+void MainWindow::showLabel(std::size_t i, const std::string& shown, bool yellow) {
   QLabel* label = labels_[i];
   const QString value = QString::fromStdString(shown);
-  const Rgb wanted = tint == LabelColour::Yellow ? kYellow : kMainLabels[i].colour;
+  const Rgb wanted = yellow ? kYellow : kMainLabels[i].colour;
   if (label->palette().color(QPalette::WindowText) != colour(wanted)) setTextColour(label, wanted);
   if (label->text() == value) return;
   label->setText(value);
   label->adjustSize();
   // A screen reader reads the label's name; it carries the text with it.
-  const QString base = text(kMainLabels[i].accessible);
+  const QString base = qtText(kMainLabels[i].accessible);
   label->setAccessibleName(value.isEmpty() ? base : base + ": " + value);
   label->setAccessibleDescription(value);
 }
 
 void MainWindow::syncDisplay() {
+  const TableTexts texts = tableTexts(ts_);
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    showLabel(kSeats[seat].statusLabel, ts_.status[seat].text, ts_.status[seat].colour);
-    showLabel(kSeats[seat].cashLabel, ts_.cashLabel[seat], LabelColour::White);
+    const SeatLayout& at = kSeatLayout[seat];
+    showLabel(indexOf(kMainLabels, at.statusLabel), texts.status[seat], texts.yellow[seat]);
+    showLabel(indexOf(kMainLabels, at.cashLabel), texts.cash[seat], false);
   }
-  showLabel("betsize", ts_.betsize, LabelColour::White);
-  showLabel("theresult", ts_.theresult, LabelColour::White);
+  showLabel(indexOf(kMainLabels, "potAmount"), texts.pot, false);
+  showLabel(indexOf(kMainLabels, "resultLine"), texts.result, false);
 
   for (std::size_t i = 0; i < kButtons.size(); ++i) {
-    const Button& state = ts_.*kButtonBindings[indexOf(kButtonBindings, kButtons[i].name)].state;
+    const ButtonShown& shown =
+        texts.*kButtonBindings[indexOf(kButtonBindings, kButtons[i].name)].shown;
     QPushButton* button = buttons_[i];
-    button->setEnabled(state.enabled);
-    const QString caption = QString::fromStdString(state.caption);
+    button->setEnabled(shown.enabled);
+    const QString caption = QString::fromStdString(shown.caption);
     if (!caption.isEmpty() && button->text() != caption) {  // only Check/Call changes
       button->setText(caption);
       button->setAccessibleName(caption);
     }
   }
-  options_->setBetLabels(ts_.Label3, ts_.Label4);
+  options_->setBetTexts(texts.smallBet, texts.bigBet);
 }
 
 void MainWindow::centreOnScreen() {
@@ -206,11 +260,11 @@ void MainWindow::centreOnScreen() {
     move(shown->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
-void MainWindow::Options1Click() { options_->setHidden(!options_->isHidden()); }
+void MainWindow::toggleOptionsPanel() { options_->setHidden(!options_->isHidden()); }
 
-void MainWindow::aboutbox() {
+void MainWindow::showRules() {
   if (!rules_) rules_ = new RulesBox(this);
-  rules_->aboutbox();
+  rules_->showCentred();
 }
 
 std::unique_ptr<MainWindow> openMainWindow(std::unique_ptr<SettingsStore> settings) {

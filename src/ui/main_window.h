@@ -1,8 +1,9 @@
 #pragma once
 // The main window: it owns the one TableState, lays out the table area from the layout tables,
-// runs every handler through one dispatch and copies the display state into its widgets.
+// runs every handler through one dispatch and shows the presented state in its widgets.
 #include <QMainWindow>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -12,10 +13,6 @@
 
 class QLabel;
 class QPushButton;
-
-namespace holdem {
-class Desktop;
-}
 
 namespace holdem::ui {
 
@@ -27,8 +24,6 @@ class TableView;
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
-  using Handler = void (*)(TableState&, Desktop&);
-
   // Builds the window and runs the start-up sequence with the first hand dealt. A settings file
   // that cannot be written raises SettingsWriteError.
   explicit MainWindow(std::unique_ptr<SettingsStore> settings, QWidget* parent = nullptr);
@@ -39,21 +34,29 @@ public:
   OptionsPanel& options() const { return *options_; }
 
   // Runs a handler; a HandlerError it raises is shown in a message box, and either way the
-  // widgets then show the display state.
-  void dispatch(Handler handler);
+  // widgets then show the state.
+  void dispatch(const std::function<void()>& handler);
 
   void centreOnScreen();
 
-  void Options1Click();  // the menu command "Options": shows or hides the options panel
-  void aboutbox();       // the menu command "About": the rules box, modally
+  void toggleOptionsPanel();  // the menu command "Options"
+  void showRules();           // the menu command "About": the rules box, modally
+
+  // The handlers of the buttons and the menu, with what the controls hold.
+  void dealNextHand();
+  void checkOrCall();
+  void raise();
+  void fold();
+  void startNewMatch();
 
 private:
   void buildMenu();
   void buildLabels();
   void buildButtons();
   void connectOptions();
+  void showOptionsOfStartUp();
   void syncDisplay();
-  void showLabel(std::string_view name, const std::string& text, LabelColour colour);
+  void showLabel(std::size_t index, const std::string& text, bool yellow);
 
   TableState ts_;
   std::unique_ptr<SettingsStore> settings_;

@@ -8,15 +8,16 @@
 #include <QToolButton>
 #include <map>
 #include <span>
+#include <stdexcept>
+#include <string>
 
 #include "ui/layout.h"
+#include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/up_down.h"
 
 namespace holdem::ui {
 namespace {
-
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 QColor colour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
@@ -36,26 +37,38 @@ QFrame* subPanel(QWidget* parent) {
   return frame;
 }
 
-std::span<const std::string_view> itemsOf(std::string_view group) {
-  if (group == "Levels") return kLevelsItems;
-  if (group == "background") return kBackgroundItems;
-  return kCardbacksItems;
+std::span<const std::string_view> itemsOf(std::string_view list) {
+  if (list == "levelList") return kLevelItemNames;
+  if (list == "backgroundList") return kBackgroundItemNames;
+  if (list == "cardBackList") return kCardBackItemNames;
+  throw std::logic_error("the options layout has an unknown list " + std::string(list));
+}
+
+// The control of the layout table named name, as the kind of widget it was made as.
+template <typename Widget>
+Widget* control(const std::map<std::string_view, QWidget*>& made, std::string_view name) {
+  const auto it = made.find(name);
+  Widget* widget = it == made.end() ? nullptr : qobject_cast<Widget*>(it->second);
+  if (!widget)
+    throw std::logic_error("the options layout has no control " + std::string(name) +
+                           " of the kind the panel needs");
+  return widget;
 }
 
 }  // namespace
 
 OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
-  setObjectName("Panel1");
+  setObjectName("optionsPanel");
   setAccessibleName("Options");
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
   fill(this, kSilver);
   setGeometry(kOptionsPanel.left, kOptionsPanel.top, kOptionsPanel.width, kOptionsPanel.height);
 
-  // Step 1. The controls, parents before children, as the layout table lists them.
-  std::map<std::string_view, QWidget*> made{{"Panel1", this}};
+  // The controls, parents before children, as the layout table lists them.
+  std::map<std::string_view, QWidget*> made{{"optionsPanel", this}};
   for (const ControlRow& row : kOptionControls) {
-    QWidget* parentWidget = made.at(row.parent);
+    QWidget* parentWidget = control<QWidget>(made, row.parent);
     QWidget* widget = nullptr;
     switch (row.kind) {
       case ControlKind::SubPanel:
@@ -63,13 +76,13 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
         widget = subPanel(parentWidget);
         break;
       case ControlKind::Label:
-        widget = new QLabel(text(row.text), parentWidget);
+        widget = new QLabel(qtText(row.text), parentWidget);
         break;
       case ControlKind::Edit:
-        widget = new QLineEdit(text(row.text), parentWidget);
+        widget = new QLineEdit(qtText(row.text), parentWidget);
         break;
       case ControlKind::Button:
-        widget = new QPushButton(text(row.text), parentWidget);
+        widget = new QPushButton(qtText(row.text), parentWidget);
         break;
       case ControlKind::RadioGroup:
         widget = new RadioGroup(itemsOf(row.name), parentWidget);
@@ -78,8 +91,8 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
         widget = new UpDown(kLimitStepMin, kLimitStepMax, parentWidget);
         break;
     }
-    widget->setObjectName(text(row.name));
-    widget->setAccessibleName(text(row.accessible));
+    widget->setObjectName(qtText(row.name));
+    widget->setAccessibleName(qtText(row.accessible));
     if (row.box.width > 0) {
       widget->setGeometry(row.box.left, row.box.top, row.box.width, row.box.height);
     } else {
@@ -89,29 +102,28 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     made[row.name] = widget;
   }
 
-  // Step 2. The controls the handlers read, and their events.
-  money_ = static_cast<QLineEdit*>(made.at("money"));
-  until_ = static_cast<QLineEdit*>(made.at("until"));
-  levels_ = static_cast<RadioGroup*>(made.at("Levels"));
-  background_ = static_cast<RadioGroup*>(made.at("background"));
-  cardbacks_ = static_cast<RadioGroup*>(made.at("cardbacks"));
-  upDown_ = static_cast<UpDown*>(made.at("UpDown1"));
-  label3_ = static_cast<QLabel*>(made.at("Label3"));
-  label4_ = static_cast<QLabel*>(made.at("Label4"));
-  upDown_->downArrow()->setAccessibleName("Lower betting limit");
-  upDown_->upArrow()->setAccessibleName("Raise betting limit");
+  // The controls the window reads, and their events.
+  initialCash_ = control<QLineEdit>(made, "initialCashEdit");
+  playUntil_ = control<QLineEdit>(made, "playUntilEdit");
+  levels_ = control<RadioGroup>(made, "levelList");
+  backgrounds_ = control<RadioGroup>(made, "backgroundList");
+  cardBacks_ = control<RadioGroup>(made, "cardBackList");
+  limitArrows_ = control<UpDown>(made, "limitArrows");
+  smallBet_ = control<QLabel>(made, "smallBetAmount");
+  bigBet_ = control<QLabel>(made, "bigBetAmount");
+  limitArrows_->downArrow()->setAccessibleName("Lower betting limit");
+  limitArrows_->upArrow()->setAccessibleName("Raise betting limit");
 
-  auto* enter = static_cast<QPushButton*>(made.at("enter"));
-  auto* unenter = static_cast<QPushButton*>(made.at("unenter"));
-  auto* close = static_cast<QPushButton*>(made.at("Close"));
-  connect(enter, &QPushButton::clicked, this, &OptionsPanel::enterClicked);
-  connect(unenter, &QPushButton::clicked, this, &OptionsPanel::unenterClicked);
-  connect(close, &QPushButton::clicked, this, &QWidget::hide);
-  connect(upDown_, &UpDown::positionChanged, this, &OptionsPanel::betChanged);
-  connect(background_, &RadioGroup::itemSelected, this, &OptionsPanel::backgroundChanged);
-  connect(cardbacks_, &RadioGroup::itemSelected, this, &OptionsPanel::cardbackChanged);
+  connect(control<QPushButton>(made, "initialCashEnter"), &QPushButton::clicked, this,
+          &OptionsPanel::initialCashEntered);
+  connect(control<QPushButton>(made, "playUntilEnter"), &QPushButton::clicked, this,
+          &OptionsPanel::playUntilEntered);
+  connect(control<QPushButton>(made, "closeOptions"), &QPushButton::clicked, this, &QWidget::hide);
+  connect(limitArrows_, &UpDown::positionChanged, this, &OptionsPanel::limitStepChanged);
+  connect(backgrounds_, &RadioGroup::itemSelected, this, &OptionsPanel::backgroundChosen);
+  connect(cardBacks_, &RadioGroup::itemSelected, this, &OptionsPanel::cardBackChosen);
 
-  // Step 3. Escape closes the panel while it is shown; Space belongs to the focused control
+  // Escape closes the panel while it is shown; Space belongs to the focused control
   // here, not to the Check/Call key of the window.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
   connect(escape, &QShortcut::activated, this, &QWidget::hide);
@@ -119,15 +131,15 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
     if (child->focusPolicy() != Qt::NoFocus) child->installEventFilter(this);
 }
 
-void OptionsPanel::setBetLabels(const std::string& smallBet, const std::string& bigBet) {
-  for (auto [label, value] : {std::pair{label3_, &smallBet}, std::pair{label4_, &bigBet}}) {
+void OptionsPanel::setBetTexts(const std::string& smallBet, const std::string& bigBet) {
+  for (auto [label, value] : {std::pair{smallBet_, &smallBet}, std::pair{bigBet_, &bigBet}}) {
     const QString shown = QString::fromStdString(*value);
     if (label->text() == shown) continue;
     label->setText(shown);
     label->adjustSize();
   }
-  label3_->setAccessibleName("Small bet: $" + label3_->text());
-  label4_->setAccessibleName("Big bet: $" + label4_->text());
+  smallBet_->setAccessibleName("Small bet: $" + smallBet_->text());
+  bigBet_->setAccessibleName("Big bet: $" + bigBet_->text());
 }
 
 bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,7 @@
 #pragma once
-// The options panel Panel1: initial cash, play-until margin, AI level, betting limit, background
-// and card back, built from the layout table. It only reports the user's clicks; the game's
-// handlers read its controls through the Desktop.
+// The options panel: initial cash, play-until margin, AI level, betting limit, background and
+// card back, built from the layout table. It reports the user's clicks; the window hands what
+// the controls hold to the game's handlers.
 #include <QFrame>
 #include <string>
 #include <string_view>
@@ -20,35 +20,35 @@ class OptionsPanel : public QFrame {
 public:
   explicit OptionsPanel(QWidget* parent = nullptr);
 
-  QLineEdit* money() const { return money_; }
-  QLineEdit* until() const { return until_; }
-  RadioGroup* levels() const { return levels_; }
-  RadioGroup* background() const { return background_; }
-  RadioGroup* cardbacks() const { return cardbacks_; }
-  UpDown* upDown() const { return upDown_; }
+  QLineEdit* initialCashEdit() const { return initialCash_; }
+  QLineEdit* playUntilEdit() const { return playUntil_; }
+  RadioGroup* levelList() const { return levels_; }
+  RadioGroup* backgroundList() const { return backgrounds_; }
+  RadioGroup* cardBackList() const { return cardBacks_; }
+  UpDown* limitArrows() const { return limitArrows_; }
 
-  // Label3 and Label4: the small and big bet.
-  void setBetLabels(const std::string& smallBet, const std::string& bigBet);
+  // The small and big bet of the betting limit.
+  void setBetTexts(const std::string& smallBet, const std::string& bigBet);
 
 signals:
-  void enterClicked();
-  void unenterClicked();
-  void betChanged();
-  void backgroundChanged();
-  void cardbackChanged();
+  void initialCashEntered();
+  void playUntilEntered();
+  void limitStepChanged(int step);
+  void backgroundChosen(int item);
+  void cardBackChosen(int item);
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-  QLineEdit* money_ = nullptr;
-  QLineEdit* until_ = nullptr;
+  QLineEdit* initialCash_ = nullptr;
+  QLineEdit* playUntil_ = nullptr;
   RadioGroup* levels_ = nullptr;
-  RadioGroup* background_ = nullptr;
-  RadioGroup* cardbacks_ = nullptr;
-  UpDown* upDown_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QLabel* label4_ = nullptr;
+  RadioGroup* backgrounds_ = nullptr;
+  RadioGroup* cardBacks_ = nullptr;
+  UpDown* limitArrows_ = nullptr;
+  QLabel* smallBet_ = nullptr;
+  QLabel* bigBet_ = nullptr;
 };
 
 }  // namespace holdem::ui

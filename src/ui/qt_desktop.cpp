@@ -1,34 +1,21 @@
 #include "ui/qt_desktop.h"
 
-#include <QLineEdit>
 #include <QMessageBox>
 #include <ctime>
 
-#include "ui/options_panel.h"
-#include "ui/radio_group.h"
+#include "ui/qt_text.h"
 #include "ui/table_view.h"
-#include "ui/up_down.h"
 
 namespace holdem::ui {
-namespace {
-
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
-}  // namespace
 
 void showMessage(QWidget* owner, std::string_view message, std::string_view caption) {
-  QMessageBox box(QMessageBox::NoIcon, text(caption), text(message), QMessageBox::Ok, owner);
+  QMessageBox box(QMessageBox::NoIcon, qtText(caption), qtText(message), QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
-QtDesktop::QtDesktop(QWidget& window, TableView& table, OptionsPanel& options,
-                     SettingsStore& settings, std::function<void()> beforeModal)
-    : window_(window),
-      table_(table),
-      options_(options),
-      settings_(settings),
-      beforeModal_(std::move(beforeModal)) {}
+QtDesktop::QtDesktop(QWidget& window, TableView& table, std::function<void()> beforeModal)
+    : window_(window), table_(table), beforeModal_(std::move(beforeModal)) {}
 
 void QtDesktop::drawTable(const TableState& ts) { table_.drawTable(ts); }
 
@@ -45,7 +32,7 @@ void QtDesktop::message(std::string_view message, std::string_view caption) {
 
 bool QtDesktop::confirm(std::string_view question, std::string_view caption) {
   beforeModal_();
-  QMessageBox box(QMessageBox::Question, text(caption), text(question),
+  QMessageBox box(QMessageBox::Question, qtText(caption), qtText(question),
                   QMessageBox::Yes | QMessageBox::No, &window_);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
@@ -54,18 +41,5 @@ bool QtDesktop::confirm(std::string_view question, std::string_view caption) {
 }
 
 std::uint32_t QtDesktop::now() { return static_cast<std::uint32_t>(std::time(nullptr)); }
-
-int QtDesktop::levelsItem() const { return options_.levels()->itemIndex(); }
-int QtDesktop::backgroundItem() const { return options_.background()->itemIndex(); }
-int QtDesktop::cardbacksItem() const { return options_.cardbacks()->itemIndex(); }
-int QtDesktop::upDownPosition() const { return options_.upDown()->position(); }
-std::string QtDesktop::moneyText() const { return options_.money()->text().toStdString(); }
-std::string QtDesktop::untilText() const { return options_.until()->text().toStdString(); }
-
-void QtDesktop::setLevelsItem(int item) { options_.levels()->setItemIndex(item); }
-void QtDesktop::setBackgroundItem(int item) { options_.background()->setItemIndex(item); }
-void QtDesktop::setCardbacksItem(int item) { options_.cardbacks()->setItemIndex(item); }
-void QtDesktop::setMoneyText(std::string_view s) { options_.money()->setText(text(s)); }
-void QtDesktop::setUntilText(std::string_view s) { options_.until()->setText(text(s)); }
 
 }  // namespace holdem::ui

@@ -13,6 +13,7 @@
 
 #include "ui/fonts.h"
 #include "ui/layout.h"
+#include "ui/qt_text.h"
 
 namespace holdem::ui {
 namespace {
@@ -32,32 +33,30 @@ struct RulesLine {
 // The lines in the order they are set, positions relative to the panel; trailing blanks belong
 // to the text.
 // clang-format off
-//                                         name       left top  text
+//   name             left top  text
 constexpr std::array<RulesLine, 20> kLines{{
-    {"Label2",  24, 16,  "First, each player is dealt two cards face down,"},
-    {"Label3",  24, 32,  "followed by the first round of betting."},
-    {"Label4",  24, 48,  "Three community cards are then dealt face up,"},
-    {"Label5",  24, 64,  "and the second round of betting occurs."},
-    {"Label6",  24, 80,  "Then a fourth community card is dealt face up"},
-    {"Label7",  24, 96,  "followed by another round of betting."},
-    {"Label8",  24, 112, "Finally, a fifth community card is dealt face up"},
-    {"Label9",  24, 128, "and the final round of betting ensues. "},
-    {"Label10", 24, 144, "All players still in the game reveal their cards."},
-    {"Label11", 24, 160, "The best hand formed from the two player's cards"},
-    {"Label12", 24, 176, "and the five community cards wins the pot "},
-    {"Label13", 24, 248, "Check - a player stays in the game without betting"},
-    {"Label14", 24, 264, "Fold - withdraw from the current deal"},
-    {"Label15", 24, 280, "Call - match the bet made by another player."},
-    {"Label16", 24, 296, "Pot - The money at stake in a deal;"},
-    {"Label19", 24, 200, "In the first and second rounds all bets are small"},
-    {"Label20", 24, 216, "while in rounds three and four, they are big"},
-    {"Label17", 96, 328, "Texas hold'em"},
-    {"Label18", 24, 344, "A game for fun: no real money is at stake."},
-    {"Label1",  88, 360, kContactAddress},
+    {"dealRule",        24, 16,  "First, each player is dealt two cards face down,"},
+    {"firstRoundRule",  24, 32,  "followed by the first round of betting."},
+    {"flopRule",        24, 48,  "Three community cards are then dealt face up,"},
+    {"secondRoundRule", 24, 64,  "and the second round of betting occurs."},
+    {"turnRule",        24, 80,  "Then a fourth community card is dealt face up"},
+    {"thirdRoundRule",  24, 96,  "followed by another round of betting."},
+    {"riverRule",       24, 112, "Finally, a fifth community card is dealt face up"},
+    {"finalRoundRule",  24, 128, "and the final round of betting ensues. "},
+    {"showdownRule",    24, 144, "All players still in the game reveal their cards."},
+    {"bestHandRule",    24, 160, "The best hand formed from the two player's cards"},
+    {"potRule",         24, 176, "and the five community cards wins the pot "},
+    {"checkWord",       24, 248, "Check - a player stays in the game without betting"},
+    {"foldWord",        24, 264, "Fold - withdraw from the current deal"},
+    {"callWord",        24, 280, "Call - match the bet made by another player."},
+    {"potWord",         24, 296, "Pot - The money at stake in a deal;"},
+    {"smallBetRule",    24, 200, "In the first and second rounds all bets are small"},
+    {"bigBetRule",      24, 216, "while in rounds three and four, they are big"},
+    {"titleLine",       96, 328, "Texas hold'em"},
+    {"noticeLine",      24, 344, "A game for fun: no real money is at stake."},
+    {"contactLink",     88, 360, kContactAddress},
 }};
 // clang-format on
-
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 void setColour(QWidget* widget, QPalette::ColorRole role, Rgb c) {
   QPalette palette = widget->palette();
@@ -79,7 +78,7 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
 }
 
 RulesBox::RulesBox(QWidget* parent) : QDialog(parent) {
-  setObjectName("AboutBox");
+  setObjectName("rulesBox");
   setWindowTitle("Texas hold'em rules");
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowCloseButtonHint);
@@ -89,16 +88,16 @@ RulesBox::RulesBox(QWidget* parent) : QDialog(parent) {
   setFixedSize(kClientWidth, kClientHeight);
 
   auto* panel = new QFrame(this);
-  panel->setObjectName("Panel1");
+  panel->setObjectName("rulesPanel");
   panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
   panel->setLineWidth(kBevelWidth);
   panel->setGeometry(kPanel.left, kPanel.top, kPanel.width, kPanel.height);
 
   for (const RulesLine& line : kLines) {
-    const bool contact = line.name == "Label1";
-    QLabel* label = contact ? new LinkLabel(text(line.text), panel) : new QLabel(panel);
-    label->setObjectName(text(line.name));
-    label->setText(text(line.text));
+    const bool contact = line.name == "contactLink";
+    QLabel* label = contact ? new LinkLabel(qtText(line.text), panel) : new QLabel(panel);
+    label->setObjectName(qtText(line.name));
+    label->setText(qtText(line.text));
     label->setTextFormat(Qt::PlainText);
     label->setAccessibleName(label->text());
     setColour(label, QPalette::WindowText, contact ? kNavy : kBlack);
@@ -109,25 +108,25 @@ RulesBox::RulesBox(QWidget* parent) : QDialog(parent) {
       link->setCursor(Qt::PointingHandCursor);
       link->setFocusPolicy(Qt::TabFocus);
       link->setAccessibleDescription("Write to us: opens your mail program");
-      connect(link, &LinkLabel::clicked, this, &RulesBox::gotome);
+      connect(link, &LinkLabel::clicked, this, &RulesBox::openContactLink);
     }
   }
 
   auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("OKButton");
+  ok->setObjectName("okButton");
   ok->setAccessibleName("OK");
   ok->setGeometry(kOkButton.left, kOkButton.top, kOkButton.width, kOkButton.height);
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void RulesBox::aboutbox() {
+void RulesBox::showCentred() {
   if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
   exec();
 }
 
-void RulesBox::gotome() {
-  QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + text(kContactAddress)));
+void RulesBox::openContactLink() {
+  QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + qtText(kContactAddress)));
 }
 
 }  // namespace holdem::ui

@@ -28,10 +28,10 @@ public:
   explicit RulesBox(QWidget* parent = nullptr);
 
   // Shows the box modally, centred on the screen, until it is closed.
-  void aboutbox();
+  void showCentred();
 
   // The contact label's handler: asks the desktop to open the mail link, whatever the outcome.
-  void gotome();
+  void openContactLink();
 };
 
 }  // namespace holdem::ui

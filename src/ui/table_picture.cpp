@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "table/card.h"
-#include "table/seats.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
+#include "ui/seat_layout.h"
 
 namespace holdem::ui {
 
@@ -16,15 +16,6 @@ namespace {
 
 const QRgb kCornerBlack = qRgb(0, 0, 0);  // the main window's own colour
 const QRgb kUnpainted = qRgb(0, 0, 0);
-
-constexpr int kRiver = 4;
-constexpr int kShowdown = 5;
-constexpr int kBoardLeft = 230;
-constexpr int kBoardTop = 250;
-constexpr int kBoardStep = 40;
-
-// How many board cards each stage shows (index 0 unused); stages 4 and 5 only when contested.
-constexpr std::array<int, kShowdown + 1> kBoardCardsAtStage{0, 0, 3, 4, 5, 5};
 
 // The twelve corner pixels of a card, as offsets from its top-left corner, in drawing order.
 constexpr int kRight = images::kCardWidth - 1;    // 70
@@ -141,30 +132,31 @@ void TablePicture::drawCardCorners(int x, int y) {
 }
 
 void TablePicture::drawTable(const TableState& ts) {
-  // Step 1. The opponents show their faces only at a contested showdown.
-  const bool opponentsFaceUp = ts.stage == kShowdown && ts.uncontested == 0;
+  // The opponents show their faces only at a contested showdown.
+  const bool opponentsFaceUp = ts.stage == Stage::Showdown && ts.uncontested == 0;
 
-  // Step 2. All first cards, then all second cards, seat by seat in ring order.
-  for (int k = 0; k < 2; ++k) {
+  // All first cards, then all second cards, seat by seat in ring order.
+  for (int k = 0; k < kHoleCardCount; ++k) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
       if (!isActive(ts, seat)) continue;
-      const SeatRow& row = kSeats[static_cast<std::size_t>(seat)];
-      const int x = row.cards.x0 + row.cards.dx * k;
-      const int y = row.cards.y0 + row.cards.dy * k;
+      const CardPosition& at = kSeatLayout[static_cast<std::size_t>(seat)].cards;
+      const int x = at.x0 + at.dx * k;
+      const int y = at.y0 + at.dy * k;
       const bool faceUp = seat == You || opponentsFaceUp;
-      const Card card = ts.cardSlots[static_cast<std::size_t>(row.holeSlot + k)];
+      const Card card = ts.hole[static_cast<std::size_t>(seat)][static_cast<std::size_t>(k)];
       drawCard(faceUp ? pictureIndex(card) : ts.cardBackImage, x, y);
       drawCardCorners(x, y);
     }
   }
 
-  // Step 3. The board, left to right, as far as the stage has dealt it.
-  const bool stageKnown = ts.stage >= 0 && ts.stage <= kShowdown;
-  int boardCards = stageKnown ? kBoardCardsAtStage[static_cast<std::size_t>(ts.stage)] : 0;
-  if (ts.stage >= kRiver && ts.uncontested != 0) boardCards = 0;
+  // The board, left to right, as far as the stage has dealt it; none from the river on when the
+  // user has folded to one opponent.
+  const bool stageKnown = ts.stage >= Stage::PreFlop && ts.stage <= Stage::Showdown;
+  int boardCards = stageKnown ? boardCardsShown(ts.stage) : 0;
+  if (ts.stage >= Stage::River && ts.uncontested != 0) boardCards = 0;
   for (int i = 0; i < boardCards; ++i) {
     const int x = kBoardLeft + kBoardStep * i;
-    drawCard(pictureIndex(ts.cardSlots[static_cast<std::size_t>(kBoardSlot + i)]), x, kBoardTop);
+    drawCard(pictureIndex(ts.board[static_cast<std::size_t>(i)]), x, kBoardTop);
     drawCardCorners(x, kBoardTop);
   }
 }

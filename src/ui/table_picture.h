@@ -5,6 +5,7 @@
 #include <QRect>
 #include <optional>
 
+#include "desktop.h"
 #include "table/table_state.h"
 #include "ui/images/picture_cache.h"
 

@@ -1,6 +1,8 @@
 #pragma once
-// Cards written as text for tests: "As" is the Ace of spades, "Td" the Ten of
-// diamonds, a bare negative number such as "-45" a placeholder with that suit and rank.
+// Cards written as text for tests: "As" is the Ace of spades, "Td" the Ten of diamonds, a bare
+// negative number such as "-45" the placeholder of that value (unseenCard).
+#include <array>
+#include <cstddef>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "table/card.h"
-#include "table/table_state.h"
 
 namespace holdem::testing {
 
@@ -16,17 +17,16 @@ constexpr std::string_view kRankLetters = "23456789TJQKA";
 constexpr std::string_view kSuitLetters = "cdhs";  // clubs 0, diamonds 1, hearts 2, spades 3
 
 inline Card card(std::string_view text) {
-  if (!text.empty() && text[0] == '-') {
-    int value = std::stoi(std::string(text));
-    return {value, value};
-  }
-  auto rank = kRankLetters.find(text.at(0));
-  auto suit = kSuitLetters.find(text.at(1));
-  if (text.size() != 2 || rank == std::string_view::npos || suit == std::string_view::npos)
+  if (!text.empty() && text[0] == '-') return unseenCard(std::stoi(std::string(text)));
+  if (text.size() != 2) throw std::invalid_argument("bad card " + std::string(text));
+  const auto rank = kRankLetters.find(text[0]);
+  const auto suit = kSuitLetters.find(text[1]);
+  if (rank == std::string_view::npos || suit == std::string_view::npos)
     throw std::invalid_argument("bad card " + std::string(text));
   return {static_cast<int>(suit), static_cast<int>(rank)};
 }
 
+// Cards separated by blanks: "Kh Qd 7c".
 inline std::vector<Card> cards(std::string_view text) {
   std::vector<Card> out;
   std::istringstream in{std::string(text)};
@@ -34,11 +34,40 @@ inline std::vector<Card> cards(std::string_view text) {
   return out;
 }
 
-// Puts seven cards (slot 40 first) into the scratch set.
-inline void setScratch(TableState& ts, std::string_view text) {
-  auto seven = cards(text);
-  if (seven.size() != kScratchCardCount) throw std::invalid_argument("need seven cards");
-  for (int i = 0; i < kScratchCardCount; ++i) ts.cardSlots[kScratchSlot + i] = seven[i];
+// Exactly N cards.
+template <std::size_t N>
+std::array<Card, N> cardArray(std::string_view text) {
+  const auto all = cards(text);
+  if (all.size() != N)
+    throw std::invalid_argument("need " + std::to_string(N) + " cards: " + std::string(text));
+  std::array<Card, N> out{};
+  for (std::size_t i = 0; i < N; ++i) out[i] = all[i];
+  return out;
+}
+
+inline HoleCards holeCards(std::string_view text) { return cardArray<kHoleCardCount>(text); }
+inline Board boardCards(std::string_view text) { return cardArray<kBoardCardCount>(text); }
+// Two hole cards, then the five board cards: the evaluator's input.
+inline std::array<Card, kSevenCards> sevenCards(std::string_view text) {
+  return cardArray<kSevenCards>(text);
+}
+
+// The text of real cards, as card() reads it; placeholders as their value.
+inline std::string cardText(Card c) {
+  if (c.rank < 0 || c.rank >= kRankCount || c.suit < 0 || c.suit >= kSuitCount)
+    return std::to_string(c.rank);
+  return {kRankLetters[static_cast<std::size_t>(c.rank)],
+          kSuitLetters[static_cast<std::size_t>(c.suit)]};
+}
+
+template <typename Cards>
+std::string cardsText(const Cards& some) {
+  std::string out;
+  for (const Card& c : some) {
+    if (!out.empty()) out += ' ';
+    out += cardText(c);
+  }
+  return out;
 }
 
 }  // namespace holdem::testing

@@ -1,16 +1,17 @@
 #pragma once
 // A Desktop that records every call: draw requests, message boxes and questions with scripted
-// answers; the clock and the options controls are the plain fields of its base.
+// answers; the clock is a plain field.
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "headless_desktop.h"
+#include "desktop.h"
 #include "table/table_state.h"
 
 namespace holdem::testing {
 
-class FakeDesktop : public HeadlessDesktop {
+class FakeDesktop : public Desktop {
 public:
   struct Message {
     std::string text, caption;
@@ -38,6 +39,8 @@ public:
     answers.pop_front();
     return answer;
   }
+  std::uint32_t now() override { return clock; }
+
   int drawCount() const {
     int n = 0;
     for (const auto& c : calls) n += (c == "drawTable");
@@ -52,11 +55,12 @@ public:
   }
 
   std::vector<std::string> calls;  // every call in order
-  std::vector<int> drawnAtStage;
+  std::vector<Stage> drawnAtStage;
   std::vector<CardArea> cleared;
   std::vector<Message> messages;
   std::vector<Message> questions;
   std::deque<bool> answers;  // scripted answers to confirm, No when empty
+  std::uint32_t clock = 0;
 };
 
 }  // namespace holdem::testing

@@ -1,11 +1,18 @@
 #pragma once
-// A started game on a recording Desktop, with a way to count the generator's draws.
+// A started game on a recording Desktop and settings in memory, with a way to count the
+// generator's draws.
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "flow/deal.h"
 #include "flow/match.h"
+#include "present/table_texts.h"
+#include "settings/memory_settings.h"
 #include "support/fake_desktop.h"
+#include "support/random_probe.h"
 #include "support/stacked_deck.h"
-#include "table/random.h"
+#include "support/table_setup.h"
 
 namespace holdem::testing {
 
@@ -14,22 +21,15 @@ protected:
   void SetUp() override {
     ts = TableState{};
     desk = FakeDesktop{};
+    settings = MemorySettings{};
     desk.clock = 1;
-    startUp(ts, desk);
+    startUp(ts, desk, settings);
     desk.clearLog();
-    desk.store.writes.clear();
+    settings.writes.clear();
   }
 
   // How many draws took the generator from `from` to its current state.
-  int drawsSince(std::uint64_t from, int limit = 100000) const {
-    TableState probe;
-    probe.randomState = from;
-    for (int n = 0; n <= limit; ++n) {
-      if (probe.randomState == ts.randomState) return n;
-      nextRandom(probe);
-    }
-    return -1;
-  }
+  int drawsSince(const Random& from) const { return drawsBetween(from, ts.random); }
 
   std::int64_t moneyOnTable() const {
     std::int64_t sum = ts.pot;
@@ -37,10 +37,19 @@ protected:
     return sum;
   }
 
+  // The Deal button, with the level list at the item given (Amateur, its first, unless told).
+  void deal(std::optional<AiLevel> level = AiLevel::Amateur) {
+    dealNextHand(ts, desk, settings, level);
+  }
+
+  // What the window shows of the state as it stands.
+  TableTexts texts() const { return tableTexts(ts); }
+
   TableState ts;
   FakeDesktop desk;
+  MemorySettings settings;
 };
 
-constexpr int kShuffleDraws = 2 * kShuffleSwaps;
+constexpr int kShuffleDraws = 40002;  // two draws for each of the 20,001 swaps
 
 }  // namespace holdem::testing

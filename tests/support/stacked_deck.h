@@ -3,39 +3,30 @@
 // fixed by the generator state, so it can be worked out in advance and run backwards.
 #include <array>
 #include <optional>
-#include <string_view>
 
-#include "support/table_setup.h"
+#include "support/cards.h"
 #include "table/deck.h"
 
 namespace holdem::testing {
 
 struct ChosenDeal {
-  std::array<std::optional<std::array<Card, 2>>, kSeatCount> hole{};  // by seat; empty: any
-  std::optional<std::array<Card, kBoardCardCount>> board;
+  std::array<std::optional<HoleCards>, kSeatCount> hole{};  // by seat; empty: any
+  std::optional<Board> board;
 };
-
-inline std::array<Card, 2> hole(std::string_view a, std::string_view b) { return {card(a), card(b)}; }
-
-inline std::array<Card, kBoardCardCount> board(std::string_view text) {
-  const auto five = cards(text);
-  std::array<Card, kBoardCardCount> out{};
-  for (int j = 0; j < kBoardCardCount; ++j) out[j] = five.at(j);
-  return out;
-}
 
 // Call right before the shuffle; the generator must not advance in between.
 inline void stackDeck(TableState& ts, const ChosenDeal& deal) {
-  // Where each deck position of the shuffled deck comes from.
-  TableState probe;
-  probe.randomState = ts.randomState;
-  buildDeck(probe);
-  shuffleAndDeal(probe);
+  // Where each deck position of the shuffled deck comes from: shuffled in order, the deck holds
+  // at each position the picture index of the position it came from.
+  Deck probe = orderedDeck();
+  Random random = ts.random;
+  shuffle(probe, random);
 
   std::array<std::optional<Card>, kDeckSize> wanted{};  // by position after the shuffle
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (deal.hole[seat])
-      for (int k = 0; k < 2; ++k) wanted[kSeats[seat].deckPosition + k] = (*deal.hole[seat])[k];
+      for (int k = 0; k < kHoleCardCount; ++k)
+        wanted[kHoleDeckPosition[seat] + k] = (*deal.hole[seat])[k];
   if (deal.board)
     for (int j = 0; j < kBoardCardCount; ++j) wanted[kBoardDeckPosition + j] = (*deal.board)[j];
 
@@ -52,7 +43,7 @@ inline void stackDeck(TableState& ts, const ChosenDeal& deal) {
       used[spare] = true;
       c = Card{spare / kRankCount, spare % kRankCount};
     }
-    ts.deck[pictureIndex(probe.deck[position])] = c;
+    ts.deck[pictureIndex(probe[position])] = c;
   }
 }
 

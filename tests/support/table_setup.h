@@ -7,15 +7,12 @@
 
 namespace holdem::testing {
 
-inline void setHole(TableState& ts, int seat, std::string_view first, std::string_view second) {
-  ts.cardSlots[kSeats[seat].holeSlot] = card(first);
-  ts.cardSlots[kSeats[seat].holeSlot + 1] = card(second);
+// Two cards separated by a blank: "Ah Kd".
+inline void setHole(TableState& ts, int seat, std::string_view text) {
+  ts.hole[seat] = holeCards(text);
 }
 
 // Five cards separated by blanks: "Kh Qd 7c 5s 3h".
-inline void setBoard(TableState& ts, std::string_view text) {
-  const auto five = cards(text);
-  for (int j = 0; j < kBoardCardCount; ++j) ts.cardSlots[kBoardSlot + j] = five.at(j);
-}
+inline void setBoard(TableState& ts, std::string_view text) { ts.board = boardCards(text); }
 
 }  // namespace holdem::testing

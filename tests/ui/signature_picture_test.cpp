@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "cli/headless_desktop.h"
 #include "cli/session.h"
-#include "headless_desktop.h"
 #include "settings/memory_settings.h"
 #include "support/signature_script.h"
 #include "ui/table_picture.h"

@@ -162,8 +162,8 @@ TEST(TablePicture, BoardAndOpponentFacesFollowTheStage) {
       if (!isActive(ts, seat)) continue;
       const int face = pictureIndex(holeCardOf(seat, 1));
       EXPECT_TRUE(
-          showsCard(picture, holeCardCorner(seat, 1), row.opponentsFaceUp ? face : kBackEgypt))
-          << kSeats[static_cast<std::size_t>(seat)].name;
+          showsCard(picture, holeCardCorner(seat, 1), row.opponentsFaceUp ? face : kCardBackEgypt))
+          << kSeatNames[static_cast<std::size_t>(seat)];
     }
   }
 }
@@ -177,8 +177,8 @@ TEST(TablePicture, UserCardsAreFaceUpAndOpponentsFirstCardsPeekOut) {
   }
   // An opponent's second card covers the right part of its first.
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) {
-    EXPECT_TRUE(showsCard(picture, holeCardCorner(seat, 0), kBackEgypt, kOpponentStrip));
-    EXPECT_TRUE(showsCard(picture, holeCardCorner(seat, 1), kBackEgypt));
+    EXPECT_TRUE(showsCard(picture, holeCardCorner(seat, 0), kCardBackEgypt, kOpponentStrip));
+    EXPECT_TRUE(showsCard(picture, holeCardCorner(seat, 1), kCardBackEgypt));
   }
 }
 
@@ -193,7 +193,7 @@ TEST(TablePicture, OnlyActiveSeatsAreDrawn) {
   picture.redraw(ts);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const QRect cards = cardRect(holeCardCorner(seat, 0)).united(cardRect(holeCardCorner(seat, 1)));
-    const char* name = kSeats[static_cast<std::size_t>(seat)].name.data();
+    const char* name = kSeatNames[static_cast<std::size_t>(seat)].data();
     if (isActive(ts, seat)) {
       EXPECT_FALSE(showsTile(picture, cards, ts.backgroundIndex)) << name;
     } else {
@@ -220,11 +220,11 @@ TEST(TablePicture, ChangingToThePalmTreeRedrawsFaceDownCardsOnly) {
   TablePicture picture;
   TableState ts = tableAtStage(2);
   picture.redraw(ts);
-  ts.cardBackImage = kBackPalmTree;
+  ts.cardBackImage = kCardBackPalmTree;
   picture.drawTable(ts);
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) {
-    EXPECT_TRUE(showsCard(picture, holeCardCorner(seat, 0), kBackPalmTree, kOpponentStrip));
-    EXPECT_TRUE(showsCard(picture, holeCardCorner(seat, 1), kBackPalmTree));
+    EXPECT_TRUE(showsCard(picture, holeCardCorner(seat, 0), kCardBackPalmTree, kOpponentStrip));
+    EXPECT_TRUE(showsCard(picture, holeCardCorner(seat, 1), kCardBackPalmTree));
   }
   EXPECT_TRUE(showsCard(picture, holeCardCorner(You, 1), pictureIndex(holeCardOf(You, 1))));
   EXPECT_TRUE(showsCard(picture, boardCardCorner(2), pictureIndex(testing::boardCardOf(2))));
@@ -234,8 +234,13 @@ struct BackCase {
   int cardBackImage;
   bool drawsPicture;
 };
-constexpr BackCase kBacks[] = {{kBackEgypt, true}, {kBackPalmTree, true}, {0, true},    {51, true},
-                               {-1, false},        {54, false},           {1000, false}};
+constexpr BackCase kBacks[] = {{kCardBackEgypt, true},
+                               {kCardBackPalmTree, true},
+                               {0, true},
+                               {51, true},
+                               {-1, false},
+                               {54, false},
+                               {1000, false}};
 
 // A back index of a face draws that face; one outside 0-53 draws no picture, but the corners.
 TEST(TablePicture, FaceDownCardsShowTheBackIndexOrOnlyTheirCorners) {
@@ -286,14 +291,27 @@ TEST(TablePicture, BackgroundRepeatsItsTileFromTheOrigin) {
   }
 }
 
+// The card areas of the table, by CardArea, as left, top, width and height.
+constexpr std::array<std::array<int, 4>, kCardAreaCount> kCardAreas{{
+    {10, 275, 170, 120},   // You
+    {10, 65, 140, 100},    // Freak
+    {180, 65, 140, 100},   // Geek
+    {345, 65, 155, 100},   // Master
+    {510, 65, 140, 100},   // Champ
+    {675, 65, 140, 100},   // Pinhead
+    {675, 275, 140, 125},  // Expert
+    {510, 275, 140, 125},  // Robot
+    {230, 250, 370, 180},  // Board
+}};
+
 TEST(TablePicture, ClearedCardAreaShowsTheBackgroundAligned) {
-  for (int area = 0; area <= static_cast<int>(CardArea::Board); ++area) {
+  for (int area = 0; area < kCardAreaCount; ++area) {
     TablePicture picture;
     TableState ts = tableAtStage(kShowdown);
     ts.backgroundIndex = images::Wood;
     picture.redraw(ts);
-    const Rect r = cardAreaRect(static_cast<CardArea>(area));
-    const QRect logical(r.left, r.top, r.width(), r.height());
+    const auto& r = kCardAreas[static_cast<std::size_t>(area)];
+    const QRect logical(r[0], r[1], r[2], r[3]);
     ASSERT_FALSE(showsTile(picture, logical, images::Wood)) << "area " << area << " holds cards";
     picture.clearCardArea(ts, static_cast<CardArea>(area));
     EXPECT_TRUE(showsTile(picture, logical, images::Wood)) << "area " << area;
@@ -308,8 +326,8 @@ TEST(TablePicture, FoldedSeatIsClearedAndItsNeighboursKeepTheirCards) {
   picture.clearCardArea(ts, CardArea::Master);
   picture.drawTable(ts);
   EXPECT_TRUE(showsTile(picture, QRect(345, 65, 155, 100), ts.backgroundIndex));
-  EXPECT_TRUE(showsCard(picture, holeCardCorner(Geek, 1), kBackEgypt));
-  EXPECT_TRUE(showsCard(picture, holeCardCorner(Champ, 1), kBackEgypt));
+  EXPECT_TRUE(showsCard(picture, holeCardCorner(Geek, 1), kCardBackEgypt));
+  EXPECT_TRUE(showsCard(picture, holeCardCorner(Champ, 1), kCardBackEgypt));
 }
 
 // Until the next paintBackground the cleared area matches the picture on screen.
@@ -396,44 +414,6 @@ TEST(Pictures, TilesRepeatWithoutSeams) {
             << (columns ? ", left/right" : ", top/bottom");
       }
     }
-  }
-}
-
-// Writes the pictures as PNG files when HOLDEM_PICTURE_DIR names a folder, to look at them.
-TEST(Pictures, WrittenToAFolderWhenAsked) {
-  const char* dir = std::getenv("HOLDEM_PICTURE_DIR");
-  if (dir == nullptr) GTEST_SKIP() << "set HOLDEM_PICTURE_DIR to write the pictures";
-  const QDir out(QString::fromUtf8(dir));
-  for (const qreal ratio : {1.0, 1.5, 2.0}) {
-    const QString suffix = QString("@%1x.png").arg(ratio);
-    TablePicture picture(ratio);
-    TableState ts = tableAtStage(kShowdown);
-    for (int background = 0; background < images::kTileCount; ++background) {
-      ts.backgroundIndex = background;
-      ts.cardBackImage = background % 2 == 0 ? kBackEgypt : kBackPalmTree;
-      picture.redraw(ts);
-      picture.image().save(out.filePath(QString("showdown-%1").arg(background) + suffix));
-    }
-    ts.stage = 3;
-    picture.redraw(ts);
-    picture.image().save(out.filePath("turn" + suffix));
-
-    // Every card picture on one sheet, 14 to a row.
-    constexpr int kPerRow = 14;
-    constexpr int kGap = 6;
-    const QSize card = images::deviceSizeOf(QSize(images::kCardWidth, images::kCardHeight), ratio);
-    const int gap = static_cast<int>(kGap * ratio);
-    QImage sheet(kPerRow * (card.width() + gap) + gap, 4 * (card.height() + gap) + gap,
-                 QImage::Format_RGB32);
-    sheet.fill(qRgb(20, 90, 45));
-    QPainter painter(&sheet);
-    images::PictureCache cache;
-    for (int i = 0; i < images::kCardPictureCount; ++i) {
-      painter.drawImage(gap + (i % kPerRow) * (card.width() + gap),
-                        gap + (i / kPerRow) * (card.height() + gap), cache.card(i, card));
-    }
-    painter.end();
-    sheet.save(out.filePath("cards" + suffix));
   }
 }
 

@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "present/table_texts.h"
 #include "settings/ini_settings.h"
 #include "ui/main_window.h"
 #include "ui/options_panel.h"
+#include "ui/seat_layout.h"
 
 namespace holdem::ui::testing {
 
@@ -118,24 +120,24 @@ protected:
   // Every label and button shows what the display state says.
   void expectWidgetsShowState(const std::string& when) {
     SCOPED_TRACE(when);
+    const TableTexts shown = tableTexts(ts());
     for (int seat = 0; seat < kSeatCount; ++seat) {
-      const auto& row = kSeats[seat];
+      const auto& row = kSeatLayout[seat];
       auto* status = find<QLabel>(std::string(row.statusLabel).c_str());
-      EXPECT_EQ(status->text().toStdString(), ts().status[seat].text) << row.statusLabel;
-      const QColor colour = ts().status[seat].colour == LabelColour::Yellow ? QColor(255, 255, 0)
-                                                                            : QColor(255, 255, 255);
+      EXPECT_EQ(status->text().toStdString(), shown.status[seat]) << row.statusLabel;
+      const QColor colour = shown.yellow[seat] ? QColor(255, 255, 0) : QColor(255, 255, 255);
       EXPECT_EQ(status->palette().color(QPalette::WindowText), colour) << row.statusLabel;
-      EXPECT_EQ(text(std::string(row.cashLabel).c_str()), ts().cashLabel[seat]) << row.cashLabel;
+      EXPECT_EQ(text(std::string(row.cashLabel).c_str()), shown.cash[seat]) << row.cashLabel;
     }
-    EXPECT_EQ(text("betsize"), ts().betsize);
-    EXPECT_EQ(text("theresult"), ts().theresult);
-    EXPECT_EQ(button("btnnew")->isEnabled(), ts().btnnew.enabled);
-    EXPECT_EQ(button("btnstay")->isEnabled(), ts().btnstay.enabled);
-    EXPECT_EQ(button("btnbet")->isEnabled(), ts().btnbet.enabled);
-    EXPECT_EQ(button("btnpass")->isEnabled(), ts().btnpass.enabled);
-    EXPECT_EQ(button("btnstay")->text().toStdString(), ts().btnstay.caption);
-    EXPECT_EQ(text("Label3"), ts().Label3);
-    EXPECT_EQ(text("Label4"), ts().Label4);
+    EXPECT_EQ(text("potAmount"), shown.pot);
+    EXPECT_EQ(text("resultLine"), shown.result);
+    EXPECT_EQ(button("dealButton")->isEnabled(), ts().actions.deal);
+    EXPECT_EQ(button("checkCallButton")->isEnabled(), ts().actions.checkOrCall);
+    EXPECT_EQ(button("raiseButton")->isEnabled(), ts().actions.raise);
+    EXPECT_EQ(button("foldButton")->isEnabled(), ts().actions.fold);
+    EXPECT_EQ(button("checkCallButton")->text().toStdString(), shown.checkOrCall.caption);
+    EXPECT_EQ(text("smallBetAmount"), shown.smallBet);
+    EXPECT_EQ(text("bigBetAmount"), shown.bigBet);
   }
 
   QTemporaryDir dir_;

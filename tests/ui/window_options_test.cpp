@@ -16,7 +16,7 @@ class OptionsTest : public WindowTest {
 protected:
   void SetUp() override {
     WindowTest::SetUp();
-    menu("Options1")->trigger();
+    menu("optionsAction")->trigger();
   }
   OptionsPanel& panel() { return window().options(); }
 
@@ -31,12 +31,12 @@ protected:
 
 TEST_F(OptionsTest, OptionsTogglesThePanelAndCloseOrEscapeHideIt) {
   EXPECT_FALSE(panel().isHidden());
-  menu("Options1")->trigger();
+  menu("optionsAction")->trigger();
   EXPECT_TRUE(panel().isHidden());
-  menu("Options1")->trigger();
-  click("Close");
+  menu("optionsAction")->trigger();
+  click("closeOptions");
   EXPECT_TRUE(panel().isHidden());
-  menu("Options1")->trigger();
+  menu("optionsAction")->trigger();
   QTest::keyClick(&window(), Qt::Key_Escape);
   EXPECT_TRUE(panel().isHidden());
   QTest::keyClick(&window(), Qt::Key_Escape);
@@ -59,9 +59,9 @@ TEST_F(OptionsTest, ControlsSitAtTheirPlacesAndThePanelCoversTheMiddleOfTheTable
   }
   EXPECT_EQ(panel().palette().color(QPalette::Window), QColor(192, 192, 192));
   // The push buttons lie below the panel and stay usable.
-  EXPECT_FALSE(panel().geometry().intersects(button("btnpass")->geometry()));
-  click("btnpass");
-  EXPECT_EQ(text("playerstatus"), "you fold");
+  EXPECT_FALSE(panel().geometry().intersects(button("foldButton")->geometry()));
+  click("foldButton");
+  EXPECT_EQ(text("userStatus"), "you fold");
 }
 
 struct EntryCase {
@@ -85,31 +85,31 @@ constexpr EntryCase kCashCases[] = {
 TEST_F(OptionsTest, InitialCashEnterShowsItsMessageAndSetsEveryCashOnAcceptance) {
   for (const EntryCase& c : kCashCases) {
     SCOPED_TRACE(std::string("typed '") + c.typed + "'");
-    const std::string before = text("lblfcash");
-    const auto seen = enter(panel().money(), "enter", c.typed);
+    const std::string before = text("freakCash");
+    const auto seen = enter(panel().initialCashEdit(), "initialCashEnter", c.typed);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, c.message);
     EXPECT_EQ(seen[0].caption, "Options");
     if (!c.accepted) {
-      EXPECT_EQ(text("lblfcash"), before);
+      EXPECT_EQ(text("freakCash"), before);
       continue;
     }
     const std::string value = std::to_string(ts().initialCash);
-    for (const char* label : {"cash", "lblfcash", "lblgcash", "lblmcash", "lblccash", "lblpinhcash",
-                              "lblecash", "lblrcash"})
+    for (const char* label : {"userCash", "freakCash", "geekCash", "masterCash", "champCash",
+                              "pinheadCash", "expertCash", "robotCash"})
       EXPECT_EQ(text(label), value) << label;
     EXPECT_NE(settingsFile().find("initial=" + value), std::string::npos);
   }
 }
 
 TEST_F(OptionsTest, UntilEnterShowsItsMessageAndKeepsTheMarginOnRefusal) {
-  const auto refused = enter(panel().until(), "unenter", "99");
+  const auto refused = enter(panel().playUntilEdit(), "playUntilEnter", "99");
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].text, "the value is off limits");
   EXPECT_EQ(ts().untilMargin, 600);
-  EXPECT_EQ(panel().until()->text(), "99") << "the box keeps the rejected text";
+  EXPECT_EQ(panel().playUntilEdit()->text(), "99") << "the box keeps the rejected text";
 
-  const auto accepted = enter(panel().until(), "unenter", "800");
+  const auto accepted = enter(panel().playUntilEdit(), "playUntilEnter", "800");
   ASSERT_EQ(accepted.size(), 1u);
   EXPECT_EQ(accepted[0].text, "New until value confirmation");
   EXPECT_EQ(ts().untilMargin, 800);
@@ -127,38 +127,38 @@ TEST_F(OptionsTest, TheArrowsStepTheBetsBetweenOneAndFive) {
   int n = 0;
   for (const Step& step : kSteps) {
     SCOPED_TRACE("click " + std::to_string(++n));
-    UpDown* upDown = panel().upDown();
+    UpDown* upDown = panel().limitArrows();
     QTest::mouseClick(step.up ? upDown->upArrow() : upDown->downArrow(), Qt::LeftButton);
-    EXPECT_EQ(text("Label3"), step.small);
-    EXPECT_EQ(text("Label4"), step.big);
+    EXPECT_EQ(text("smallBetAmount"), step.small);
+    EXPECT_EQ(text("bigBetAmount"), step.big);
     EXPECT_EQ(std::to_string(ts().smallBet), step.small);
   }
 }
 
 TEST_F(OptionsTest, BackgroundAndCardBackRepaintAndAreStored) {
   const QImage before = window().table().picture().image();
-  QTest::mouseClick(panel().background()->item(1), Qt::LeftButton);  // "Bricks"
+  QTest::mouseClick(panel().backgroundList()->item(1), Qt::LeftButton);  // "Bricks"
   EXPECT_EQ(ts().backgroundIndex, 1);
   EXPECT_NE(settingsFile().find("Color=1"), std::string::npos);
   EXPECT_NE(window().table().picture().image(), before) << "the new tile shows at once";
 
   const QImage bricks = window().table().picture().image();
-  QTest::mouseClick(panel().cardbacks()->item(1), Qt::LeftButton);  // "Palm tree"
+  QTest::mouseClick(panel().cardBackList()->item(1), Qt::LeftButton);  // "Palm tree"
   EXPECT_EQ(ts().cardBackImage, 53);
   EXPECT_NE(settingsFile().find("back=53"), std::string::npos);
   EXPECT_NE(window().table().picture().image(), bricks) << "face-down cards show the new back";
 
   // A click on the item already selected changes nothing and writes nothing.
   const std::string file = settingsFile();
-  QTest::mouseClick(panel().cardbacks()->item(1), Qt::LeftButton);
+  QTest::mouseClick(panel().cardBackList()->item(1), Qt::LeftButton);
   EXPECT_EQ(settingsFile(), file);
 }
 
 TEST_F(OptionsTest, TheAiLevelIsReadAtTheNextDeal) {
-  QTest::mouseClick(panel().levels()->item(3), Qt::LeftButton);  // "Genius"
+  QTest::mouseClick(panel().levelList()->item(3), Qt::LeftButton);  // "Genius"
   EXPECT_EQ(ts().levelThreshold, 100) << "the level has no handler of its own";
-  click("btnpass");
-  click("btnnew");
+  click("foldButton");
+  click("dealButton");
   EXPECT_EQ(ts().levelThreshold, 20);
 }
 

@@ -24,7 +24,7 @@ struct CloseCase {
 };
 
 const CloseCase kCloseCases[] = {
-    {"OK", [](QDialog& d) { d.findChild<QPushButton*>("OKButton")->click(); }},
+    {"OK", [](QDialog& d) { d.findChild<QPushButton*>("okButton")->click(); }},
     {"Enter", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }},
     {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
     {"close box", [](QDialog& d) { d.close(); }},
@@ -39,15 +39,15 @@ TEST_F(WindowTest, AboutOpensTheRulesModallyAndEachWayClosesIt) {
       looked = true;
       EXPECT_TRUE(box.isModal());
       EXPECT_EQ(box.size(), QSize(321, 448));
-      EXPECT_EQ(box.findChild<QLabel*>("Label9")->text(),
+      EXPECT_EQ(box.findChild<QLabel*>("finalRoundRule")->text(),
                 "and the final round of betting ensues. ");
-      EXPECT_EQ(box.findChild<QLabel*>("Label12")->text(),
+      EXPECT_EQ(box.findChild<QLabel*>("potRule")->text(),
                 "and the five community cards wins the pot ");
-      EXPECT_EQ(box.findChild<QLabel*>("Label1")->text(), kContactAddress);
+      EXPECT_EQ(box.findChild<QLabel*>("contactLink")->text(), kContactAddress);
       c.close(box);
     };
     const std::string before = settingsFile();
-    menu("About")->trigger();  // returns once the box is closed
+    menu("aboutAction")->trigger();  // returns once the box is closed
     ASSERT_TRUE(looked);
     ASSERT_EQ(watcher.seen.size(), 1u);
     EXPECT_EQ(watcher.seen[0].caption, "Texas hold'em rules");
@@ -63,11 +63,11 @@ TEST_F(WindowTest, TheContactLabelAsksForTheMailLinkAndTheBoxStaysOpen) {
   ModalWatcher watcher;
   bool stayedOpen = false;
   watcher.closeDialog = [&](QDialog& box) {
-    QTest::mouseClick(box.findChild<QLabel*>("Label1"), Qt::LeftButton);
+    QTest::mouseClick(box.findChild<QLabel*>("contactLink"), Qt::LeftButton);
     stayedOpen = box.isVisible();
     box.accept();
   };
-  menu("About")->trigger();
+  menu("aboutAction")->trigger();
   QDesktopServices::unsetUrlHandler("mailto");
   EXPECT_TRUE(stayedOpen);
   ASSERT_EQ(catcher.opened.size(), 1u);

@@ -9,18 +9,18 @@ namespace holdem::ui::testing {
 namespace {
 
 TEST_F(WindowTest, KeysOfDisabledButtonsDoNothing) {
-  ASSERT_FALSE(button("btnnew")->isEnabled());
+  ASSERT_FALSE(button("dealButton")->isEnabled());
   QTest::keyClick(&window(), Qt::Key_D);
   EXPECT_EQ(ts().handsDealt, 0);
 
   QTest::keyClick(&window(), Qt::Key_F);  // the fold disables Check/Call, Raise and Fold
-  ASSERT_EQ(text("playerstatus"), "you fold");
-  const std::string pot = text("betsize"), cash = text("cash");
+  ASSERT_EQ(text("userStatus"), "you fold");
+  const std::string pot = text("potAmount"), cash = text("userCash");
   for (Qt::Key key : {Qt::Key_C, Qt::Key_Space, Qt::Key_R, Qt::Key_F}) {
     QTest::keyClick(&window(), key);
-    EXPECT_EQ(text("betsize"), pot) << QKeySequence(key).toString().toStdString();
-    EXPECT_EQ(text("cash"), cash);
-    EXPECT_EQ(text("playerstatus"), "you fold");
+    EXPECT_EQ(text("potAmount"), pot) << QKeySequence(key).toString().toStdString();
+    EXPECT_EQ(text("userCash"), cash);
+    EXPECT_EQ(text("userStatus"), "you fold");
   }
 }
 
@@ -47,7 +47,7 @@ TEST_F(WindowKeyTest, KeysActLikeClicksWhileTheButtonIsEnabled) {
     SCOPED_TRACE(c.name);
     QFile::remove(dir_.filePath("holdem.ini"));
     start();
-    if (c.foldFirst) click("btnpass");
+    if (c.foldFirst) click("foldButton");
     QTest::keyClick(&window(), c.key);
     expectWidgetsShowState(c.name);
     switch (c.key) {
@@ -55,10 +55,10 @@ TEST_F(WindowKeyTest, KeysActLikeClicksWhileTheButtonIsEnabled) {
         EXPECT_EQ(ts().handsDealt, 1);
         break;
       case Qt::Key_F:
-        EXPECT_EQ(text("playerstatus"), "you fold");
+        EXPECT_EQ(text("userStatus"), "you fold");
         break;
       default:
-        EXPECT_NE(text("cash"), "1200") << "the bet is paid";
+        EXPECT_NE(text("userCash"), "1200") << "the bet is paid";
     }
     window_.reset();
   }
@@ -70,10 +70,10 @@ TEST_F(WindowTest, TooltipsNameTheKeysAndCaptionsStayPlain) {
     const char* caption;
     const char* key;
   };
-  constexpr Tip kTips[] = {{"btnnew", "Deal", "(D)"},
-                           {"btnstay", "Call", "(C or Space)"},
-                           {"btnbet", "Raise", "(R)"},
-                           {"btnpass", "Fold", "(F)"}};
+  constexpr Tip kTips[] = {{"dealButton", "Deal", "(D)"},
+                           {"checkCallButton", "Call", "(C or Space)"},
+                           {"raiseButton", "Raise", "(R)"},
+                           {"foldButton", "Fold", "(F)"}};
   for (const Tip& tip : kTips) {
     EXPECT_EQ(button(tip.button)->text(), tip.caption);
     EXPECT_TRUE(button(tip.button)->toolTip().endsWith(tip.key)) << tip.button;
@@ -82,15 +82,15 @@ TEST_F(WindowTest, TooltipsNameTheKeysAndCaptionsStayPlain) {
 
 TEST_F(WindowTest, TypingInTheOptionsPanelKeepsItsKeys) {
   QTest::keyClick(&window(), Qt::Key_F);
-  menu("Options1")->trigger();
-  QLineEdit* money = window().options().money();
+  menu("optionsAction")->trigger();
+  QLineEdit* money = window().options().initialCashEdit();
   money->setFocus();
   money->clear();
   QTest::keyClicks(money, "d c");
   EXPECT_EQ(money->text(), "d c");
   EXPECT_EQ(ts().handsDealt, 0) << "typing D does not deal";
 
-  QRadioButton* genius = window().options().levels()->item(3);
+  QRadioButton* genius = window().options().levelList()->item(3);
   genius->setFocus();
   QTest::keyClick(genius, Qt::Key_Space);
   EXPECT_TRUE(genius->isChecked()) << "Space selects the focused item";

@@ -21,31 +21,31 @@ QColor qcolour(Rgb c) { return QColor(c.red, c.green, c.blue); }
 
 TEST_F(WindowTest, StartShowsTheFirstHandReadyForTheUser) {
   for (const auto& [label, shown] :
-       std::vector<std::pair<const char*, std::string>>{{"lblfcash", "1200"},
-                                                        {"lblgcash", "1200"},
-                                                        {"lblmcash", "1200"},
-                                                        {"lblccash", "1200"},
-                                                        {"lblpinhcash", "1200"},
-                                                        {"lblecash", "1199"},
-                                                        {"lblrcash", "1198"},
-                                                        {"cash", "1200"},
-                                                        {"betsize", "3"},
-                                                        {"expertstatus", "small blind"},
-                                                        {"robotstatus", "big blind"},
-                                                        {"playerstatus", ""},
-                                                        {"freakstatus", ""},
-                                                        {"theresult", ""},
-                                                        {"Label3", "2"},
-                                                        {"Label4", "4"}})
+       std::vector<std::pair<const char*, std::string>>{{"freakCash", "1200"},
+                                                        {"geekCash", "1200"},
+                                                        {"masterCash", "1200"},
+                                                        {"champCash", "1200"},
+                                                        {"pinheadCash", "1200"},
+                                                        {"expertCash", "1199"},
+                                                        {"robotCash", "1198"},
+                                                        {"userCash", "1200"},
+                                                        {"potAmount", "3"},
+                                                        {"expertStatus", "small blind"},
+                                                        {"robotStatus", "big blind"},
+                                                        {"userStatus", ""},
+                                                        {"freakStatus", ""},
+                                                        {"resultLine", ""},
+                                                        {"smallBetAmount", "2"},
+                                                        {"bigBetAmount", "4"}})
     EXPECT_EQ(text(label), shown) << label;
-  EXPECT_FALSE(button("btnnew")->isEnabled());
-  for (const char* name : {"btnstay", "btnbet", "btnpass"})
+  EXPECT_FALSE(button("dealButton")->isEnabled());
+  for (const char* name : {"checkCallButton", "raiseButton", "foldButton"})
     EXPECT_TRUE(button(name)->isEnabled()) << name;
-  EXPECT_EQ(button("btnstay")->text(), "Call");
+  EXPECT_EQ(button("checkCallButton")->text(), "Call");
   EXPECT_TRUE(window().options().isHidden());
-  EXPECT_EQ(window().options().money()->text(), "1200");
-  EXPECT_EQ(window().options().until()->text(), "600");
-  EXPECT_EQ(window().options().levels()->itemIndex(), 0);
+  EXPECT_EQ(window().options().initialCashEdit()->text(), "1200");
+  EXPECT_EQ(window().options().playUntilEdit()->text(), "600");
+  EXPECT_EQ(window().options().levelList()->itemIndex(), 0);
   expectWidgetsShowState("start-up");
   EXPECT_NE(settingsFile().find("initial=1200"), std::string::npos);
 }
@@ -83,10 +83,10 @@ TEST_F(WindowTest, LabelsSitAtTheirPlacesInTheirFontsOverThePicture) {
       EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
     }
   }
-  EXPECT_EQ(text("freakcash"), "Freak:");
-  EXPECT_EQ(text("potttt"), "POT:");
-  EXPECT_EQ(text("Label2"), "your cash:");
-  EXPECT_EQ(find<QLabel>("theresult")->palette().color(QPalette::WindowText), qcolour(kYellow));
+  EXPECT_EQ(text("freakName"), "Freak:");
+  EXPECT_EQ(text("potCaption"), "POT:");
+  EXPECT_EQ(text("userName"), "your cash:");
+  EXPECT_EQ(find<QLabel>("resultLine")->palette().color(QPalette::WindowText), qcolour(kYellow));
   for (const ButtonRow& row : kButtons)
     EXPECT_EQ(button(std::string(row.name).c_str())->geometry(),
               QRect(row.left, kButtonTop, kButtonWidth, kButtonHeight))
@@ -111,16 +111,17 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleName) {
 }
 
 TEST_F(WindowTest, ScreenReadersReadTheStatusWithItsLabel) {
-  auto* robot = find<QLabel>("robotstatus");
+  auto* robot = find<QLabel>("robotStatus");
   QAccessibleInterface* readable = QAccessible::queryAccessibleInterface(robot);
   ASSERT_NE(readable, nullptr);
   EXPECT_EQ(readable->text(QAccessible::Name), "Robot's status: big blind");
-  click("btnpass");
+  click("foldButton");
   EXPECT_EQ(
-      QAccessible::queryAccessibleInterface(find<QLabel>("playerstatus"))->text(QAccessible::Name),
+      QAccessible::queryAccessibleInterface(find<QLabel>("userStatus"))->text(QAccessible::Name),
       "Your status: you fold");
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(button("btnstay"))->text(QAccessible::Name),
-            button("btnstay")->text());
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(button("checkCallButton"))->text(QAccessible::Name),
+      button("checkCallButton")->text());
 }
 
 // The options controls that start-up selects from the settings file.
@@ -147,8 +148,8 @@ TEST_F(WindowStartSettingsTest, RadioGroupsShowTheStoredChoices) {
     SCOPED_TRACE(c.name);
     QFile::remove(dir_.filePath("holdem.ini"));
     start(c.ini);
-    EXPECT_EQ(window().options().background()->itemIndex(), c.background);
-    EXPECT_EQ(window().options().cardbacks()->itemIndex(), c.cardback);
+    EXPECT_EQ(window().options().backgroundList()->itemIndex(), c.background);
+    EXPECT_EQ(window().options().cardBackList()->itemIndex(), c.cardback);
     window_.reset();
   }
 }

@@ -109,7 +109,7 @@ QImage bricks(QSize device) {
   const double w = kPatternSize.width();
   const double h = kPatternSize.height();
   return shadeEachPixel(device, kPatternSize, [&](double x, double y) {
-    // Step 1. Which course and which shingle the pixel lies on.
+    // Which course and which shingle the pixel lies on.
     const int c = std::min(static_cast<int>(y / kCourseHeight), kCourses - 1);
     const Course& course = courses[static_cast<std::size_t>(c)];
     const double local = y - c * kCourseHeight;  // 0 at the top of the course
@@ -121,16 +121,16 @@ QImage bricks(QSize device) {
     const double toJoint = std::min(along - course.joint[static_cast<std::size_t>(k)],
                                     course.joint[static_cast<std::size_t>(k + 1)] - along);
 
-    // Step 2. The slate itself: its own tone, a rough surface and faint streaks.
+    // The slate itself: its own tone, a rough surface and faint streaks.
     const double u = x / w;
     const double v = y / h;
     double light = course.tone[static_cast<std::size_t>(k)] *
                    (1.0 + 0.22 * (surface.at(u, v) - 0.5) + 0.10 * (streaks.at(u, v) - 0.5));
-    // Step 3. Light from above: a bright lower edge, then the shadow it casts on the next course.
+    // Light from above: a bright lower edge, then the shadow it casts on the next course.
     light *= 1.0 + 0.18 * smoothstep(kCourseHeight - 3.0, kCourseHeight - 1.0, local);
     light *= 0.55 + 0.45 * smoothstep(0.0, 4.0, local);
     Colour colour = scaled(slate, light);
-    // Step 4. The dark joints between shingles and under each course; the lower corners of a
+    // The dark joints between shingles and under each course; the lower corners of a
     // shingle are rounded off, showing the shadowed course beneath.
     const double toBottom = kCourseHeight - local;
     double edge = std::min(toJoint, toBottom);

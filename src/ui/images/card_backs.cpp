@@ -226,7 +226,7 @@ void paintEgyptBack(QPainter& painter) {
   const QRectF panel = area.adjusted(kBand, kBand, -kBand, -kBand);
   p.setClipRect(panel);
 
-  // Step 1. Night sky over the desert, warming to dusk at the horizon.
+  // Night sky over the desert, warming to dusk at the horizon.
   const qreal horizon = panel.top() + panel.height() * 0.66;
   QLinearGradient sky(panel.topLeft(), QPointF(panel.left(), horizon));
   sky.setColorAt(0.0, kNight);
@@ -234,7 +234,7 @@ void paintEgyptBack(QPainter& painter) {
   sky.setColorAt(1.0, kDusk);
   p.fillRect(QRectF(panel.left(), panel.top(), panel.width(), horizon - panel.top()), sky);
 
-  // Step 2. The sun disc and its rays behind the pyramids.
+  // The sun disc and its rays behind the pyramids.
   const QPointF sun(panel.center().x(), horizon - 8.0);
   p.setPen(QPen(kPaleGold, 0.7));
   constexpr int kRays = 16;
@@ -250,7 +250,7 @@ void paintEgyptBack(QPainter& painter) {
   p.setBrush(disc);
   p.drawEllipse(sun, 9.0, 9.0);
 
-  // Step 3. Three pyramids on the sand.
+  // Three pyramids on the sand.
   QLinearGradient sand(QPointF(0, horizon), panel.bottomLeft());
   sand.setColorAt(0.0, kSandShade);
   sand.setColorAt(1.0, kSandLit);
@@ -259,7 +259,7 @@ void paintEgyptBack(QPainter& painter) {
   paintPyramid(p, panel.right() - 12.0, horizon - 11.0, horizon + 3.0, 11.0);
   paintPyramid(p, panel.center().x() - 2.0, horizon - 19.0, horizon + 6.0, 17.0);
 
-  // Step 4. The eye watching over them, and a row of stars.
+  // The eye watching over them, and a row of stars.
   paintEye(p, QPointF(panel.center().x() - 1.5, panel.top() + 15.0));
   p.setPen(Qt::NoPen);
   p.setBrush(kPaleGold);
@@ -268,7 +268,7 @@ void paintEgyptBack(QPainter& painter) {
     p.drawEllipse(star, 0.7, 0.7);
   }
 
-  // Step 5. A cartouche line along the sand.
+  // A cartouche line along the sand.
   p.setClipping(false);
   p.setPen(QPen(kGold, 0.8));
   p.setBrush(Qt::NoBrush);
@@ -284,7 +284,7 @@ void paintPalmTreeBack(QPainter& painter) {
   const QRectF panel = printedArea();
   p.setClipRect(panel);
 
-  // Step 1. Sky, a low sun, the sea with its wave lines.
+  // Sky, a low sun, the sea with its wave lines.
   const qreal horizon = panel.top() + panel.height() * 0.58;
   QLinearGradient sky(panel.topLeft(), QPointF(panel.left(), horizon));
   sky.setColorAt(0.0, kSkyTop);
@@ -314,7 +314,7 @@ void paintPalmTreeBack(QPainter& painter) {
     p.drawLine(wave);
   }
 
-  // Step 2. The beach, curving up to the right, with a line of foam.
+  // The beach, curving up to the right, with a line of foam.
   QPainterPath beach;
   beach.moveTo(panel.left(), shore + 3.0);
   beach.cubicTo(20.0, shore + 4.0, 44.0, shore - 2.0, panel.right(), shore - 5.0);
@@ -333,7 +333,7 @@ void paintPalmTreeBack(QPainter& painter) {
   p.setBrush(Qt::NoBrush);
   p.drawPath(foam);
 
-  // Step 3. The trunk, leaning out over the beach, and its shadow on the sand.
+  // The trunk, leaning out over the beach, and its shadow on the sand.
   const QPointF foot(22.0, panel.bottom() - 7.0);
   const QPointF crown(47.0, 27.0);
   p.setPen(Qt::NoPen);
@@ -341,7 +341,7 @@ void paintPalmTreeBack(QPainter& painter) {
   p.drawEllipse(QPointF(foot.x() + 9.0, foot.y() + 2.0), 11.0, 1.8);
   paintTrunk(p, foot, QPointF(26.0, 50.0), crown);
 
-  // Step 4. The fronds, the ones behind darker, and the coconuts under them.
+  // The fronds, the ones behind darker, and the coconuts under them.
   struct Frond {
     QPointF control, tip;
     qreal reach;

@@ -35,7 +35,7 @@ QImage renderCardPicture(int index, QSize deviceSize) {
                 static_cast<qreal>(deviceSize.height()) / kCardHeight);
   if (index < kFaceCount) {
     paintFace(painter, index / kRankCount, index % kRankCount);
-  } else if (index == kBackEgypt) {
+  } else if (index == kCardBackEgypt) {
     paintEgyptBack(painter);
   } else {
     paintPalmTreeBack(painter);

@@ -6,13 +6,14 @@
 #include "table/seats.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
+#include "ui/seat_layout.h"
 
 namespace holdem::testing {
 
 namespace {
 constexpr int kCash = 1000;
-constexpr int kCornerZone = 2;  // corner pixels lie within two logical pixels of each corner
-constexpr int kBoardLeft = 230;
+constexpr int kCornerZone = 2;   // corner pixels lie within two logical pixels of each corner
+constexpr int kBoardLeft = 230;  // where the window draws the board, written out
 constexpr int kBoardTop = 250;
 constexpr int kBoardStep = 40;
 
@@ -37,22 +38,18 @@ TableState tableAtStage(int stage) {
   TableState ts;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     ts.cash[static_cast<std::size_t>(seat)] = kCash;
-    for (int k = 0; k < 2; ++k) {
-      ts.cardSlots[static_cast<std::size_t>(kSeats[static_cast<std::size_t>(seat)].holeSlot + k)] =
-          holeCardOf(seat, k);
-    }
+    for (int k = 0; k < kHoleCardCount; ++k)
+      ts.hole[static_cast<std::size_t>(seat)][static_cast<std::size_t>(k)] = holeCardOf(seat, k);
   }
-  for (int i = 0; i < kBoardCardCount; ++i) {
-    ts.cardSlots[static_cast<std::size_t>(kBoardSlot + i)] = boardCardOf(i);
-  }
-  ts.stage = stage;
-  ts.cardBackImage = kBackEgypt;
+  for (int i = 0; i < kBoardCardCount; ++i) ts.board[static_cast<std::size_t>(i)] = boardCardOf(i);
+  ts.stage = static_cast<Stage>(stage);
+  ts.cardBackImage = kCardBackEgypt;
   ts.backgroundIndex = ui::images::Casino;
   return ts;
 }
 
 QPoint holeCardCorner(int seat, int k) {
-  const CardPosition& c = kSeats[static_cast<std::size_t>(seat)].cards;
+  const ui::CardPosition& c = ui::kSeatLayout[static_cast<std::size_t>(seat)].cards;
   return QPoint(c.x0 + c.dx * k, c.y0 + c.dy * k);
 }
 

@@ -5,15 +5,17 @@
 #include <string_view>
 #include <vector>
 
-#include "eval/showdown.h"
-#include "support/cards.h"
+#include "flow/showdown.h"
+#include "present/table_texts.h"
 #include "support/fake_desktop.h"
+#include "support/table_setup.h"
 
 namespace holdem {
 namespace {
 
-using testing::cards;
 using testing::FakeDesktop;
+using testing::setBoard;
+using testing::setHole;
 
 constexpr int kStartCash = 1000;
 constexpr int kPot = 25;
@@ -32,67 +34,60 @@ protected:
   void SetUp() override {
     ts = TableState{};
     desktop.clearLog();
-    ts.stage = 5;
+    ts.stage = Stage::Showdown;
     ts.blindSeat = 1;
     ts.stageSeat = 1;
     ts.pot = kPot;
-    ts.betsize = "25";
     ts.initialCash = 1200;
     ts.untilMargin = 600;
-    ts.btnstay = {true, "Check"};
-    ts.btnbet.enabled = ts.btnpass.enabled = true;
-    setBoard(kBoard);
+    ts.actions = {false, true, true, true, CheckOrCall::Check};
+    setBoard(ts, kBoard);
     for (int seat = 0; seat < kSeatCount; ++seat) {
       ts.cash[seat] = kStartCash;
-      hole(seat, kLowHoles[seat]);
+      setHole(ts, seat, kLowHoles[seat]);
     }
   }
-  void setBoard(std::string_view text) {
-    auto board = cards(text);
-    for (int i = 0; i < kBoardCardCount; ++i) ts.cardSlots[kBoardSlot + i] = board[i];
-  }
-  void hole(int seat, std::string_view text) {
-    auto two = cards(text);
-    ts.cardSlots[kSeats[seat].holeSlot] = two[0];
-    ts.cardSlots[kSeats[seat].holeSlot + 1] = two[1];
-  }
   void winners(const std::vector<int>& seats) {
-    for (std::size_t i = 0; i < seats.size(); ++i) hole(seats[i], kEqualBest[i]);
+    for (std::size_t i = 0; i < seats.size(); ++i) setHole(ts, seats[i], kEqualBest[i]);
   }
   int gain(int seat) const { return ts.cash[seat] - kStartCash; }
   std::vector<int> yellowSeats() const {
     std::vector<int> out;
+    const TableTexts t = tableTexts(ts);
     for (int seat = 0; seat < kSeatCount; ++seat)
-      if (ts.status[seat].colour == LabelColour::Yellow) out.push_back(seat);
+      if (t.yellow[seat]) out.push_back(seat);
     return out;
   }
+  std::string status(int seat) const { return tableTexts(ts).status[seat]; }
+  std::string result() const { return tableTexts(ts).result; }
 
   TableState ts;
   FakeDesktop desktop;
 };
 
 TEST_F(Showdown, OneWinnerTakesThePotAndTheHandIsOver) {
-  hole(Freak, "Ah Ad");
-  ts.status[Robot].colour = LabelColour::Yellow;  // left from a raise
+  setHole(ts, Freak, "Ah Ad");
+  ts.status[Robot].highlighted = true;  // left from a raise
   showdown(ts, desktop);
 
-  EXPECT_EQ(ts.theresult, "Freak wins");
+  const TableTexts t = tableTexts(ts);
+  EXPECT_EQ(t.result, "Freak wins");
   EXPECT_EQ(yellowSeats(), std::vector<int>{Freak});
-  EXPECT_EQ(ts.status[Freak].text, "One pair Aces");
-  EXPECT_EQ(ts.status[You].text, "King");
+  EXPECT_EQ(t.status[Freak], "One pair Aces");
+  EXPECT_EQ(t.status[You], "King");
   EXPECT_EQ(gain(Freak), kPot);
-  EXPECT_EQ(ts.cashLabel[Freak], "1025");
-  EXPECT_EQ(ts.cashLabel[You], "1000");
-  EXPECT_EQ(ts.betsize, "25") << "the pot label is not rewritten";
-  EXPECT_EQ(ts.pot, kPot) << "the pot keeps its value until the next deal";
-  EXPECT_EQ(ts.potAwarded, 1);
-  EXPECT_TRUE(ts.btnnew.enabled);
-  EXPECT_FALSE(ts.btnstay.enabled);
-  EXPECT_FALSE(ts.btnbet.enabled);
-  EXPECT_FALSE(ts.btnpass.enabled);
-  EXPECT_EQ(ts.btnstay.caption, "Check");
+  EXPECT_EQ(t.cash[Freak], "1025");
+  EXPECT_EQ(t.cash[You], "1000");
+  EXPECT_EQ(t.pot, "25") << "the pot keeps its value until the next deal";
+  EXPECT_EQ(ts.pot, kPot);
+  EXPECT_EQ(ts.potPaid, 1);
+  EXPECT_TRUE(t.deal.enabled);
+  EXPECT_FALSE(t.checkOrCall.enabled);
+  EXPECT_FALSE(t.raise.enabled);
+  EXPECT_FALSE(t.fold.enabled);
+  EXPECT_EQ(t.checkOrCall.caption, "Check");
   EXPECT_EQ(desktop.calls, std::vector<std::string>{"drawTable"});
-  EXPECT_EQ(desktop.drawnAtStage, std::vector<int>{5});
+  EXPECT_EQ(desktop.drawnAtStage, std::vector<Stage>{Stage::Showdown});
 }
 
 struct LineCase {
@@ -115,17 +110,17 @@ TEST_F(Showdown, ResultLines) {
     SetUp();
     winners(c.winners);
     showdown(ts, desktop);
-    EXPECT_EQ(ts.theresult, c.line);
+    EXPECT_EQ(result(), c.line);
     EXPECT_EQ(yellowSeats(), c.winners) << c.line;
   }
 }
 
 TEST_F(Showdown, EverySeatSharesWhenTheBoardPlays) {
-  setBoard("Ac Kd Qh Js Tc");
+  setBoard(ts, "Ac Kd Qh Js Tc");
   showdown(ts, desktop);
-  EXPECT_EQ(ts.theresult, "You , Freak , Geek , Master , Champ , Pinhead , Expert , Robot win");
+  EXPECT_EQ(result(), "You , Freak , Geek , Master , Champ , Pinhead , Expert , Robot win");
   EXPECT_EQ(yellowSeats().size(), 8u);
-  EXPECT_EQ(ts.status[Pinhead].text, "Straight Ace High");
+  EXPECT_EQ(status(Pinhead), "Straight Ace High");
 }
 
 struct SplitCase {
@@ -160,7 +155,7 @@ TEST_F(Showdown, SplitPotsLoseNothing) {
 }
 
 TEST_F(Showdown, PayoutSaturates) {
-  hole(Geek, "Ah Ad");
+  setHole(ts, Geek, "Ah Ad");
   ts.cash[Geek] = std::numeric_limits<std::int32_t>::max() - 3;
   ts.initialCash = std::numeric_limits<std::int32_t>::max();
   ts.untilMargin = std::numeric_limits<std::int32_t>::max();  // a target no cash can reach
@@ -170,22 +165,21 @@ TEST_F(Showdown, PayoutSaturates) {
 }
 
 TEST_F(Showdown, SeatsOutOfTheHandKeepTheirLabelsAndCannotWin) {
-  hole(Champ, "Ah Ad");  // the best cards, but Champ has folded
+  setHole(ts, Champ, "Ah Ad");  // the best cards, but Champ has folded
   ts.folded[Champ] = 1;
-  ts.status[Champ].text = "Folds";
-  hole(Expert, "As Ac");  // the next best, but Expert has no cash left
+  ts.status[Champ].status = Status::Folds;
+  setHole(ts, Expert, "As Ac");  // the next best, but Expert has no cash left
   ts.cash[Expert] = 0;
-  ts.status[Expert].text = "Calls";
-  hole(Geek, "Qh Qd");
+  ts.status[Expert].status = Status::Calls;
+  setHole(ts, Geek, "Qh Qd");
   showdown(ts, desktop);
 
-  EXPECT_EQ(ts.theresult, "Geek wins");
-  EXPECT_EQ(ts.status[Champ].text, "Folds");
-  EXPECT_EQ(ts.status[Expert].text, "Calls");
-  EXPECT_EQ(ts.showdownScore[Champ], -110);
-  EXPECT_EQ(ts.showdownScore[Expert], -165);
-  EXPECT_EQ(ts.showdownScore[Geek], ts.handValue[Geek]);
+  EXPECT_EQ(result(), "Geek wins");
+  EXPECT_EQ(status(Champ), "Folds");
+  EXPECT_EQ(status(Expert), "Calls");
+  EXPECT_EQ(yellowSeats(), std::vector<int>{Geek});
   EXPECT_EQ(gain(Geek), kPot);
+  EXPECT_EQ(gain(Champ), 0);
   EXPECT_EQ(ts.cash[Expert], 0);
 }
 
@@ -193,12 +187,12 @@ TEST_F(Showdown, UserFoldedWithTwoOpponentsLeft) {
   ts.folded[You] = 1;
   for (int seat : {Freak, Geek, Champ, Pinhead, Expert}) ts.folded[seat] = 1;
   ts.outCount = 5;
-  hole(Robot, "Ah Ad");
+  setHole(ts, Robot, "Ah Ad");
   showdown(ts, desktop);
   EXPECT_EQ(ts.uncontested, 0);
-  EXPECT_EQ(ts.status[Master].text, "King");
-  EXPECT_EQ(ts.status[Robot].text, "One pair Aces");
-  EXPECT_EQ(ts.theresult, "Robot wins");
+  EXPECT_EQ(status(Master), "King");
+  EXPECT_EQ(status(Robot), "One pair Aces");
+  EXPECT_EQ(result(), "Robot wins");
   EXPECT_EQ(gain(Robot), kPot);
 }
 
@@ -206,12 +200,12 @@ TEST_F(Showdown, UserFoldedToOneOpponentShowsNoHand) {
   ts.folded[You] = 1;
   for (int seat : {Freak, Geek, Master, Pinhead, Expert, Robot}) ts.folded[seat] = 1;
   ts.outCount = 6;
-  for (auto& label : ts.status) label.text = "Folds";
+  for (auto& s : ts.status) s.status = Status::Folds;
   showdown(ts, desktop);
   EXPECT_EQ(ts.uncontested, 1);
-  for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(ts.status[seat].text, "") << seat;
+  for (int seat = 0; seat < kSeatCount; ++seat) EXPECT_EQ(status(seat), "") << seat;
   EXPECT_EQ(yellowSeats(), std::vector<int>{Champ});
-  EXPECT_EQ(ts.theresult, "Champ wins");
+  EXPECT_EQ(result(), "Champ wins");
   EXPECT_EQ(gain(Champ), kPot);
 }
 
@@ -219,13 +213,14 @@ TEST_F(Showdown, ASecondRunInTheSameActionPaysNothing) {
   winners({Freak, Robot});
   showdown(ts, desktop);
   const auto firstCash = ts.cash;
-  const auto firstStatus = ts.status;
+  const TableTexts first = tableTexts(ts);
   showdown(ts, desktop);
+  const TableTexts second = tableTexts(ts);
   EXPECT_EQ(ts.cash, firstCash);
-  EXPECT_EQ(ts.theresult, "Freak , Robot win");
+  EXPECT_EQ(second.result, "Freak , Robot win");
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    EXPECT_EQ(ts.status[seat].text, firstStatus[seat].text) << seat;
-    EXPECT_EQ(ts.status[seat].colour, firstStatus[seat].colour) << seat;
+    EXPECT_EQ(second.status[seat], first.status[seat]) << seat;
+    EXPECT_EQ(second.yellow[seat], first.yellow[seat]) << seat;
   }
   EXPECT_EQ(desktop.drawCount(), 2);
 }
@@ -233,21 +228,23 @@ TEST_F(Showdown, ASecondRunInTheSameActionPaysNothing) {
 TEST_F(Showdown, UncontestedPotThenAShowdownPaysOnce) {
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) ts.folded[seat] = 1;
   ts.outCount = 7;
-  ts.status[Geek] = {"Folds", LabelColour::Yellow};
-  userWinsUncontested(ts);
-  EXPECT_EQ(ts.theresult, "you win    ");
+  ts.status[Geek] = {Status::Folds, 0, true};
+  userWinsUncontested(ts, desktop);
+  const TableTexts t = tableTexts(ts);
+  EXPECT_EQ(t.result, "you win    ");
+  EXPECT_EQ(t.result, kUncontestedResult);
   EXPECT_EQ(gain(You), kPot);
-  EXPECT_EQ(ts.cashLabel[You], "1025");
-  EXPECT_TRUE(ts.btnnew.enabled);
-  EXPECT_FALSE(ts.btnstay.enabled || ts.btnbet.enabled || ts.btnpass.enabled);
-  EXPECT_EQ(ts.potAwarded, 0);
-  EXPECT_EQ(ts.status[Geek].text, "Folds");
-  EXPECT_EQ(ts.status[Geek].colour, LabelColour::Yellow);
-  EXPECT_EQ(ts.btnstay.caption, "Check");
+  EXPECT_EQ(t.cash[You], "1025");
+  EXPECT_TRUE(t.deal.enabled);
+  EXPECT_FALSE(t.checkOrCall.enabled || t.raise.enabled || t.fold.enabled);
+  EXPECT_EQ(ts.potPaid, 0);
+  EXPECT_EQ(t.status[Geek], "Folds");
+  EXPECT_TRUE(t.yellow[Geek]);
+  EXPECT_EQ(t.checkOrCall.caption, "Check");
 
   showdown(ts, desktop);
   EXPECT_EQ(gain(You), kPot) << "the pot is paid once";
-  EXPECT_EQ(ts.theresult, "You win");
+  EXPECT_EQ(result(), "You win");
 }
 
 TEST_F(Showdown, MatchEndAtTheTarget) {
@@ -266,23 +263,23 @@ TEST_F(Showdown, MatchEndAtTheTarget) {
   };
   for (const auto& c : cases) {
     SetUp();
-    hole(Freak, "Ah Ad");
+    setHole(ts, Freak, "Ah Ad");
     ts.cash[Freak] = c.freakCash;
     ts.cash[You] = c.userCash;
     showdown(ts, desktop);
     EXPECT_EQ(desktop.messages, c.messages) << c.name;
-    EXPECT_EQ(ts.btnnew.enabled, c.messages.empty()) << c.name;
+    EXPECT_EQ(tableTexts(ts).deal.enabled, c.messages.empty()) << c.name;
   }
 }
 
 TEST_F(Showdown, ASecondRunInTheSameActionTellsTheMatchEndOnce) {
-  hole(Freak, "Ah Ad");
+  setHole(ts, Freak, "Ah Ad");
   ts.cash[Freak] = 1775;
   showdown(ts, desktop);
   showdown(ts, desktop);
   const std::vector<FakeDesktop::Message> once{{"Freak wins", "Game over"}};
   EXPECT_EQ(desktop.messages, once);
-  EXPECT_FALSE(ts.btnnew.enabled) << "Deal stays disabled after the second run";
+  EXPECT_FALSE(ts.actions.deal) << "Deal stays disabled after the second run";
 }
 
 TEST_F(Showdown, UserAndFreakBothReachTheTargetAfterASplit) {
@@ -295,7 +292,7 @@ TEST_F(Showdown, UserAndFreakBothReachTheTargetAfterASplit) {
                                                    {"Freak wins", "Game over"}};
   EXPECT_EQ(desktop.messages, expected);
   EXPECT_EQ(desktop.calls.front(), "drawTable");
-  EXPECT_FALSE(ts.btnnew.enabled);
+  EXPECT_FALSE(ts.actions.deal);
 }
 
 TEST_F(Showdown, NobodyActiveTheSeatsStillInTheHandTakePart) {
@@ -306,16 +303,16 @@ TEST_F(Showdown, NobodyActiveTheSeatsStillInTheHandTakePart) {
   ts.cash[Master] = -4;
   ts.cash[Pinhead] = 0;
   ts.sitsOut[Pinhead] = 1;  // counted out at the deal
-  hole(Pinhead, "Ah Ad");
-  hole(Master, "Qh Qd");
+  setHole(ts, Pinhead, "Ah Ad");
+  setHole(ts, Master, "Qh Qd");
   showdown(ts, desktop);
-  EXPECT_EQ(ts.theresult, "Master wins");
-  EXPECT_EQ(ts.status[Geek].text, "King");
-  EXPECT_EQ(ts.status[Master].text, "One pair Queens");
-  EXPECT_EQ(ts.status[Pinhead].text, "");
+  EXPECT_EQ(result(), "Master wins");
+  EXPECT_EQ(status(Geek), "King");
+  EXPECT_EQ(status(Master), "One pair Queens");
+  EXPECT_EQ(status(Pinhead), "");
   EXPECT_EQ(ts.cash[Master], -4 + kPot);
-  EXPECT_EQ(ts.cashLabel[Master], "21");
-  EXPECT_EQ(gain(Champ), 0) << "Champ's sentinel wins nothing";
+  EXPECT_EQ(tableTexts(ts).cash[Master], "21");
+  EXPECT_EQ(gain(Champ), 0) << "Champ, not taking part, wins nothing";
 }
 
 TEST_F(Showdown, NobodyInTheHandNobodyIsNamedOrPaid) {
@@ -324,14 +321,14 @@ TEST_F(Showdown, NobodyInTheHandNobodyIsNamedOrPaid) {
   ts.cash[Robot] = 0;
   ts.sitsOut[Robot] = 1;
   showdown(ts, desktop);
-  EXPECT_EQ(ts.theresult, "");
+  EXPECT_EQ(result(), "");
   EXPECT_TRUE(yellowSeats().empty());
   for (int seat = 0; seat < kSeatCount; ++seat) {
-    EXPECT_EQ(ts.status[seat].text, "") << seat;
+    EXPECT_EQ(status(seat), "") << seat;
     EXPECT_EQ(ts.cash[seat], seat == Robot ? 0 : kStartCash) << seat;
   }
-  EXPECT_TRUE(ts.btnnew.enabled);
-  EXPECT_FALSE(ts.btnstay.enabled);
+  EXPECT_TRUE(ts.actions.deal);
+  EXPECT_FALSE(ts.actions.checkOrCall);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 
 namespace holdem {
 
-// Scores, reveals and names the hands, pays the pot once per hand, ends the match at the target.
+// Names the hands of the seats still in, marks the winners, pays the pot once per action and
+// ends the match when a seat has reached the target.
 void showdown(TableState& ts, Desktop& desktop);
 
 // Every opponent is out: the user takes the whole pot at once.
-void userWinsUncontested(TableState& ts);
+void userWinsUncontested(TableState& ts, Desktop& desktop);
 
 }  // namespace holdem

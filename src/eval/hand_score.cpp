@@ -1,4 +1,4 @@
-#include "eval/score_strength.h"
+#include "eval/hand_score.h"
 
 #include <array>
 #include <bit>
@@ -17,9 +17,7 @@ constexpr int kFlushCount = 5;
 constexpr int kDrawCount = 4;
 constexpr int kSuitedCount = 2;
 constexpr int kFullHousePairFactor = 5;
-constexpr int kHighCardKickers = 4;  // the second to fifth highest ranks
-constexpr int kRiverStage = 4;
-constexpr int kPreFlopStage = 1;
+constexpr int kHighCardKickers = 4;    // the second to fifth highest ranks
 constexpr int kRankBase = kRankCount;  // tie-break digits are ranks, so base 13
 
 constexpr unsigned bit(int rank) { return 1u << rank; }
@@ -31,22 +29,22 @@ constexpr bool isRealCard(Card c) {
   return c.rank >= 0 && c.rank < kRankCount && c.suit >= 0 && c.suit < kSuitCount;
 }
 
-// The seven cards of slots 40-46, with their real ranks as bit masks, overall and per suit.
-struct SevenCards {
-  const Card* card;        // slots 40-46 of the table state
-  unsigned realSlots = 0;  // bit i: card i is a real card, not a placeholder
+// The seven cards, with their real ranks as bit masks, overall and per suit.
+struct CardMasks {
+  const Card* card;        // the seven cards, hole cards first
+  unsigned realCards = 0;  // bit i: card i is a real card, not a placeholder
   unsigned rankMask = 0;
   std::array<unsigned, kSuitCount> suitMask{};
   std::array<int, kSuitCount> suitCount{};
-  bool isReal(int i) const { return (realSlots >> i) & 1u; }
+  bool isReal(int i) const { return (realCards >> i) & 1u; }
 };
 
-SevenCards unpack(const TableState& ts) {
-  SevenCards h{&ts.cardSlots[kScratchSlot]};
-  for (int i = 0; i < kScratchCardCount; ++i) {
+CardMasks unpack(const SevenCards& cards) {
+  CardMasks h{cards.data()};
+  for (int i = 0; i < kSevenCards; ++i) {
     const Card c = h.card[i];
     if (!isRealCard(c)) continue;
-    h.realSlots |= 1u << i;
+    h.realCards |= 1u << i;
     h.rankMask |= bit(c.rank);
     h.suitMask[c.suit] |= bit(c.rank);
     ++h.suitCount[c.suit];
@@ -57,7 +55,7 @@ SevenCards unpack(const TableState& ts) {
 int highestRank(unsigned mask) { return mask == 0 ? kNoKicker : std::bit_width(mask) - 1; }
 
 // The highest rank held whose bit is not in excluded; kNoKicker when there is none.
-int kicker(const SevenCards& h, unsigned excluded) { return highestRank(h.rankMask & ~excluded); }
+int kicker(const CardMasks& h, unsigned excluded) { return highestRank(h.rankMask & ~excluded); }
 
 // Adds a kicker's rank to the excluded ranks, so that the next kicker is a new rank; a missing
 // kicker (-5) adds nothing.
@@ -73,7 +71,7 @@ int highestRunTop(unsigned mask) {
   return kNoRun;
 }
 
-int straightFlushTop(const SevenCards& h) {
+int straightFlushTop(const CardMasks& h) {
   int best = kNoRun;
   for (int suit = 0; suit < kSuitCount; ++suit) {
     if (h.suitCount[suit] < kFlushCount) continue;
@@ -85,8 +83,8 @@ int straightFlushTop(const SevenCards& h) {
 
 // The run search: up to two passes, each starting at the lowest rank whose next rank is also
 // held (pass 2 skips pass 1's start) and walking up. In the suited search the walk keeps the
-// suit of the first card in slot order that holds the start rank. Four in a row sets the draw.
-int runSearch(const SevenCards& h, bool suited, Flag& straightDraw) {
+// suit of the first card in card order that holds the start rank. Four in a row sets the draw.
+int runSearch(const CardMasks& h, bool suited, bool& straightDraw) {
   const unsigned connected = h.rankMask & (h.rankMask >> 1);
   unsigned candidates = connected;
   for (int pass = 0; pass < 2; ++pass) {
@@ -95,7 +93,7 @@ int runSearch(const SevenCards& h, bool suited, Flag& straightDraw) {
     candidates &= ~bit(start);
     unsigned walk = h.rankMask;
     if (suited) {
-      for (int i = 0; i < kScratchCardCount; ++i)
+      for (int i = 0; i < kSevenCards; ++i)
         if (const Card c = h.card[i]; c.rank == start && h.isReal(i)) {
           walk = h.suitMask[c.suit];
           break;
@@ -110,7 +108,7 @@ int runSearch(const SevenCards& h, bool suited, Flag& straightDraw) {
       }
     if (length >= kRunSteps) return top;
     if (length == kDrawSteps) {
-      straightDraw = 1;
+      straightDraw = true;
       if (top == kFiveHighTop && (walk & kAceBit)) return top;
     }
   }
@@ -123,21 +121,21 @@ int tieBreakOfDigits(int d1, int d2, int d3, int d4) {
 
 // How many of the seven cards have the suit of card i. Real suits hold real cards only, and no
 // real card occurs twice.
-int suitCount(const SevenCards& h, int i) {
+int suitCount(const CardMasks& h, int i) {
   const Card c = h.card[i];
   if (h.isReal(i)) return h.suitCount[c.suit];
   int count = 0;
-  for (int j = 0; j < kScratchCardCount; ++j) count += (h.card[j].suit == c.suit);
+  for (int j = 0; j < kSevenCards; ++j) count += (h.card[j].suit == c.suit);
   return count;
 }
 
-// Step 4: the first card in slot order whose suit five or more cards share makes a flush.
-bool scoreFlush(TableState& ts, const SevenCards& h) {
-  for (int i = 0; i < kScratchCardCount; ++i) {
+// The first card in order whose suit five or more cards share makes a flush.
+bool scoreFlush(HandScore& score, const CardMasks& h) {
+  for (int i = 0; i < kSevenCards; ++i) {
     const Card c = h.card[i];
     const int count = suitCount(h, i);
-    if (count == kDrawCount) ts.flushDraw = 1;
-    if (count == kSuitedCount) ts.suitedFlag = 1;
+    if (count == kDrawCount) score.flushDraw = true;
+    if (count == kSuitedCount) score.suited = true;
     if (count < kFlushCount) continue;
     unsigned mask = h.isReal(i) ? h.suitMask[c.suit] : 0;
     std::array<int, kFlushCount> f{};
@@ -145,16 +143,16 @@ bool scoreFlush(TableState& ts, const SevenCards& h) {
       rank = highestRank(mask);
       if (rank >= 0) mask &= ~bit(rank);
     }
-    ts.strength = kFlushBase + f[0];
-    ts.tieBreak = tieBreakOfDigits(f[1], f[2], f[3], f[4]);
+    score.strength = kFlushBase + f[0];
+    score.tieBreak = tieBreakOfDigits(f[1], f[2], f[3], f[4]);
     return true;
   }
   return false;
 }
 
-// Step 6: the categories made of equal ranks, tried from four of a kind down. A real card
+// The categories made of equal ranks, tried from four of a kind down. A real card
 // occurs once, so a rank is held n times when it is in n of the four suit masks.
-bool scoreSameRanks(TableState& ts, const SevenCards& h) {
+bool scoreSameRanks(HandScore& score, const CardMasks& h) {
   const auto [c, d, e, f] = h.suitMask;
   const unsigned atLeast2 = (c & d) | (c & e) | (c & f) | (d & e) | (d & f) | (e & f);
   const unsigned atLeast3 = (c & d & e) | (c & d & f) | (c & e & f) | (d & e & f);
@@ -163,8 +161,8 @@ bool scoreSameRanks(TableState& ts, const SevenCards& h) {
   const unsigned pairs = atLeast2 & ~atLeast3;
   if (four != 0) {
     const int rank = highestRank(four);
-    ts.strength = kFourOfAKindBase + rank;
-    ts.tieBreak = kicker(h, bit(rank));
+    score.strength = kFourOfAKindBase + rank;
+    score.tieBreak = kicker(h, bit(rank));
     return true;
   }
   if (threes != 0) {
@@ -172,14 +170,14 @@ bool scoreSameRanks(TableState& ts, const SevenCards& h) {
     // The pair of a full house: the highest other rank held twice or more.
     const unsigned others = atLeast2 & ~bit(three);
     if (others != 0) {
-      ts.strength = kFullHouseBase + three;
-      ts.tieBreak = kFullHousePairFactor * highestRank(others);
+      score.strength = kFullHouseBase + three;
+      score.tieBreak = kFullHousePairFactor * highestRank(others);
       return true;
     }
     const int k1 = kicker(h, bit(three));
     const int k2 = kicker(h, withRank(bit(three), k1));
-    ts.strength = kThreeOfAKindBase + three;
-    ts.tieBreak = kRankBase * k1 + k2;
+    score.strength = kThreeOfAKindBase + three;
+    score.tieBreak = kRankBase * k1 + k2;
     return true;
   }
   if (pairs == 0) return false;
@@ -187,8 +185,8 @@ bool scoreSameRanks(TableState& ts, const SevenCards& h) {
   const unsigned lower = pairs & ~bit(high);
   if (lower != 0) {
     const int low = highestRank(lower);
-    ts.strength = kTwoPairBase + high;
-    ts.tieBreak = kRankBase * low + kicker(h, bit(high) | bit(low));
+    score.strength = kTwoPairBase + high;
+    score.tieBreak = kRankBase * low + kicker(h, bit(high) | bit(low));
     return true;
   }
   const unsigned x0 = bit(high);
@@ -196,15 +194,15 @@ bool scoreSameRanks(TableState& ts, const SevenCards& h) {
   const unsigned x1 = withRank(x0, k1);
   const int k2 = kicker(h, x1);
   const int k3 = kicker(h, withRank(x1, k2));
-  ts.strength = kOnePairBase + high;
-  ts.tieBreak = (k1 * kRankBase + k2) * kRankBase + k3;
+  score.strength = kOnePairBase + high;
+  score.tieBreak = (k1 * kRankBase + k2) * kRankBase + k3;
   return true;
 }
 
-// Step 7: the highest rank, placeholders included, and the next four real ranks.
-void scoreHighCard(TableState& ts, const SevenCards& h) {
+// The highest rank, placeholders included, and the next four real ranks.
+void scoreHighCard(HandScore& score, const CardMasks& h) {
   int top = h.card[0].rank;
-  for (int i = 1; i < kScratchCardCount; ++i)
+  for (int i = 1; i < kSevenCards; ++i)
     if (h.card[i].rank > top) top = h.card[i].rank;
   std::array<int, kHighCardKickers> k{};
   unsigned excluded = withRank(0, top);
@@ -212,57 +210,44 @@ void scoreHighCard(TableState& ts, const SevenCards& h) {
     rank = kicker(h, excluded);
     excluded = withRank(excluded, rank);
   }
-  ts.strength = top;
-  ts.tieBreak = tieBreakOfDigits(k[0], k[1], k[2], k[3]);
+  score.strength = top;
+  score.tieBreak = tieBreakOfDigits(k[0], k[1], k[2], k[3]);
 }
 
-// Steps 3 to 7: the categories from the strongest down; the first one found ends the search.
-void scoreCategory(TableState& ts, const SevenCards& h) {
-  // Step 3. Every straight flush is found; the suited run search still sets the draw.
-  runSearch(h, true, ts.straightDraw);
+// The categories from the strongest down; the first one found ends the search.
+void scoreCategory(HandScore& score, const CardMasks& h) {
+  // Every straight flush is found; the suited run search still sets the draw.
+  runSearch(h, true, score.straightDraw);
   if (const int top = straightFlushTop(h); top != kNoRun) {
-    ts.strength = kStraightFlushScore;
-    ts.tieBreak = top;
+    score.strength = kStraightFlushScore;
+    score.tieBreak = top;
     return;
   }
-  // Step 4.
-  if (scoreFlush(ts, h)) return;
-  // Step 5.
-  if (const int top = runSearch(h, false, ts.straightDraw); top != kNoRun) {
-    ts.strength = kStraightBase + top;
+  if (scoreFlush(score, h)) return;
+  if (const int top = runSearch(h, false, score.straightDraw); top != kNoRun) {
+    score.strength = kStraightBase + top;
     return;
   }
-  // Step 6.
-  if (scoreSameRanks(ts, h)) return;
-  // Step 7.
-  scoreHighCard(ts, h);
+  if (scoreSameRanks(score, h)) return;
+  scoreHighCard(score, h);
 }
 
 }  // namespace
 
-void scoreStrength(TableState& ts) {
-  // Step 1.
-  ts.strength = 0;
-  ts.tieBreak = 0;
-  ts.straightDraw = 0;
-  ts.flushDraw = 0;
-  ts.connectedFlag = 0;
-  ts.suitedFlag = 0;
-  const SevenCards h = unpack(ts);
-
-  // Step 2. Connected hole cards, pre-flop only.
-  if (ts.stage == kPreFlopStage) {
+HandScore scoreStrength(const SevenCards& cards, Stage stage) {
+  HandScore score;
+  const CardMasks h = unpack(cards);
+  if (stage == Stage::PreFlop) {
     const int d = h.card[0].rank - h.card[1].rank;
-    ts.connectedFlag = (d > -kConnectedLimit && d < kConnectedLimit) ? 1 : 0;
+    score.connected = d > -kConnectedLimit && d < kConnectedLimit;
   }
-
-  scoreCategory(ts, h);
-
-  // Step 8. No card is to come after the river.
-  if (ts.stage == kRiverStage) {
-    ts.straightDraw = 0;
-    ts.flushDraw = 0;
+  scoreCategory(score, h);
+  // No card is to come after the river.
+  if (stage == Stage::River) {
+    score.straightDraw = false;
+    score.flushDraw = false;
   }
+  return score;
 }
 
 }  // namespace holdem
