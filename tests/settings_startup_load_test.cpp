@@ -5,9 +5,9 @@
 
 #include "errors.h"
 #include "settings/ini_settings.h"
-#include "settings/memory_settings.h"
 #include "settings/startup_load.h"
 #include "settings_fixture.h"
+#include "support/recording_settings.h"
 
 namespace holdem {
 namespace {
@@ -40,7 +40,7 @@ TEST(StartupLoad, FirstStartTakesTheDefaultsAndLeavesTheTwelveKeysInOrder) {
 }
 
 TEST(StartupLoad, ReadsAndWritesBackInTheOrderOfTheTable) {
-  MemorySettings store;
+  RecordingSettings store;
   store.values = {{"cash/freak", 1},      {"cash/player", 2},      {"cash/geek", 3},
                   {"cash/master", 4},     {"cash/champ", 5},       {"cash/pinhead", 6},
                   {"cash/expert", 7},     {"cash/robot", 8},       {"cash/until", 9},
@@ -98,11 +98,11 @@ TEST(StartupLoad, AnUnwritableFileIsReportedWithItsPathAfterTheValuesAreRead) {
 }
 
 // A store whose third write fails, counting every attempt.
-struct ThirdWriteFails : MemorySettings {
+struct ThirdWriteFails : RecordingSettings {
   int attempts = 0;
   void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override {
     failWrites = ++attempts == 3;
-    MemorySettings::writeInteger(section, key, value);
+    RecordingSettings::writeInteger(section, key, value);
   }
 };
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "headless_desktop.h"
+#include "support/recording_settings.h"
 #include "table/table_state.h"
 
 namespace holdem::testing {
@@ -16,6 +17,9 @@ public:
     std::string text, caption;
     friend bool operator==(const Message&, const Message&) = default;
   };
+
+  // The recording store in place of the base's plain one, so that tests see every write.
+  SettingsStore& settings() override { return store; }
 
   void drawTable(const TableState& ts) override {
     calls.push_back("drawTable");
@@ -57,6 +61,7 @@ public:
   std::vector<Message> messages;
   std::vector<Message> questions;
   std::deque<bool> answers;  // scripted answers to confirm, No when empty
+  RecordingSettings store;   // hides HeadlessDesktop::store, which nothing reaches any more
 };
 
 }  // namespace holdem::testing
