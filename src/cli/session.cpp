@@ -79,7 +79,7 @@ bool startSession(Session& s) {
     startUp(s.ts, s.desktop);
     return true;
   } catch (const HandlerError& e) {
-    s.desktop.message(e.what(), "Error");
+    s.desktop.message(e.text(), "Error");
     return false;
   }
 }

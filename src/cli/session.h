@@ -36,7 +36,7 @@ void dispatch(Session& s, Handler&& handler) {
   try {
     handler(s.ts, s.desktop);
   } catch (const HandlerError& e) {
-    s.desktop.message(e.what(), "Error");
+    s.desktop.message(e.text(), "Error");
   }
   assert(stateIsOk(s.ts));
 }
