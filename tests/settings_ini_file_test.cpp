@@ -110,6 +110,9 @@ TEST(IniFile, DefaultPathIsInTheUsersConfigurationFolder) {
       {"/x/config", "/home/u", "/x/config/holdem/holdem.ini"},
       {"", "/home/u", "/home/u/.config/holdem/holdem.ini"},
       {std::nullopt, "/home/u", "/home/u/.config/holdem/holdem.ini"},
+      {"config", "/home/u", "/home/u/.config/holdem/holdem.ini"},  // relative: ignored
+      {"./config", "/home/u", "/home/u/.config/holdem/holdem.ini"},
+      {"~/config", "/home/u", "/home/u/.config/holdem/holdem.ini"},
   };
   auto get = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);

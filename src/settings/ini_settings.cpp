@@ -55,7 +55,7 @@ std::string environment(const char* name) {
 
 std::string defaultSettingsPath() {
   std::string config = environment("XDG_CONFIG_HOME");
-  if (config.empty()) {
+  if (config.empty() || config.front() != '/') {
     std::string home = environment("HOME");
     if (home.empty()) {
       const passwd* user = ::getpwuid(::getuid());

@@ -28,7 +28,8 @@ private:
 };
 
 // $XDG_CONFIG_HOME/holdem/holdem.ini, or $HOME/.config/holdem/holdem.ini when XDG_CONFIG_HOME is
-// unset or empty (the password database's home folder when HOME is unset or empty too).
+// unset, empty or relative (the base-directory rules say a relative one is to be ignored); the
+// password database's home folder stands in when HOME is unset or empty too.
 std::string defaultSettingsPath();
 
 }  // namespace holdem
