@@ -86,8 +86,8 @@ TEST(IniFile, TargetsThatAreNoRegularFileReadAsEmptyAndFailToWrite) {
   ASSERT_EQ(::mkfifo((folder / "pipe.ini").c_str(), 0600), 0);
   writeFile(folder / "plain", "not a folder");
   fs::create_symlink("/dev/null", folder / "null.ini");
-  for (std::string name : {"folder.ini", "pipe.ini", "plain/holdem.ini", "null.ini",
-                           "folder.ini/", "folder.ini/.", "folder.ini/sub/..", "new/", "new/."}) {
+  for (std::string name : {"folder.ini", "pipe.ini", "plain/holdem.ini", "null.ini", "folder.ini/",
+                           "folder.ini/.", "folder.ini/sub/..", "new/", "new/."}) {
     IniSettings settings(folder / name);
     EXPECT_EQ(settings.readInteger("Cash", "player", 1200), 1200) << name;
     expectWriteFails(settings);
