@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Writes the seed corpus of hostile settings files into DIR (made if missing). They are made here
-# rather than kept in the repository because one of them holds a 10 MB line.
+# rather than kept in the repository because two of them are about 1 MB and 10 MB.
 # Usage: fuzz/make-seeds.sh DIR
 set -euo pipefail
 dir=${1:?usage: fuzz/make-seeds.sh DIR}
@@ -25,9 +25,12 @@ printf '; hand-edited\n[CASH]\n  PLAYER = 0x3E8  \nFreak=lots\n\n[background]\nc
   printf '\nplayer=\x00\x01\xff\n\xff[Card]\x00\nback=7\n'
 } > binary.ini
 
-# One line of 10 MB: a value of ten million digits.
-{ printf '[Cash]\nfreak='; head -c 10000000 /dev/zero | tr '\0' '9'; printf '\nplayer=5\n'; } \
+# One line of nearly 1 MB, the largest file read: a value of a million digits.
+{ printf '[Cash]\nfreak='; head -c 1000000 /dev/zero | tr '\0' '9'; printf '\nplayer=5\n'; } \
   > long-line.ini
+# A file of 10 MB, above the limit: it reads as empty and is never replaced.
+{ printf '[Cash]\nplayer=5\n; '; head -c 10000000 /dev/zero | tr '\0' 'x'; printf '\n'; } \
+  > over-the-limit.ini
 
 # Thousands of sections, the wanted ones among them and repeated.
 for i in $(seq 1 5000); do printf '[s%d]\nk=%d\n' "$i" "$i"; done > many-sections.ini

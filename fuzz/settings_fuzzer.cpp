@@ -1,6 +1,7 @@
 // libFuzzer target: the input is a holdem.ini. All twelve keys are read through the file, one key
 // is written, and the round trip is checked: the key reads back, every other key reads as
-// before, and every other line of the file is byte for byte the same.
+// before, and every other line of the file is byte for byte the same. A file above the size
+// limit reads as empty and is never replaced.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -9,8 +10,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "errors.h"
 #include "ini_round_trip.h"
 #include "settings/atomic_file.h"
 #include "settings/ini_settings.h"
@@ -59,6 +63,13 @@ void writeWhole(const std::string& path, const std::string& text) {
   ::close(fd);
 }
 
+std::string readWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 // Which key and value the write uses, chosen by the input so that the fuzzer steers it.
 std::uint32_t choice(const std::string& text) {
   std::uint32_t hash = kFnvOffset ^ static_cast<std::uint32_t>(text.size());
@@ -79,16 +90,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string path = scratchFolder() + "/holdem.ini";
   writeWhole(path, before);
   holdem::IniSettings settings(path);
+  const bool oversized = before.size() > holdem::kMaxSettingsBytes;
   for (const auto& k : kKeys) {
     std::int32_t read = settings.readInteger(k.section, k.key, kAbsent);
-    if (read != holdem::iniInteger(before, k.section, k.key).value_or(kAbsent))
-      fail("the file reads other than its text for " + std::string(k.key));
+    auto expected =
+        oversized ? kAbsent : holdem::iniInteger(before, k.section, k.key).value_or(kAbsent);
+    if (read != expected) fail("the file reads other than its text for " + std::string(k.key));
   }
 
   std::uint32_t pick = choice(before);
   const auto& key = kKeys[pick % kKeys.size()];
   std::int32_t value = kValues[(pick / kKeys.size()) % kValues.size()];
-  settings.writeInteger(key.section, key.key, value);
+  try {
+    settings.writeInteger(key.section, key.key, value);
+  } catch (const holdem::SettingsWriteError&) {
+    // Only a text over the limit, before or after the write, may be refused.
+    std::string wanted = holdem::iniWithValue(before, key.section, key.key, std::to_string(value));
+    if (!oversized && wanted.size() <= holdem::kMaxSettingsBytes) fail("a write was refused");
+    if (readWhole(path) != before) fail("a refused write changed the file");
+    return 0;
+  }
+  if (oversized) fail("a file above the size limit was replaced");
 
   holdem::FileText after = holdem::readFileText(path);
   if (after.status != holdem::FileText::Status::Ok) fail("the file cannot be read after a write");

@@ -22,7 +22,7 @@ std::vector<std::string> play(const std::vector<std::string>& script, std::uint3
 }
 
 TEST(Driver, SameSeedAndScriptPrintTheSameLines) {
-  const std::vector<std::string> script = {"check", "raise", "# a comment", "", "fold",
+  const std::vector<std::string> script = {"check", "raise", "# a comment", "",      "fold",
                                            "deal",  "check", "check",       "check", "check"};
   const auto first = play(script, 1);
   EXPECT_EQ(first, play(script, 1));
@@ -34,12 +34,14 @@ TEST(Driver, LineHasTheFieldsInOrder) {
   const auto lines = play({"check"}, 1);
   const std::string& line = lines[1];
   std::size_t at = 0;
-  for (const char* key : {"\"cmd\":\"check\"", "\"stage\":", "\"stageSeat\":", "\"blindSeat\":",
-                          "\"pot\":", "\"toCall\":", "\"handsDealt\":", "\"outCount\":", "\"cash\":[",
-                          "\"folded\":[", "\"lastRaiser\":[", "\"status\":[", "\"yellow\":[",
-                          "\"result\":", "\"buttons\":{\"deal\":", "\"stayCaption\":",
-                          "\"smallBet\":", "\"bigBet\":", "\"initialCash\":", "\"untilMargin\":",
-                          "\"levelThreshold\":", "\"messages\":[", "\"hole\":[[[", "\"board\":[["}) {
+  for (const char* key : {"\"cmd\":\"check\"", "\"stage\":",       "\"stageSeat\":",
+                          "\"blindSeat\":",    "\"pot\":",         "\"toCall\":",
+                          "\"handsDealt\":",   "\"outCount\":",    "\"cash\":[",
+                          "\"folded\":[",      "\"lastRaiser\":[", "\"status\":[",
+                          "\"yellow\":[",      "\"result\":",      "\"buttons\":{\"deal\":",
+                          "\"stayCaption\":",  "\"smallBet\":",    "\"bigBet\":",
+                          "\"initialCash\":",  "\"untilMargin\":", "\"levelThreshold\":",
+                          "\"messages\":[",    "\"hole\":[[[",     "\"board\":[["}) {
     const auto found = line.find(key, at);
     ASSERT_NE(found, std::string::npos) << key << " in " << line;
     at = found;
@@ -57,11 +59,26 @@ TEST(Driver, DisabledControlsAndBadLinesAreIgnored) {
 
 TEST(Driver, MessagesOfACommandAreListed) {
   const auto lines = play({"money abc", "enter", "newgame yes"}, 1);
-  EXPECT_NE(lines[2].find("{\"text\":\"Invalid value\",\"caption\":\"Options\"}"), std::string::npos);
-  EXPECT_NE(lines[3].find("{\"text\":\"Are you sure?\",\"caption\":\"New game\"},"
-                          "{\"text\":\"'abc' is not a valid integer value\",\"caption\":\"Error\"}"),
-            std::string::npos)
+  EXPECT_NE(lines[2].find("{\"text\":\"Invalid value\",\"caption\":\"Options\"}"),
+            std::string::npos);
+  EXPECT_NE(
+      lines[3].find("{\"text\":\"Are you sure?\",\"caption\":\"New game\"},"
+                    "{\"text\":\"'abc' is not a valid integer value\",\"caption\":\"Error\"}"),
+      std::string::npos)
       << lines[3];
+}
+
+// The error text is carried whole: a NUL byte typed into a box neither cuts it nor goes raw.
+TEST(Driver, AnErrorTextWithANulByteIsShownWhole) {
+  using namespace std::string_literals;
+  const auto lines = play({"money 12\0"s
+                           "3",
+                           "newgame yes"},
+                          1);
+  EXPECT_NE(lines[2].find("{\"text\":\"'12\\u00003' is not a valid integer value\","
+                          "\"caption\":\"Error\"}"),
+            std::string::npos)
+      << lines[2];
 }
 
 TEST(Driver, ButtonsTakeNoArgument) {
@@ -78,8 +95,8 @@ TEST(Driver, JsonStringsAreEscapedAndStayUtf8) {
       {"plain", "\"plain\""},
       {"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
       {"tab\tline\n\x01", "\"tab\\tline\\n\\u0001\""},
-      {"caf\xc3\xa9", "\"caf\xc3\xa9\""},           // kept as it is
-      {"bad\xff\xc3", "\"bad\\ufffd\\ufffd\""},    // a stray byte and a cut sequence
+      {"caf\xc3\xa9", "\"caf\xc3\xa9\""},             // kept as it is
+      {"bad\xff\xc3", "\"bad\\ufffd\\ufffd\""},       // a stray byte and a cut sequence
       {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // an encoded surrogate
   };
   for (const Case& c : kCases) {

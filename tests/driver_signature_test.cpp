@@ -15,14 +15,14 @@
 
 #include "cli/session.h"
 #include "settings/ini_settings.h"
-#include "settings/memory_settings.h"
+#include "support/recording_settings.h"
 #include "support/signature_script.h"
 
 namespace holdem::testing {
 namespace {
 
 // Settings a session starts from: the defaults, or a file edited by hand.
-void presetSettings(MemorySettings& store, int index) {
+void presetSettings(RecordingSettings& store, int index) {
   switch (index % 4) {
     case 1:
       store.values["cash/initial"] = 50;
@@ -65,7 +65,7 @@ std::uint64_t runSession(int index, SettingsStore& store) {
 }
 
 std::uint64_t memorySessionSignature(int index) {
-  MemorySettings store;
+  RecordingSettings store;
   presetSettings(store, index);
   SignatureHash hash;
   hash.addWord(runSession(index, store));

@@ -8,6 +8,7 @@
 #include "flow/match.h"
 #include "flow/user_actions.h"
 #include "present/options_shown.h"
+#include "support/recording_settings.h"
 #include "support/game_fixture.h"
 
 namespace holdem {
@@ -19,7 +20,7 @@ using testing::GameTest;
 TEST(StartUp, FirstStartWritesEveryKeyWithItsDefault) {
   TableState ts;
   FakeDesktop desk;
-  MemorySettings settings;
+  RecordingSettings settings;
   startUp(ts, desk, settings);
   const std::vector<std::string> keys = {"Color",   "freak",  "player", "geek",  "master",  "champ",
                                          "pinhead", "expert", "robot",  "until", "initial", "back"};
@@ -36,7 +37,7 @@ TEST(StartUp, HandEditedValues) {
   // Robot broke from the start, the user broke, and out-of-range pictures.
   TableState ts;
   FakeDesktop desk;
-  MemorySettings settings;
+  RecordingSettings settings;
   settings.values["cash/robot"] = 0;
   settings.values["cash/player"] = -5;
   settings.values["card/back"] = 1000000;
@@ -54,7 +55,7 @@ TEST(StartUp, HandEditedValues) {
 TEST(StartUp, UnwritableSettingsRaise) {
   TableState ts;
   FakeDesktop desk;
-  MemorySettings settings;
+  RecordingSettings settings;
   settings.failWrites = true;
   settings.path = "/some/where/holdem.ini";
   try {

@@ -19,13 +19,15 @@ using testing_files::ScratchFolder;
 using testing_files::writeFile;
 namespace fs = std::filesystem;
 
-// Expects the write to fail with the file's path in the message and the target left as it was.
+// Expects the write to fail with the file's path in the message, a reason in its detail, and
+// the target left as it was.
 void expectWriteFails(IniSettings& settings) {
   try {
     settings.writeInteger("Cash", "player", 5);
     ADD_FAILURE() << "the write to " << settings.path() << " succeeded";
   } catch (const SettingsWriteError& error) {
     EXPECT_EQ(std::string(error.what()), "Unable to write to " + settings.path());
+    EXPECT_NE(error.detail(), "") << settings.path();
   }
 }
 
@@ -76,17 +78,24 @@ TEST(IniFile, ALinkedFileIsWrittenThroughTheLink) {
 
 // Targets that are no regular file: reads give the default at once, writes fail and replace
 // nothing. These hold for any user, root included.
+// A path that names a folder (ending in a slash, "." or "..") is refused the same way, before
+// any lock file is made in that folder.
 TEST(IniFile, TargetsThatAreNoRegularFileReadAsEmptyAndFailToWrite) {
   ScratchFolder folder;
   fs::create_directory(folder / "folder.ini");
   ASSERT_EQ(::mkfifo((folder / "pipe.ini").c_str(), 0600), 0);
   writeFile(folder / "plain", "not a folder");
-  for (std::string name : {"folder.ini", "pipe.ini", "plain/holdem.ini"}) {
+  fs::create_symlink("/dev/null", folder / "null.ini");
+  for (std::string name : {"folder.ini", "pipe.ini", "plain/holdem.ini", "null.ini", "folder.ini/",
+                           "folder.ini/.", "folder.ini/sub/..", "new/", "new/."}) {
     IniSettings settings(folder / name);
     EXPECT_EQ(settings.readInteger("Cash", "player", 1200), 1200) << name;
     expectWriteFails(settings);
   }
   EXPECT_TRUE(fs::is_directory(folder / "folder.ini"));
+  EXPECT_TRUE(fs::is_empty(folder / "folder.ini")) << "no lock or other file inside the folder";
+  EXPECT_FALSE(fs::exists(folder / "folder.ini.lock"));
+  EXPECT_FALSE(fs::exists(folder / "new"));
   EXPECT_TRUE(fs::is_fifo(folder / "pipe.ini"));
   EXPECT_EQ(readFile(folder / "plain"), "not a folder");
 }
@@ -101,6 +110,9 @@ TEST(IniFile, DefaultPathIsInTheUsersConfigurationFolder) {
       {"/x/config", "/home/u", "/x/config/holdem/holdem.ini"},
       {"", "/home/u", "/home/u/.config/holdem/holdem.ini"},
       {std::nullopt, "/home/u", "/home/u/.config/holdem/holdem.ini"},
+      {"config", "/home/u", "/home/u/.config/holdem/holdem.ini"},  // relative: ignored
+      {"./config", "/home/u", "/home/u/.config/holdem/holdem.ini"},
+      {"~/config", "/home/u", "/home/u/.config/holdem/holdem.ini"},
   };
   auto get = [](const char* name) -> std::optional<std::string> {
     const char* value = std::getenv(name);

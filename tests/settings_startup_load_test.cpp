@@ -5,8 +5,8 @@
 
 #include "errors.h"
 #include "settings/ini_settings.h"
-#include "settings/memory_settings.h"
 #include "settings/startup_load.h"
+#include "support/recording_settings.h"
 #include "support/settings_fixture.h"
 #include "table/seats.h"
 
@@ -42,7 +42,7 @@ TEST(StartupLoad, FirstStartTakesTheDefaultsAndLeavesTheTwelveKeysInOrder) {
 }
 
 TEST(StartupLoad, ReadsAndWritesBackInTheOrderOfTheTable) {
-  MemorySettings store;
+  RecordingSettings store;
   store.values = {{"cash/freak", 1},      {"cash/player", 2},      {"cash/geek", 3},
                   {"cash/master", 4},     {"cash/champ", 5},       {"cash/pinhead", 6},
                   {"cash/expert", 7},     {"cash/robot", 8},       {"cash/until", 9},
@@ -100,11 +100,11 @@ TEST(StartupLoad, AnUnwritableFileIsReportedWithItsPathAfterTheValuesAreRead) {
 }
 
 // A store whose third write fails, counting every attempt.
-struct ThirdWriteFails : MemorySettings {
+struct ThirdWriteFails : RecordingSettings {
   int attempts = 0;
   void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override {
     failWrites = ++attempts == 3;
-    MemorySettings::writeInteger(section, key, value);
+    RecordingSettings::writeInteger(section, key, value);
   }
 };
 

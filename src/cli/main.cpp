@@ -1,9 +1,15 @@
 // holdem-cli: plays the game without a window, from a script or standard input, printing one JSON
 // line per command; or simulates many deals with a scripted user.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +22,7 @@
 
 namespace {
 
+constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
@@ -39,10 +46,9 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       const auto n = holdem::parseInteger(value);
       if (!n) return std::nullopt;
       o.seed = static_cast<std::uint32_t>(*n);
-    } else if (arg == "--settings") {
-      o.settingsPath = value;
-    } else if (arg == "--script") {
-      o.scriptPath = value;
+    } else if (arg == "--settings" || arg == "--script") {
+      if (value.empty()) return std::nullopt;  // an empty path would mean the default quietly
+      (arg == "--settings" ? o.settingsPath : o.scriptPath) = value;
     } else if (arg == "--simulate") {
       const auto n = holdem::parseInteger(value);
       if (!n || *n < 1) return std::nullopt;
@@ -63,26 +69,33 @@ std::optional<Options> parseArguments(int argc, char** argv) {
   return o;
 }
 
-void printLine(const std::string& line) {
+// Prints one output line; false, with the reason on standard error, when it cannot be written
+// (a full disk, a closed terminal): the run then ends with a failure.
+bool printLine(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
-  std::fflush(stdout);
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return true;
+  std::fprintf(stderr, "holdem-cli: cannot write the output: %s\n", std::strerror(errno));
+  return false;
 }
 
 int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
   holdem::cli::Session session(store, o.seed.value_or(1));
-  if (!holdem::cli::startSession(session)) return 1;
+  if (!holdem::cli::startSession(session)) return kFailureExit;
   const auto summary =
       holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
-  printLine(holdem::cli::summaryLine(summary));
-  return summary.violation.empty() ? 0 : 1;
+  if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
+  return summary.violation.empty() ? 0 : kFailureExit;
 }
 
-}  // namespace
+bool isFolder(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   const auto options = parseArguments(argc, argv);
   if (!options) {
     std::fprintf(stderr, "%s\n", kUsage);
@@ -92,23 +105,45 @@ int main(int argc, char** argv) {
 
   std::ifstream scriptFile;
   if (!options->scriptPath.empty()) {
-    scriptFile.open(options->scriptPath);
-    if (!scriptFile) {
+    // A folder opens, but every read of it fails as if it were empty.
+    if (!isFolder(options->scriptPath)) scriptFile.open(options->scriptPath);
+    if (!scriptFile.is_open()) {
       std::fprintf(stderr, "holdem-cli: cannot read %s; %s\n", options->scriptPath.c_str(), kUsage);
       return kUsageExit;
     }
   }
   std::istream& script = options->scriptPath.empty() ? std::cin : scriptFile;
+  // A failed read (or a line too long for memory) raises, rather than ending the script quietly.
+  script.exceptions(std::ios::badbit);
 
   holdem::IniSettings store(options->settingsPath.empty() ? holdem::defaultSettingsPath()
                                                           : options->settingsPath);
   holdem::cli::Session session(store, options->seed);
   const bool started = holdem::cli::startSession(session);
-  printLine(holdem::cli::stateLine(session, "start"));
+  if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;
   if (!started) return 0;  // the settings could not be written: the program ends
 
   std::string line;
-  while (std::getline(script, line))
-    if (const auto out = holdem::cli::runLine(session, line)) printLine(*out);
+  try {
+    while (std::getline(script, line))
+      if (const auto out = holdem::cli::runLine(session, line))
+        if (!printLine(*out)) return kFailureExit;
+  } catch (const std::ios_base::failure& error) {
+    std::fprintf(stderr, "holdem-cli: cannot read the script: %s\n", error.what());
+    return kFailureExit;
+  }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A file size limit must fail a settings write like any other fault, not kill the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("holdem-cli: out of memory\n", stderr);
+    return kFailureExit;
+  }
 }

@@ -80,7 +80,7 @@ bool startSession(Session& s) {
     s.controls.untilText = shown.untilText;
     return true;
   } catch (const HandlerError& e) {
-    s.desktop.message(e.what(), "Error");
+    s.desktop.message(e.text(), "Error");
     return false;
   }
 }

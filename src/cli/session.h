@@ -48,7 +48,7 @@ void dispatch(Session& s, Handler&& handler) {
   try {
     handler();
   } catch (const HandlerError& e) {
-    s.desktop.message(e.what(), "Error");
+    s.desktop.message(e.text(), "Error");
   }
   assert(stateIsOk(s.ts));
 }

@@ -5,13 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <thread>
 #include <utility>
 
 #include "errors.h"
+#include "settings/write_target.h"
 
 namespace holdem {
 namespace {
@@ -19,9 +22,12 @@ namespace {
 constexpr std::size_t kReadChunk = 1 << 16;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
 constexpr mode_t kNewFolderMode = 0700;
-constexpr mode_t kPermissionBits = 07777;
+// Only the permission bits are kept: a setuid, setgid or sticky bit never passes to the new file.
+constexpr mode_t kPermissionBits = 0777;
 constexpr std::string_view kLockSuffix = ".lock";
 constexpr std::string_view kTempSuffix = ".tmp";
+constexpr std::chrono::milliseconds kFirstLockPause{1};
+constexpr std::chrono::milliseconds kLongestLockPause{50};
 
 // A file descriptor closed when it goes out of scope.
 class Fd {
@@ -49,10 +55,15 @@ private:
 };
 
 // Raised inside this file on any failure; rewriteFile turns it into the user's message.
-struct WriteFailed {};
+struct WriteFailed {
+  std::string reason;
+};
 
-void require(bool ok) {
-  if (!ok) throw WriteFailed{};
+[[noreturn]] void fail(std::string reason) { throw WriteFailed{std::move(reason)}; }
+
+// Fails with the step that went wrong and the system's reason, when ok is false.
+void require(bool ok, std::string_view step) {
+  if (!ok) fail(std::string(step) + ": " + std::strerror(errno));
 }
 
 std::string folderOf(const std::string& path) {
@@ -65,42 +76,44 @@ std::string folderOf(const std::string& path) {
 void makeFolders(const std::string& folder) {
   for (auto slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     std::string part = folder.substr(0, slash);
-    require(::mkdir(part.c_str(), kNewFolderMode) == 0 || errno == EEXIST);
+    require(::mkdir(part.c_str(), kNewFolderMode) == 0 || errno == EEXIST,
+            "cannot create the folder " + part);
     if (slash == std::string::npos) break;
   }
   struct stat st {};
-  require(::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode));
-}
-
-// The file the path names: a symbolic link is followed, so that the rename replaces its target
-// and not the link.
-std::string resolveTarget(const std::string& path) {
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
-  std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-  require(real != nullptr);
-  return real.get();
+  require(::stat(folder.c_str(), &st) == 0, "cannot reach the folder " + folder);
+  if (!S_ISDIR(st.st_mode)) fail(folder + " is not a folder");
 }
 
 void writeAll(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());
     if (n < 0 && errno == EINTR) continue;
-    require(n > 0);
+    require(n > 0, "cannot write the new text");
     text.remove_prefix(static_cast<std::size_t>(n));
   }
 }
 
-Fd lockBeside(const std::string& target) {
+// Takes the exclusive lock beside target, waiting at most wait for another holder to let go:
+// a copy of the game stopped while it holds the lock must not freeze this one.
+Fd lockBeside(const std::string& target, std::chrono::milliseconds wait) {
   std::string lockPath = target + std::string(kLockSuffix);
   Fd lock(::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
-  if (!lock.ok() && errno == EACCES) lock = Fd(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC));
-  require(lock.ok());
-  int rc = 0;
-  while ((rc = ::flock(lock.get(), LOCK_EX)) != 0 && errno == EINTR) {
+  if (!lock.ok() && errno == EACCES)
+    lock = Fd(::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+  require(lock.ok(), "cannot open the lock " + lockPath);
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  auto pause = kFirstLockPause;
+  for (;;) {
+    if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return lock;
+    if (errno == EINTR) continue;
+    require(errno == EWOULDBLOCK, "cannot lock " + lockPath);
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= deadline) fail("locked by another process (" + lockPath + ")");
+    std::this_thread::sleep_for(
+        std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, kLongestLockPause);
   }
-  require(rc == 0);
-  return lock;
 }
 
 // Writes text to a fresh temporary file beside target, flushed to disk, and renames it over the
@@ -109,13 +122,14 @@ void replaceWith(const std::string& target, std::string_view text, const FileTex
   std::string temp = target + std::string(kTempSuffix);
   ::unlink(temp.c_str());  // left by a writer that died; we hold the lock, so it is no one's now
   Fd out(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kNewFileMode));
-  require(out.ok());
+  require(out.ok(), "cannot create " + temp);
   try {
-    if (old.status == FileText::Status::Ok) require(::fchmod(out.get(), old.mode) == 0);
+    if (old.status == FileText::Status::Ok)
+      require(::fchmod(out.get(), old.mode) == 0, "cannot set the permissions of " + temp);
     writeAll(out.get(), text);
-    require(::fsync(out.get()) == 0);
-    require(out.close());
-    require(::rename(temp.c_str(), target.c_str()) == 0);
+    require(::fsync(out.get()) == 0, "cannot flush the new text to disk");
+    require(out.close(), "cannot write the new text");
+    require(::rename(temp.c_str(), target.c_str()) == 0, "cannot replace the file");
   } catch (const WriteFailed&) {
     ::unlink(temp.c_str());
     throw;
@@ -123,6 +137,10 @@ void replaceWith(const std::string& target, std::string_view text, const FileTex
   // Make the rename itself durable; a file system that cannot sync a folder still has the file.
   Fd folder(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.ok()) ::fsync(folder.get());
+}
+
+std::string tooLarge(const std::string& path) {
+  return path + " is larger than " + std::to_string(kMaxSettingsBytes) + " bytes";
 }
 
 }  // namespace
@@ -139,6 +157,10 @@ FileText readFileText(const std::string& path) {
   struct stat st {};
   if (::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return result;
   result.mode = st.st_mode & kPermissionBits;
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > kMaxSettingsBytes) {
+    result.status = FileText::Status::TooLarge;
+    return result;
+  }
   result.text.reserve(static_cast<std::size_t>(st.st_size));
   std::unique_ptr<char[]> buffer(new char[kReadChunk]);
   for (;;) {
@@ -150,30 +172,42 @@ FileText readFileText(const std::string& path) {
     }
     if (n == 0) break;
     result.text.append(buffer.get(), static_cast<std::size_t>(n));
+    if (result.text.size() > kMaxSettingsBytes) {  // the file grew while it was read
+      result.text.clear();
+      result.status = FileText::Status::TooLarge;
+      return result;
+    }
   }
   result.status = FileText::Status::Ok;
   return result;
 }
 
-void rewriteFile(const std::string& path,
-                 const std::function<std::string(std::string_view)>& edit) {
+void rewriteFile(const std::string& path, const std::function<std::string(std::string_view)>& edit,
+                 std::chrono::milliseconds lockWait) {
   try {
-    // The file itself (through a link), its folder, and the lock beside it.
-    std::string target = resolveTarget(path);
-    makeFolders(folderOf(target));
-    Fd lock = lockBeside(target);
+    // The file itself (through links that may be trusted), its folder, and the lock.
+    WriteTarget target = resolveWriteTarget(path);
+    if (!target.refusal.empty()) fail(target.refusal);
+    makeFolders(folderOf(target.path));
+    Fd lock = lockBeside(target.path, lockWait);
 
     // The text as it stands now, so that other writers' keys are kept. A file that
     // exists but cannot be read or written is not replaced: its text would be lost.
-    FileText old = readFileText(target);
-    require(old.status != FileText::Status::Unreadable);
+    FileText old = readFileText(target.path);
+    if (old.status == FileText::Status::Unreadable) fail(target.path + " cannot be read");
+    if (old.status == FileText::Status::TooLarge) fail(tooLarge(target.path));
     if (old.status == FileText::Status::Ok)
-      require(::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) == 0);
+      require(::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) == 0,
+              "cannot write " + target.path);
 
     // The new text, whole, in place of the old.
-    replaceWith(target, edit(old.text), old);
-  } catch (const WriteFailed&) {
-    throw SettingsWriteError(path);
+    std::string text = edit(old.text);
+    if (text.size() > kMaxSettingsBytes) fail(tooLarge(target.path));
+    replaceWith(target.path, text, old);
+  } catch (const WriteFailed& failed) {
+    std::fprintf(stderr, "%s: unable to write to %s: %s\n", program_invocation_short_name,
+                 path.c_str(), failed.reason.c_str());
+    throw SettingsWriteError(path, failed.reason);
   }
 }
 

@@ -11,7 +11,8 @@
 
 namespace holdem {
 
-IniSettings::IniSettings(std::string path) : path_(std::move(path)) {}
+IniSettings::IniSettings(std::string path, std::chrono::milliseconds lockWait)
+    : path_(std::move(path)), lockWait_(lockWait) {}
 
 std::int32_t IniSettings::readInteger(std::string_view section, std::string_view key,
                                       std::int32_t fallback) {
@@ -22,20 +23,25 @@ std::int32_t IniSettings::readInteger(std::string_view section, std::string_view
 
 void IniSettings::writeInteger(std::string_view section, std::string_view key, std::int32_t value) {
   std::string text = std::to_string(value);
-  rewriteFile(path_, [&](std::string_view old) { return iniWithValue(old, section, key, text); });
+  rewriteFile(
+      path_, [&](std::string_view old) { return iniWithValue(old, section, key, text); },
+      lockWait_);
 }
 
 void IniSettings::loadAndWriteBack(std::span<const SettingKey> keys,
                                    std::span<std::int32_t> values) {
   for (std::size_t i = 0; i < keys.size(); ++i) values[i] = keys[i].fallback;
-  rewriteFile(path_, [&](std::string_view old) {
-    std::string text(old);
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-      values[i] = iniInteger(old, keys[i].section, keys[i].key).value_or(keys[i].fallback);
-      text = iniWithValue(text, keys[i].section, keys[i].key, std::to_string(values[i]));
-    }
-    return text;
-  });
+  rewriteFile(
+      path_,
+      [&](std::string_view old) {
+        std::string text(old);
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+          values[i] = iniInteger(old, keys[i].section, keys[i].key).value_or(keys[i].fallback);
+          text = iniWithValue(text, keys[i].section, keys[i].key, std::to_string(values[i]));
+        }
+        return text;
+      },
+      lockWait_);
 }
 
 namespace {
@@ -49,7 +55,7 @@ std::string environment(const char* name) {
 
 std::string defaultSettingsPath() {
   std::string config = environment("XDG_CONFIG_HOME");
-  if (config.empty()) {
+  if (config.empty() || config.front() != '/') {
     std::string home = environment("HOME");
     if (home.empty()) {
       const passwd* user = ::getpwuid(::getuid());

@@ -3,15 +3,18 @@
 // other line kept as it was. Nothing is cached: each read reads the file, each write re-reads it
 // under a lock (so that another running copy's keys are kept) and replaces it atomically.
 // A missing or unreadable file reads as empty; a failed write raises SettingsWriteError(path).
+#include <chrono>
 #include <string>
 
+#include "settings/atomic_file.h"
 #include "settings/settings_store.h"
 
 namespace holdem {
 
 class IniSettings : public SettingsStore {
 public:
-  explicit IniSettings(std::string path);
+  // lockWait: how long a write waits for another process's lock; tests shorten it.
+  explicit IniSettings(std::string path, std::chrono::milliseconds lockWait = kLockWait);
   std::int32_t readInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) override;
   void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override;
@@ -21,10 +24,12 @@ public:
 
 private:
   std::string path_;
+  std::chrono::milliseconds lockWait_;
 };
 
 // $XDG_CONFIG_HOME/holdem/holdem.ini, or $HOME/.config/holdem/holdem.ini when XDG_CONFIG_HOME is
-// unset or empty (the password database's home folder when HOME is unset or empty too).
+// unset, empty or relative (the base-directory rules say a relative one is to be ignored); the
+// password database's home folder stands in when HOME is unset or empty too.
 std::string defaultSettingsPath();
 
 }  // namespace holdem

@@ -1,9 +1,9 @@
 #pragma once
-// Settings held in memory: for tests, benchmarks and runs that keep no file.
+// Settings held in memory: for tests, benchmarks and runs that keep no file. Only the current
+// value of each key is kept, so that a long simulation runs in constant memory.
 #include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "errors.h"
 #include "settings/settings_store.h"
@@ -12,11 +12,6 @@ namespace holdem {
 
 class MemorySettings : public SettingsStore {
 public:
-  struct Write {
-    std::string section, key;
-    std::int32_t value;
-  };
-
   std::int32_t readInteger(std::string_view section, std::string_view key,
                            std::int32_t fallback) override {
     auto it = values.find(name(section, key));
@@ -25,11 +20,9 @@ public:
   void writeInteger(std::string_view section, std::string_view key, std::int32_t value) override {
     if (failWrites) throw SettingsWriteError(path);
     values[name(section, key)] = value;
-    writes.push_back({std::string(section), std::string(key), value});
   }
 
   std::map<std::string, std::int32_t> values;  // "section/key", names in lower case
-  std::vector<Write> writes;
   bool failWrites = false;
   std::string path = "holdem.ini";
 

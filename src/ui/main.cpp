@@ -3,15 +3,17 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
 #include <memory>
+#include <new>
 
 #include "settings/ini_settings.h"
 #include "ui/main_window.h"
 #include "ui/startup_time.h"
 #include "ui/table_view.h"
 
-int main(int argc, char** argv) {
+static int runWindow(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("holdem");
   QApplication::setApplicationVersion(HOLDEM_VERSION);
@@ -49,4 +51,15 @@ int main(int argc, char** argv) {
   window->show();
   app.exec();
   return 0;
+}
+
+int main(int argc, char** argv) {
+  // A file size limit must fail a settings write like any other fault, not kill the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return runWindow(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("holdem: out of memory\n", stderr);
+    return 1;
+  }
 }

@@ -187,7 +187,7 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     handler();
   } catch (const HandlerError& error) {
     syncDisplay();
-    showMessage(this, error.what(), kErrorCaption);
+    showMessage(this, error.text(), kErrorCaption);
   }
   syncDisplay();
   assert(stateIsOk(ts_));
@@ -271,7 +271,7 @@ std::unique_ptr<MainWindow> openMainWindow(std::unique_ptr<SettingsStore> settin
   try {
     return std::make_unique<MainWindow>(std::move(settings));
   } catch (const HandlerError& error) {
-    showMessage(nullptr, error.what(), kErrorCaption);
+    showMessage(nullptr, error.text(), kErrorCaption);
     return nullptr;
   }
 }

@@ -8,7 +8,7 @@
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "present/table_texts.h"
-#include "settings/memory_settings.h"
+#include "support/recording_settings.h"
 #include "support/fake_desktop.h"
 #include "support/random_probe.h"
 #include "support/stacked_deck.h"
@@ -21,7 +21,7 @@ protected:
   void SetUp() override {
     ts = TableState{};
     desk = FakeDesktop{};
-    settings = MemorySettings{};
+    settings = RecordingSettings{};
     desk.clock = 1;
     startUp(ts, desk, settings);
     desk.clearLog();
@@ -47,7 +47,7 @@ protected:
 
   TableState ts;
   FakeDesktop desk;
-  MemorySettings settings;
+  RecordingSettings settings;
 };
 
 constexpr int kShuffleDraws = 40002;  // two draws for each of the 20,001 swaps

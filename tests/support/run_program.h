@@ -1,0 +1,76 @@
+#pragma once
+// Runs a program as a child process with chosen standard input and output and resource limits,
+// and collects what it prints and how it ended.
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace holdem::testing {
+
+struct ProgramRun {
+  int exitCode = -1;  // -1 when it ended by a signal
+  int signal = 0;
+  std::string out, err;  // out stays empty when standard output went to a file
+};
+
+struct ProgramSetup {
+  std::string stdinPath = "/dev/null";
+  std::string stdoutPath;                      // a file instead of the collected output
+  std::vector<std::pair<int, rlim_t>> limits;  // setrlimit resource and its soft and hard value
+};
+
+inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                             const ProgramSetup& setup = {}) {
+  ProgramRun run;
+  int out[2], err[2];
+  if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return run;
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int in = ::open(setup.stdinPath.c_str(), O_RDONLY);
+    int to = setup.stdoutPath.empty() ? out[1] : ::open(setup.stdoutPath.c_str(), O_WRONLY);
+    if (in < 0 || to < 0 || ::dup2(in, 0) < 0 || ::dup2(to, 1) < 0 || ::dup2(err[1], 2) < 0)
+      ::_exit(127);
+    for (const auto& [resource, value] : setup.limits) {
+      rlimit limit{value, value};
+      if (::setrlimit(resource, &limit) != 0) ::_exit(127);
+    }
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program.c_str(), argv.data());
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  ::close(err[1]);
+  // Both pipes are drained together, so that a child filling one never blocks on it.
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* texts[2] = {&run.out, &run.err};
+  for (int open = 2; open > 0;) {
+    if (::poll(fds, 2, -1) < 0) break;
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) continue;
+      char buffer[4096];
+      ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+      if (n > 0) {
+        texts[i]->append(buffer, static_cast<std::size_t>(n));
+      } else {
+        ::close(fds[i].fd);
+        fds[i].fd = -1;
+        --open;
+      }
+    }
+  }
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return run;
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  return run;
+}
+
+}  // namespace holdem::testing
