@@ -27,7 +27,8 @@ TEST(OddsCrossCheck, OrdersRandomSevenCardSetsAsTheGame) {
   for (int i = 0; i < kRandomSets; ++i) {
     // A partial shuffle deals seven distinct cards.
     for (int k = 0; k < 7; ++k)
-      std::swap(deck[k], deck[k + std::uniform_int_distribution<int>(0, kCards - 1 - k)(generator)]);
+      std::swap(deck[k],
+                deck[k + std::uniform_int_distribution<int>(0, kCards - 1 - k)(generator)]);
     std::copy_n(deck.begin(), 7, seven.begin());
     agreement.add(handRank(seven), test::gameHandValue(seven), seven);
   }

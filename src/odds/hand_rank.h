@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "odds/cards.h"
@@ -82,7 +83,8 @@ struct RankTables {
   }
 };
 
-const RankTables& rankTables();
+const RankTables& rankTables();                 // built on first use, then shared
+std::unique_ptr<RankTables> buildRankTables();  // a fresh build, for measuring it
 
 inline HandRank handRank(const Hand& h) { return rankTables().rank(h); }
 inline HandRank handRank(std::span<const CardIndex> cards) { return handRank(handOf(cards)); }

@@ -1,6 +1,8 @@
 // Category and deciding ranks of the best five cards, by the rules of poker.
 #include "odds/hand_value.h"
 
+#include <bit>
+
 namespace holdem::odds {
 namespace {
 
@@ -32,44 +34,38 @@ int straightTop(unsigned mask) {
   return (mask & kWheel) == kWheel ? kRankFive : -1;
 }
 
-// Appends the highest ranks with a count of at least one, skipping the excluded ranks.
-void addKickers(ValueBuilder& v, const RankCounts& counts, int howMany, int skipA, int skipB) {
-  for (int r = kRankAce; r >= 0 && howMany > 0; --r)
-    if (counts[r] > 0 && r != skipA && r != skipB) {
-      v.add(r);
-      --howMany;
-    }
-}
+// The highest rank in a non-empty mask.
+int highest(unsigned mask) { return std::bit_width(mask) - 1; }
 
-// The highest rank with at least `minimum` cards, other than `skip`, or -1.
-int highestWithCount(const RankCounts& counts, int minimum, int skip = -1) {
-  for (int r = kRankAce; r >= 0; --r)
-    if (counts[r] >= minimum && r != skip) return r;
-  return -1;
+// Appends the `howMany` highest ranks of the mask (fewer if it has fewer).
+void addHighest(ValueBuilder& v, unsigned mask, int howMany) {
+  for (; howMany > 0 && mask != 0; --howMany) {
+    const int r = highest(mask);
+    v.add(r);
+    mask &= ~(1u << r);
+  }
 }
 
 }  // namespace
 
-std::uint32_t countsValue(const RankCounts& counts) {
-  unsigned mask = 0;
-  for (int r = 0; r < kRanks; ++r)
-    if (counts[r] > 0) mask |= 1u << r;
+std::uint32_t ranksHeldValue(const RanksHeld& atLeast) {
+  const auto without = [](unsigned mask, int rank) { return mask & ~(1u << rank); };
 
-  if (const int quads = highestWithCount(counts, 4); quads >= 0) {
+  if (atLeast[4]) {
     ValueBuilder v(kFourOfAKind);
+    const int quads = highest(atLeast[4]);
     v.add(quads);
-    addKickers(v, counts, 1, quads, -1);
+    addHighest(v, without(atLeast[1], quads), 1);
     return v.value();
   }
-  const int trips = highestWithCount(counts, 3);
-  const int pairUnderTrips = trips >= 0 ? highestWithCount(counts, 2, trips) : -1;
-  if (pairUnderTrips >= 0) {
+  const int trips = atLeast[3] ? highest(atLeast[3]) : -1;
+  if (trips >= 0 && without(atLeast[2], trips)) {
     ValueBuilder v(kFullHouse);
     v.add(trips);
-    v.add(pairUnderTrips);
+    v.add(highest(without(atLeast[2], trips)));
     return v.value();
   }
-  if (const int top = straightTop(mask); top >= 0) {
+  if (const int top = straightTop(atLeast[1]); top >= 0) {
     ValueBuilder v(kStraight);
     v.add(top);
     return v.value();
@@ -77,26 +73,27 @@ std::uint32_t countsValue(const RankCounts& counts) {
   if (trips >= 0) {
     ValueBuilder v(kThreeOfAKind);
     v.add(trips);
-    addKickers(v, counts, 2, trips, -1);
+    addHighest(v, without(atLeast[1], trips), 2);
     return v.value();
   }
-  const int highPair = highestWithCount(counts, 2);
-  const int lowPair = highPair >= 0 ? highestWithCount(counts, 2, highPair) : -1;
-  if (lowPair >= 0) {
+  if (atLeast[2] & (atLeast[2] - 1)) {  // two or more pairs
     ValueBuilder v(kTwoPair);
-    v.add(highPair);
-    v.add(lowPair);
-    addKickers(v, counts, 1, highPair, lowPair);
+    const int high = highest(atLeast[2]);
+    const int low = highest(without(atLeast[2], high));
+    v.add(high);
+    v.add(low);
+    addHighest(v, without(without(atLeast[1], high), low), 1);
     return v.value();
   }
-  if (highPair >= 0) {
+  if (atLeast[2]) {
     ValueBuilder v(kOnePair);
-    v.add(highPair);
-    addKickers(v, counts, 3, highPair, -1);
+    const int pair = highest(atLeast[2]);
+    v.add(pair);
+    addHighest(v, without(atLeast[1], pair), 3);
     return v.value();
   }
   ValueBuilder v(kHighCard);
-  addKickers(v, counts, 5, -1, -1);
+  addHighest(v, atLeast[1], 5);
   return v.value();
 }
 
@@ -107,11 +104,7 @@ std::uint32_t flushValue(unsigned rankMask) {
     return v.value();
   }
   ValueBuilder v(kFlush);
-  for (int r = kRankAce, taken = 0; r >= 0 && taken < 5; --r)
-    if (rankMask >> r & 1u) {
-      v.add(r);
-      ++taken;
-    }
+  addHighest(v, rankMask, 5);
   return v.value();
 }
 

@@ -24,10 +24,11 @@ enum Category : int {
 constexpr int kCategoryCount = 9;
 constexpr int kCategoryShift = 20;
 
-using RankCounts = std::array<int, kRanks>;
+// [n]: the ranks held n or more times, as 13-bit masks ([0] unused).
+using RanksHeld = std::array<unsigned, 5>;
 
-// The best hand of up to seven cards with these rank counts, flushes left out.
-std::uint32_t countsValue(const RankCounts& counts);
+// The best hand of up to seven cards holding these ranks, flushes left out.
+std::uint32_t ranksHeldValue(const RanksHeld& atLeast);
 
 // The best flush or straight flush among the ranks of one suit (a 13-bit mask of five or more).
 std::uint32_t flushValue(unsigned rankMask);

@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstdlib>
 #include <memory>
-#include <utility>
+#include <span>
 #include <vector>
 
 #include "odds/hand_rank.h"
@@ -22,75 +22,97 @@ struct Multiset {
   std::uint32_t value;
 };
 
-// Every rank-count vector of at most seven cards with at most four of a rank.
-void collectMultisets(RankCounts& counts, int rank, int cardsLeft, std::uint32_t key,
+// Every multiset of at most seven ranks with at most four of a rank, from rank `rank` up.
+void collectMultisets(RanksHeld held, int rank, int cardsLeft, std::uint32_t key,
                       std::uint32_t power, std::vector<Multiset>& out) {
   if (rank == kRanks) {
-    out.push_back({key, countsValue(counts)});
+    out.push_back({key, ranksHeldValue(held)});
     return;
   }
   for (int n = 0; n <= std::min(kMaxPerRank, cardsLeft); ++n) {
-    counts[rank] = n;
-    collectMultisets(counts, rank + 1, cardsLeft - n, key + power * static_cast<std::uint32_t>(n),
+    if (n > 0) held[n] |= 1u << rank;
+    collectMultisets(held, rank + 1, cardsLeft - n, key + power * static_cast<std::uint32_t>(n),
                      power * 5, out);
   }
-  counts[rank] = 0;
 }
 
-// Finds, for one multiplier, a displacement per bucket so that every key gets its own slot.
+// Finds, for one multiplier, a displacement per bucket so that every key gets its own slot:
+// the largest buckets first, each at the smallest displacement that fits.
 bool placeKeys(RankTables& t, const std::vector<Multiset>& sets) {
   constexpr std::size_t kBuckets = std::size_t{1} << RankTables::kBucketBits;
-  std::vector<std::vector<std::uint32_t>> buckets(kBuckets);
+  // The hashed keys grouped by bucket: bucket b's are hashed[first[b] .. first[b + 1]).
+  std::vector<std::uint32_t> first(kBuckets + 1), hashed(sets.size());
+  for (const Multiset& s : sets) ++first[((s.key * t.multiplier) >> RankTables::kSlotBits) + 1];
+  for (std::size_t b = 0; b < kBuckets; ++b) first[b + 1] += first[b];
+  std::vector<std::uint32_t> fill(first.begin(), first.end() - 1);
   for (const Multiset& s : sets) {
-    const std::uint32_t hashed = s.key * t.multiplier;
-    buckets[hashed >> RankTables::kSlotBits].push_back(hashed);
+    const std::uint32_t h = s.key * t.multiplier;
+    hashed[fill[h >> RankTables::kSlotBits]++] = h;
   }
-  std::vector<std::uint32_t> order(kBuckets);
-  for (std::uint32_t b = 0; b < kBuckets; ++b) order[b] = b;
-  std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
-    return buckets[a].size() > buckets[b].size();
-  });
+  // Buckets by size, largest first (a counting sort: sizes are small).
+  constexpr std::uint32_t kLargest = 64;
+  std::vector<std::vector<std::uint32_t>> bySize(kLargest + 1);
+  for (std::uint32_t b = 0; b < kBuckets; ++b) {
+    const std::uint32_t size = first[b + 1] - first[b];
+    if (size > kLargest) return false;
+    if (size > 0) bySize[size].push_back(b);
+  }
 
-  std::vector<bool> taken(std::size_t{1} << RankTables::kSlotBits);
+  std::vector<std::uint8_t> taken(std::size_t{1} << RankTables::kSlotBits);
   constexpr std::uint32_t kMaxDisplacement = 0xFFFF;
-  for (std::uint32_t b : order) {
-    const auto& members = buckets[b];
-    if (members.empty()) break;
-    std::uint32_t d = 0;
-    const auto fits = [&](std::uint32_t candidate) {
-      return std::none_of(members.begin(), members.end(), [&](std::uint32_t h) {
-        return taken[(h + candidate) & RankTables::kSlotMask];
-      });
-    };
-    while (!fits(d))
-      if (++d > kMaxDisplacement) return false;
-    t.displacement[b] = static_cast<std::uint16_t>(d);
-    for (std::uint32_t h : members) taken[(h + d) & RankTables::kSlotMask] = true;
-  }
+  for (std::uint32_t size = kLargest; size > 0; --size)
+    for (std::uint32_t b : bySize[size]) {
+      const auto members = std::span(hashed).subspan(first[b], size);
+      const auto fits = [&](std::uint32_t d) {
+        for (std::uint32_t h : members)
+          if (taken[(h + d) & RankTables::kSlotMask]) return false;
+        return true;
+      };
+      std::uint32_t d = 0;
+      while (!fits(d))
+        if (++d > kMaxDisplacement) return false;
+      t.displacement[b] = static_cast<std::uint16_t>(d);
+      for (std::uint32_t h : members) taken[(h + d) & RankTables::kSlotMask] = 1;
+    }
   return true;
 }
 
-std::unique_ptr<RankTables> buildTables() {
+// Ranks 1..N for the distinct values, in order: the values with the index of what they belong to
+// are radix-sorted (24-bit values, two passes of 12 bits), then walked once.
+template <typename Assign>
+void rankValues(const std::vector<std::uint64_t>& valueAndOwner, Assign assign, HandRank& count) {
+  constexpr int kDigitBits = 12;
+  constexpr std::size_t kDigits = std::size_t{1} << kDigitBits;
+  std::vector<std::uint64_t> from = valueAndOwner, to(from.size());
+  for (int pass = 0; pass < 2; ++pass) {
+    const int shift = 32 + pass * kDigitBits;
+    std::vector<std::uint32_t> start(kDigits + 1);
+    for (std::uint64_t v : from) ++start[((v >> shift) & (kDigits - 1)) + 1];
+    for (std::size_t d = 0; d < kDigits; ++d) start[d + 1] += start[d];
+    for (std::uint64_t v : from) to[start[(v >> shift) & (kDigits - 1)]++] = v;
+    from.swap(to);
+  }
+  HandRank rank = 0;
+  std::uint64_t previous = ~std::uint64_t{0};
+  for (std::uint64_t v : from) {
+    if (v >> 32 != previous) ++rank;
+    previous = v >> 32;
+    assign(static_cast<std::uint32_t>(v), static_cast<std::uint32_t>(v >> 32), rank);
+  }
+  count = rank;
+}
+
+}  // namespace
+
+std::unique_ptr<RankTables> buildRankTables() {
   auto t = std::make_unique<RankTables>();
   std::vector<Multiset> sets;
-  RankCounts counts{};
-  collectMultisets(counts, 0, kMaxCards, 0, 1, sets);
+  sets.reserve(80'000);  // 76,154 multisets of up to seven cards
+  collectMultisets({}, 0, kMaxCards, 0, 1, sets);
 
-  std::vector<std::uint32_t> flushValues(RankTables::kFlushMasks);
-  std::vector<std::uint32_t> values;
-  values.reserve(sets.size() + flushValues.size());
-  for (const Multiset& s : sets) values.push_back(s.value);
-  for (unsigned mask = 0; mask < RankTables::kFlushMasks; ++mask)
-    if (std::popcount(mask) >= 5) values.push_back(flushValues[mask] = flushValue(mask));
-  std::sort(values.begin(), values.end());
-  values.erase(std::unique(values.begin(), values.end()), values.end());
-  const auto rankOfValue = [&](std::uint32_t value) {
-    return static_cast<HandRank>(std::lower_bound(values.begin(), values.end(), value) -
-                                 values.begin() + 1);
-  };
-
+  // Step 1. The perfect hash of the multisets' keys.
   // Odd multipliers (a bijection on 32 bits) until one lets every bucket be placed; the first
-  // has always done so, the rest are there so that a table can never be left half built.
+  // does, the others keep a table from ever being left half built.
   constexpr std::uint32_t kMultipliers[] = {0x9E3779B1u, 0x85EBCA77u, 0xC2B2AE3Du, 0x27D4EB2Fu};
   bool placed = false;
   for (std::uint32_t m : kMultipliers) {
@@ -100,27 +122,40 @@ std::unique_ptr<RankTables> buildTables() {
   }
   if (!placed) std::abort();
 
+  // Step 2. Every value with its owner: a multiset's slot, or a flush mask above the slots.
+  std::vector<std::uint64_t> valueAndOwner;
+  valueAndOwner.reserve(sets.size() + RankTables::kFlushMasks);
   for (const Multiset& s : sets) {
     const std::uint32_t hashed = s.key * t->multiplier;
-    t->nonFlush[(hashed + t->displacement[hashed >> RankTables::kSlotBits]) &
-                RankTables::kSlotMask] = rankOfValue(s.value);
+    const std::uint32_t slot =
+        (hashed + t->displacement[hashed >> RankTables::kSlotBits]) & RankTables::kSlotMask;
+    valueAndOwner.push_back(std::uint64_t{s.value} << 32 | slot);
   }
+  constexpr std::uint32_t kFlushOwner = RankTables::kSlotMask + 1;
   for (unsigned mask = 0; mask < RankTables::kFlushMasks; ++mask)
-    if (flushValues[mask] != 0) t->flush[mask] = rankOfValue(flushValues[mask]);
+    if (std::popcount(mask) >= 5)
+      valueAndOwner.push_back(std::uint64_t{flushValue(mask)} << 32 | (kFlushOwner + mask));
 
-  t->categoryStart.back() = static_cast<HandRank>(values.size() + 1);
-  for (int c = kCategoryCount - 1; c >= 0; --c) {
-    const auto first = std::lower_bound(values.begin(), values.end(),
-                                        static_cast<std::uint32_t>(c) << kCategoryShift);
-    t->categoryStart[c] = static_cast<HandRank>(first - values.begin() + 1);
-  }
+  // Step 3. Ranks in value order; the lowest rank of each category on the way.
+  t->categoryStart.fill(0);
+  HandRank count = 0;
+  rankValues(
+      valueAndOwner,
+      [&](std::uint32_t owner, std::uint32_t value, HandRank rank) {
+        if (owner >= kFlushOwner)
+          t->flush[owner - kFlushOwner] = rank;
+        else
+          t->nonFlush[owner] = rank;
+        HandRank& start = t->categoryStart[categoryOfValue(value)];
+        if (start == 0) start = rank;
+      },
+      count);
+  t->categoryStart.back() = static_cast<HandRank>(count + 1);
   return t;
 }
 
-}  // namespace
-
 const RankTables& rankTables() {
-  static const std::unique_ptr<RankTables> tables = buildTables();
+  static const std::unique_ptr<RankTables> tables = buildRankTables();
   return *tables;
 }
 

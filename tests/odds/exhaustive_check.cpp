@@ -56,10 +56,9 @@ TEST(OddsExhaustive, SevenCardCategoryTotals) {
   using Counts = std::array<long long, 9>;
   const RankTables& tables = rankTables();
   Counts total{};
-  for (const Counts& counts : overAllSets<Counts>([&](CardIndex lowest, Counts& counts) {
-         forEachSetFrom(lowest, [&](Hand hand, const Seven&) {
-           ++counts[handCategory(tables.rank(hand))];
-         });
+  for (const Counts& counts : overAllSets<Counts>([&](CardIndex lowest, Counts&counts) {
+         forEachSetFrom(
+             lowest, [&](Hand hand, const Seven&) { ++counts[handCategory(tables.rank(hand))]; });
        }))
     for (int c = 0; c < 9; ++c) total[c] += counts[c];
   const Counts expected{23294460, 58627800, 31433400, 6461620, 6180020,
