@@ -4,8 +4,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <regex>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -29,9 +30,30 @@ CliRun runCli(const std::string& arguments, bool errors = false) {
   return run;
 }
 
-const std::regex kOddsLine(
-    R"re(\{"win":[01]\.\d+,"tie":[01]\.\d+,"lose":[01]\.\d+,"method":"(exact|sampled)",)re"
-    R"re("trials":[1-9]\d*,"stderr":0\.\d+,"ms":\d+\.\d+\}\n)re");
+// True when the line is {"win":x,"tie":x,"lose":x,"method":"exact"|"sampled","trials":n,
+// "stderr":x,"ms":x} and a newline, the chances and the error between 0 and 1.
+bool isOddsLine(const std::string& line) {
+  std::size_t at = 0;
+  const auto take = [&](std::string_view text) {
+    if (line.compare(at, text.size(), text) != 0) return false;
+    at += text.size();
+    return true;
+  };
+  const auto number = [&](double low, double high) {
+    const char* begin = line.c_str() + at;
+    char* end = nullptr;
+    const double value = std::strtod(begin, &end);
+    if (end == begin || *begin == '-' || *begin == '+' || value < low || value > high) return false;
+    at += static_cast<std::size_t>(end - begin);
+    return true;
+  };
+  constexpr double kAny = 1e300;
+  return take("{\"win\":") && number(0, 1) && take(",\"tie\":") && number(0, 1) &&
+         take(",\"lose\":") && number(0, 1) && take(",\"method\":") &&
+         (take("\"exact\"") || take("\"sampled\"")) && take(",\"trials\":") && number(1, kAny) &&
+         take(",\"stderr\":") && number(0, 1) && take(",\"ms\":") && number(0, kAny) &&
+         take("}\n") && at == line.size();
+}
 
 TEST(DriverOdds, PrintsOneJsonLine) {
   struct Row {
@@ -49,7 +71,7 @@ TEST(DriverOdds, PrintsOneJsonLine) {
     SCOPED_TRACE(row.arguments);
     const CliRun run = runCli(row.arguments);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(std::regex_match(run.out, kOddsLine)) << run.out;
+    EXPECT_TRUE(isOddsLine(run.out)) << run.out;
     EXPECT_NE(run.out.find(std::string("\"method\":\"") + row.method + "\""), std::string::npos);
   }
 }
