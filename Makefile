@@ -3,7 +3,7 @@ BUILD := build
 JOBS := $(shell nproc)
 CONFIGURE := cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-.PHONY: run test test-sanitize fuzz bench pictures package format deps deps-test build
+.PHONY: run test test-exhaustive test-sanitize fuzz bench pictures package format deps deps-test build
 SANITIZE_BUILD := build-sanitize
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS := 60
@@ -20,6 +20,13 @@ test: deps-test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	$(MAKE) --no-print-directory test-sanitize
 	$(MAKE) --no-print-directory fuzz
+
+# The odds evaluator on all 133,784,560 seven-card sets: the category totals and the same order
+# as the game's evaluator. Left out of `make test`: ctest runs it only with -C Exhaustive.
+test-exhaustive: deps-test
+	@grep -q 'HOLDEM_BUILD_TESTS:BOOL=ON' $(BUILD)/CMakeCache.txt 2>/dev/null || $(CONFIGURE) -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_BUILD_BENCH=ON
+	cmake --build $(BUILD) --target odds_exhaustive_check -j $(JOBS)
+	cd $(BUILD) && ctest -C Exhaustive -L exhaustive --output-on-failure
 
 # The game's tests and a soak of random play under AddressSanitizer and UndefinedBehaviorSanitizer,
 # optimised a little and with the debug self-checks on.

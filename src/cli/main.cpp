@@ -16,6 +16,7 @@
 
 #include "cli/session.h"
 #include "cli/simulate.h"
+#include "odds/equity.h"
 #include "settings/ini_settings.h"
 #include "settings/integer_reader.h"
 #include "settings/memory_settings.h"
@@ -26,7 +27,8 @@ constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
-    "[--simulate N [--policy random|passive|aggressive]]";
+    "[--simulate N [--policy random|passive|aggressive]] "
+    "[--odds HOLE [--board CARDS] --opponents K [--samples N]]";
 
 struct Options {
   std::optional<std::uint32_t> seed;
@@ -34,7 +36,25 @@ struct Options {
   std::string scriptPath;
   std::optional<std::int64_t> simulateDeals;
   holdem::cli::Policy policy = holdem::cli::Policy::Random;
+  std::optional<std::string> oddsHole, oddsBoard;  // --odds and its options, checked at the end
+  std::optional<std::int32_t> oddsOpponents, oddsSamples;
+  std::optional<holdem::odds::EquityRequest> odds;
 };
+
+// The --odds request, or none when its cards or numbers are not valid. With a seed the run is
+// reproducible: no time limit, so the samples drawn do not depend on the machine.
+std::optional<holdem::odds::EquityRequest> oddsRequest(const Options& o) {
+  if (!o.oddsOpponents || o.oddsSamples.value_or(1) < 1) return std::nullopt;
+  auto request =
+      holdem::odds::equityRequestFromText(*o.oddsHole, o.oddsBoard.value_or(""), *o.oddsOpponents);
+  if (!request) return std::nullopt;
+  if (o.oddsSamples) request->maxSamples = static_cast<std::uint64_t>(*o.oddsSamples);
+  if (o.seed) {
+    request->seed = *o.seed;
+    request->timeLimit = {};
+  }
+  return request;
+}
 
 std::optional<Options> parseArguments(int argc, char** argv) {
   Options o;
@@ -62,9 +82,22 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         o.policy = holdem::cli::Policy::Aggressive;
       else
         return std::nullopt;
+    } else if (arg == "--odds") {
+      o.oddsHole = value;
+    } else if (arg == "--board") {
+      o.oddsBoard = value;
+    } else if (arg == "--opponents" || arg == "--samples") {
+      const auto n = holdem::parseInteger(value);
+      if (!n) return std::nullopt;
+      (arg == "--opponents" ? o.oddsOpponents : o.oddsSamples) = *n;
     } else {
       return std::nullopt;
     }
+  }
+  if (o.oddsHole) {
+    if (!(o.odds = oddsRequest(o))) return std::nullopt;
+  } else if (o.oddsBoard || o.oddsOpponents || o.oddsSamples) {
+    return std::nullopt;
   }
   return o;
 }
@@ -100,6 +133,10 @@ int run(int argc, char** argv) {
   if (!options) {
     std::fprintf(stderr, "%s\n", kUsage);
     return kUsageExit;
+  }
+  if (options->odds) {
+    printLine(holdem::odds::equityJson(holdem::odds::computeEquity(*options->odds)));
+    return 0;
   }
   if (options->simulateDeals) return simulateMatch(*options);
 
