@@ -19,7 +19,7 @@ namespace {
 constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
-    "[--simulate N [--policy random|passive|aggressive]]";
+    "[--simulate N [--policy random|passive|aggressive]] [--version]";
 
 struct Options {
   std::optional<std::uint32_t> seed;
@@ -78,6 +78,10 @@ int simulateMatch(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("holdem-cli %s\n", HOLDEM_VERSION);
+    return 0;
+  }
   const auto options = parseArguments(argc, argv);
   if (!options) {
     std::fprintf(stderr, "%s\n", kUsage);

@@ -1,17 +1,42 @@
 // holdem: the window program.
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 
 #include "settings/ini_settings.h"
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/startup_time.h"
 #include "ui/table_view.h"
 
+namespace {
+
+constexpr int kUsageExit = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Step 1. The command line, before anything needs the window system.
+  const holdem::ui::CommandLine line = holdem::ui::parseCommandLine(argc, argv);
+  switch (line.action) {
+    case holdem::ui::CommandLine::Action::Help:
+      std::fputs(holdem::ui::usageText().c_str(), stdout);
+      return 0;
+    case holdem::ui::CommandLine::Action::Version:
+      std::printf("holdem %s\n", HOLDEM_VERSION);
+      return 0;
+    case holdem::ui::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "holdem: %s\n%s", line.error.c_str(), holdem::ui::usageText().c_str());
+      return kUsageExit;
+    case holdem::ui::CommandLine::Action::Run:
+      break;
+  }
+  const std::string settingsPath =
+      line.settingsPath.empty() ? holdem::defaultSettingsPath() : line.settingsPath;
+
+  // Step 2. The application.
   QApplication app(argc, argv);
   QApplication::setApplicationName("holdem");
   QApplication::setApplicationVersion(HOLDEM_VERSION);
@@ -19,26 +44,10 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("org.example.holdem");
   QApplication::setWindowIcon(QIcon::fromTheme("org.example.holdem"));
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription("Fixed-limit Texas hold'em against seven computer opponents.");
-  parser.addHelpOption();
-  parser.addVersionOption();
-  const QCommandLineOption settingsOption(
-      "settings", "Use the settings file PATH instead of the per-user holdem.ini.", "PATH",
-      QString::fromStdString(holdem::defaultSettingsPath()));
-  const QCommandLineOption startupTimeOption(
-      "startup-time",
-      "Print the milliseconds from the start of the process to the first painted table, then "
-      "quit.");
-  parser.addOption(settingsOption);
-  parser.addOption(startupTimeOption);
-  parser.process(app);
-
-  auto window = holdem::ui::openMainWindow(
-      std::make_unique<holdem::IniSettings>(parser.value(settingsOption).toStdString()));
+  auto window = holdem::ui::openMainWindow(std::make_unique<holdem::IniSettings>(settingsPath));
   if (!window) return 0;
 
-  if (parser.isSet(startupTimeOption)) {
+  if (line.startupTime) {
     QObject::connect(&window->table(), &holdem::ui::TableView::firstPainted, &app, [] {
       std::printf("%lld\n", static_cast<long long>(holdem::ui::millisecondsSinceProcessStart()));
       std::fflush(stdout);
