@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "errors.h"
 #include "settings/ini_settings.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
@@ -13,6 +14,7 @@
 
 namespace {
 
+constexpr int kStartupFailedExit = 1;
 constexpr int kUsageExit = 2;
 
 }  // namespace
@@ -44,8 +46,13 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName("org.example.holdem");
   QApplication::setWindowIcon(QIcon::fromTheme("org.example.holdem"));
 
+  // Step 3. The window. Without one, the settings file could not be written: the box has told
+  // the user, standard error and the exit status tell whoever started the program.
   auto window = holdem::ui::openMainWindow(std::make_unique<holdem::IniSettings>(settingsPath));
-  if (!window) return 0;
+  if (!window) {
+    std::fprintf(stderr, "holdem: %s\n", holdem::SettingsWriteError(settingsPath).what());
+    return kStartupFailedExit;
+  }
 
   if (line.startupTime) {
     QObject::connect(&window->table(), &holdem::ui::TableView::firstPainted, &app, [] {
