@@ -1,12 +1,12 @@
 // holdem: the window program.
 #include <QApplication>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <memory>
 
 #include "errors.h"
 #include "settings/ini_settings.h"
+#include "ui/app_icon.h"
 #include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/startup_time.h"
@@ -38,13 +38,13 @@ int main(int argc, char** argv) {
   const std::string settingsPath =
       line.settingsPath.empty() ? holdem::defaultSettingsPath() : line.settingsPath;
 
-  // Step 2. The application.
+  // Step 2. The application. Its name gives the window's WM_CLASS, which the launcher's
+  // StartupWMClass names; the desktop file name lets the desktop pair window and launcher.
   QApplication app(argc, argv);
   QApplication::setApplicationName("holdem");
   QApplication::setApplicationVersion(HOLDEM_VERSION);
-  // Lets the desktop match the window to its launcher and icon once installed.
   QGuiApplication::setDesktopFileName("org.example.holdem");
-  QApplication::setWindowIcon(QIcon::fromTheme("org.example.holdem"));
+  QApplication::setWindowIcon(holdem::ui::appIcon());
 
   // Step 3. The window. Without one, the settings file could not be written: the box has told
   // the user, standard error and the exit status tell whoever started the program.
