@@ -231,14 +231,26 @@ TEST(TablePicture, ChangingToThePalmTreeRedrawsFaceDownCardsOnly) {
 }
 
 struct BackCase {
-  int cardBackImage;
-  bool drawsPicture;
+  int cardBackImage;  // as read from holdem.ini
+  int drawnBack;
 };
-constexpr BackCase kBacks[] = {{kBackEgypt, true}, {kBackPalmTree, true}, {0, true},    {51, true},
-                               {-1, false},        {54, false},           {1000, false}};
+constexpr BackCase kBacks[] = {
+    {kBackEgypt, kBackEgypt},
+    {kBackPalmTree, kBackPalmTree},
+    {0, kBackEgypt},
+    {7, kBackEgypt},
+    {51, kBackEgypt},
+    {-1, kBackEgypt},
+    {54, kBackEgypt},
+    {1000, kBackEgypt},
+    {1000000, kBackEgypt},
+    {2147483647, kBackEgypt},
+    {-2147483647 - 1, kBackEgypt},
+};
 
-// A back index of a face draws that face; one outside 0-53 draws no picture, but the corners.
-TEST(TablePicture, FaceDownCardsShowTheBackIndexOrOnlyTheirCorners) {
+// Face-down cards show the Palm tree back or else the Egypt back, never a face, whatever index
+// holdem.ini holds.
+TEST(TablePicture, FaceDownCardsShowTheBackIndexOrElseEgypt) {
   for (const BackCase& row : kBacks) {
     SCOPED_TRACE(row.cardBackImage);
     TablePicture picture;
@@ -246,14 +258,8 @@ TEST(TablePicture, FaceDownCardsShowTheBackIndexOrOnlyTheirCorners) {
     ts.cardBackImage = row.cardBackImage;
     picture.redraw(ts);
     const QPoint at = holeCardCorner(Robot, 1);
-    if (row.drawsPicture) {
-      EXPECT_TRUE(showsCard(picture, at, row.cardBackImage));
-    } else {
-      // The part of the second card clear of the first, whose corners it would cover.
-      const QRect clear(at.x() + images::kCardWidth - kOpponentStrip, at.y() + 2,
-                        kOpponentStrip - 2, images::kCardHeight - 4);
-      EXPECT_TRUE(showsTile(picture, clear, ts.backgroundIndex));
-    }
+    EXPECT_TRUE(showsCard(picture, at, row.drawnBack));
+    EXPECT_TRUE(showsCard(picture, holeCardCorner(Robot, 0), row.drawnBack, kOpponentStrip));
     EXPECT_TRUE(cornersAreBlack(picture, at));
   }
 }
@@ -265,8 +271,16 @@ struct BackgroundCase {
   int tile;
 };
 constexpr BackgroundCase kBackgrounds[] = {
-    {0, images::Casino},  {1, images::Bricks}, {2, images::Navy},      {3, images::Wood},
-    {-1, images::Casino}, {4, images::Casino}, {1000, images::Casino},
+    {0, images::Casino},
+    {1, images::Bricks},
+    {2, images::Navy},
+    {3, images::Wood},
+    {-1, images::Casino},
+    {4, images::Casino},
+    {99, images::Casino},
+    {1000, images::Casino},
+    {2147483647, images::Casino},
+    {-2147483647 - 1, images::Casino},
 };
 
 TEST(TablePicture, BackgroundRepeatsItsTileFromTheOrigin) {
