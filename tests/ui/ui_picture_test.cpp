@@ -353,6 +353,49 @@ TEST(Pictures, AllFiftyFourCardPicturesDiffer) {
   EXPECT_TRUE(cache.card(images::kCardPictureCount, size).isNull());
 }
 
+// The mean grey of the device pixels of one logical pixel of a card picture at a ratio.
+double meanGrey(const QImage& card, int x, int y, int ratio) {
+  double sum = 0;
+  for (int dy = 0; dy < ratio; ++dy) {
+    for (int dx = 0; dx < ratio; ++dx) sum += qGray(card.pixel(x * ratio + dx, y * ratio + dy));
+  }
+  return sum / (ratio * ratio);
+}
+
+// Every card, face or back, has a black outline, so that the black pixels the table paints at
+// its corners lie on the outline; inside each corner the outline turns in by one pixel and the
+// white starts two pixels in (a back's printed frame may touch it), so that the card reads as
+// rounded.
+TEST(Pictures, EveryCardHasABlackOutlineThatRoundsItsCorners) {
+  constexpr int kRight = images::kCardWidth - 1;
+  constexpr int kBottom = images::kCardHeight - 1;
+  for (const int ratio : {1, 2}) {
+    images::PictureCache cache;
+    const QSize size(images::kCardWidth * ratio, images::kCardHeight * ratio);
+    for (int i = 0; i < images::kCardPictureCount; ++i) {
+      SCOPED_TRACE(::testing::Message() << "card " << i << " at ratio " << ratio);
+      const QImage& card = cache.card(i, size);
+      int lighter = 0;
+      for (int x = 0; x <= kRight; ++x) {
+        for (const int y : {0, kBottom}) lighter += meanGrey(card, x, y, ratio) != 0 ? 1 : 0;
+      }
+      for (int y = 0; y <= kBottom; ++y) {
+        for (const int x : {0, kRight}) lighter += meanGrey(card, x, y, ratio) != 0 ? 1 : 0;
+      }
+      EXPECT_EQ(lighter, 0) << "outline pixels that are not black";
+      for (const QPoint turn : {QPoint(1, 1), QPoint(kRight - 1, 1), QPoint(1, kBottom - 1),
+                                QPoint(kRight - 1, kBottom - 1)}) {
+        EXPECT_LT(meanGrey(card, turn.x(), turn.y(), ratio), 16) << turn.x() << "," << turn.y();
+      }
+      for (const QPoint white : {QPoint(2, 2), QPoint(kRight - 2, 2), QPoint(2, kBottom - 2),
+                                 QPoint(kRight - 2, kBottom - 2)}) {
+        EXPECT_GT(meanGrey(card, white.x(), white.y(), ratio), 224)
+            << white.x() << "," << white.y();
+      }
+    }
+  }
+}
+
 // The corner marks print hearts and diamonds in red, clubs and spades in black.
 TEST(Pictures, CornerMarksHaveTheSuitColour) {
   images::PictureCache cache;
