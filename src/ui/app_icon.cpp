@@ -7,19 +7,20 @@ namespace holdem::ui {
 namespace {
 
 constexpr const char* kIconName = "org.example.holdem";
-// The sizes built into the program (src/ui/CMakeLists.txt draws them from the SVG).
-constexpr std::array kBuiltInSizes{16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes built into the program (HOLDEM_BUILT_IN_ICON_SIZES in src/ui/CMakeLists.txt): few,
+// since each is decoded when the icon is made.
+constexpr std::array kBuiltInSizes{16, 32, 48, 64, 128};
 
 }  // namespace
 
 QIcon appIcon() {
-  // Files named with their size are read only when a size is first drawn.
+  if (QIcon::hasThemeIcon(kIconName)) return QIcon::fromTheme(kIconName);
   QIcon builtIn;
   for (const int size : kBuiltInSizes) {
     builtIn.addFile(QString(":/holdem/icons/%1x%1/%2.png").arg(size).arg(kIconName),
                     QSize(size, size));
   }
-  return QIcon::fromTheme(kIconName, builtIn);
+  return builtIn;
 }
 
 }  // namespace holdem::ui
