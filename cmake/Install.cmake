@@ -4,8 +4,6 @@ include(GNUInstallDirs)
 
 set(HOLDEM_APP_ID org.example.holdem)
 set(HOLDEM_DATA_DIR ${CMAKE_CURRENT_LIST_DIR}/../data)
-# Fixed-size icons drawn from the SVG, in pixels; the hicolor theme looks them up by size.
-set(HOLDEM_ICON_SIZES 16 22 24 32 48 64 128 256)
 
 install(TARGETS holdem-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -20,22 +18,13 @@ if(HOLDEM_BUILD_UI)
   set(icon_theme ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
   install(FILES ${icon_source} DESTINATION ${icon_theme}/scalable/apps)
 
-  find_program(HOLDEM_RSVG_CONVERT rsvg-convert REQUIRED)
-  set(icon_pngs)
-  foreach(size ${HOLDEM_ICON_SIZES})
-    set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${HOLDEM_APP_ID}.png)
-    add_custom_command(
-      OUTPUT ${png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
-      COMMAND ${HOLDEM_RSVG_CONVERT} --width ${size} --height ${size} --output ${png}
-              ${icon_source}
-      DEPENDS ${icon_source}
-      COMMENT "Drawing the ${size}x${size} icon"
-      VERBATIM)
-    install(FILES ${png} DESTINATION ${icon_theme}/${size}x${size}/apps)
-    list(APPEND icon_pngs ${png})
+  # The fixed-size icons src/ui draws from the SVG; the hicolor theme looks them up by size.
+  get_target_property(icon_dir holdem HOLDEM_ICON_DIR)
+  get_target_property(icon_sizes holdem HOLDEM_ICON_SIZES)
+  foreach(size ${icon_sizes})
+    install(FILES ${icon_dir}/${size}x${size}/${HOLDEM_APP_ID}.png
+            DESTINATION ${icon_theme}/${size}x${size}/apps)
   endforeach()
-  add_custom_target(holdem_icons ALL DEPENDS ${icon_pngs})
 endif()
 
 # Debian package: cpack -G DEB in the build directory (make package).

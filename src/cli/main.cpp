@@ -28,7 +28,7 @@ constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
     "[--simulate N [--policy random|passive|aggressive]] "
-    "[--odds HOLE [--board CARDS] --opponents K [--samples N]]";
+    "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--version]";
 
 struct Options {
   std::optional<std::uint32_t> seed;
@@ -129,6 +129,10 @@ bool isFolder(const std::string& path) {
 }
 
 int run(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::printf("holdem-cli %s\n", HOLDEM_VERSION);
+    return 0;
+  }
   const auto options = parseArguments(argc, argv);
   if (!options) {
     std::fprintf(stderr, "%s\n", kUsage);

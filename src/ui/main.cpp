@@ -1,46 +1,62 @@
 // holdem: the window program.
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QIcon>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <new>
 
+#include "errors.h"
 #include "settings/ini_settings.h"
+#include "ui/app_icon.h"
+#include "ui/command_line.h"
 #include "ui/main_window.h"
 #include "ui/startup_time.h"
 #include "ui/table_view.h"
 
-static int runWindow(int argc, char** argv) {
+namespace {
+
+constexpr int kStartupFailedExit = 1;
+constexpr int kUsageExit = 2;
+constexpr int kOutOfMemoryExit = 1;
+
+
+int runWindow(int argc, char** argv) {
+  // The command line, before anything needs the window system.
+  const holdem::ui::CommandLine line = holdem::ui::parseCommandLine(argc, argv);
+  switch (line.action) {
+    case holdem::ui::CommandLine::Action::Help:
+      std::fputs(holdem::ui::usageText().c_str(), stdout);
+      return 0;
+    case holdem::ui::CommandLine::Action::Version:
+      std::printf("holdem %s\n", HOLDEM_VERSION);
+      return 0;
+    case holdem::ui::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "holdem: %s\n%s", line.error.c_str(), holdem::ui::usageText().c_str());
+      return kUsageExit;
+    case holdem::ui::CommandLine::Action::Run:
+      break;
+  }
+  const std::string settingsPath =
+      line.settingsPath.empty() ? holdem::defaultSettingsPath() : line.settingsPath;
+
+  // The application. Its name gives the window's WM_CLASS, which the launcher's
+  // StartupWMClass names; the desktop file name lets the desktop pair window and launcher.
   QApplication app(argc, argv);
   QApplication::setApplicationName("holdem");
   QApplication::setApplicationVersion(HOLDEM_VERSION);
-  // Lets the desktop match the window to its launcher and icon once installed.
   QGuiApplication::setDesktopFileName("org.example.holdem");
-  QApplication::setWindowIcon(QIcon::fromTheme("org.example.holdem"));
+  QApplication::setWindowIcon(holdem::ui::appIcon());
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription("Fixed-limit Texas hold'em against seven computer opponents.");
-  parser.addHelpOption();
-  parser.addVersionOption();
-  const QCommandLineOption settingsOption(
-      "settings", "Use the settings file PATH instead of the per-user holdem.ini.", "PATH",
-      QString::fromStdString(holdem::defaultSettingsPath()));
-  const QCommandLineOption startupTimeOption(
-      "startup-time",
-      "Print the milliseconds from the start of the process to the first painted table, then "
-      "quit.");
-  parser.addOption(settingsOption);
-  parser.addOption(startupTimeOption);
-  parser.process(app);
+  // The window. Without one, the settings file could not be written: the box has told
+  // the user, standard error and the exit status tell whoever started the program.
+  auto window = holdem::ui::openMainWindow(std::make_unique<holdem::IniSettings>(settingsPath));
+  if (!window) {
+    std::fprintf(stderr, "holdem: %s\n", holdem::SettingsWriteError(settingsPath).what());
+    return kStartupFailedExit;
+  }
 
-  auto window = holdem::ui::openMainWindow(
-      std::make_unique<holdem::IniSettings>(parser.value(settingsOption).toStdString()));
-  if (!window) return 0;
-
-  if (parser.isSet(startupTimeOption)) {
+  if (line.startupTime) {
     QObject::connect(&window->table(), &holdem::ui::TableView::firstPainted, &app, [] {
       std::printf("%lld\n", static_cast<long long>(holdem::ui::millisecondsSinceProcessStart()));
       std::fflush(stdout);
@@ -53,6 +69,8 @@ static int runWindow(int argc, char** argv) {
   return 0;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
   // A file size limit must fail a settings write like any other fault, not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -60,6 +78,6 @@ int main(int argc, char** argv) {
     return runWindow(argc, argv);
   } catch (const std::bad_alloc&) {
     std::fputs("holdem: out of memory\n", stderr);
-    return 1;
+    return kOutOfMemoryExit;
   }
 }

@@ -38,6 +38,15 @@ constexpr std::array<Offset, 12> kCornerPixels{{
     {kRight - 1, kBottom},  // the bottom
 }};
 
+// The picture indexes come from holdem.ini as any 32-bit value; the table draws only pictures
+// it has. A back other than the two backs draws the Egypt back, so that no face shows face down.
+int backPicture(int cardBackImage) {
+  return cardBackImage == kCardBackPalmTree ? kCardBackPalmTree : kCardBackEgypt;
+}
+
+// A background outside the four tiles draws the felt, "Casino".
+int backgroundTile(int backgroundIndex) { return images::tileFor(backgroundIndex); }
+
 int toDevice(int logical, qreal ratio) { return static_cast<int>(std::lround(logical * ratio)); }
 
 void fillSolid(QImage& target, const QRect& rect, QRgb colour) {
@@ -105,7 +114,7 @@ QRect TablePicture::deviceRect(const QRect& logical) const {
 }
 
 void TablePicture::fillWithTile(const QRect& logical, int backgroundIndex) {
-  fillTiled(buffer_, pictures_.tile(backgroundIndex, ratio_), deviceRect(logical));
+  fillTiled(buffer_, pictures_.tile(backgroundTile(backgroundIndex), ratio_), deviceRect(logical));
 }
 
 void TablePicture::paintBackground(const TableState& ts) {
@@ -144,7 +153,7 @@ void TablePicture::drawTable(const TableState& ts) {
       const int y = at.y0 + at.dy * k;
       const bool faceUp = seat == You || opponentsFaceUp;
       const Card card = ts.hole[static_cast<std::size_t>(seat)][static_cast<std::size_t>(k)];
-      drawCard(faceUp ? pictureIndex(card) : ts.cardBackImage, x, y);
+      drawCard(faceUp ? pictureIndex(card) : backPicture(ts.cardBackImage), x, y);
       drawCardCorners(x, y);
     }
   }

@@ -1,11 +1,14 @@
 #!/bin/sh
 # A real window under a private Xvfb display: start holdem on a fresh settings file, find its
-# window, fold, deal and check with the mouse, and look at the screenshots it leaves.
-# Usage: smoke_test.sh HOLDEM_BINARY
+# window, fold, deal and check with the mouse, and look at the screenshots it leaves. The window
+# must pair with its launcher (WM_CLASS against StartupWMClass) and carry an icon even though no
+# icon theme knows the game.
+# Usage: smoke_test.sh HOLDEM_BINARY DESKTOP_FILE
 set -eu
 holdem=$1
+desktop_file=$2
 skip=77
-for tool in Xvfb xdotool import compare identify; do
+for tool in Xvfb xdotool xprop import compare identify; do
   command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit $skip; }
 done
 
@@ -33,8 +36,10 @@ read -r number <"$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$number"
 export QT_QPA_PLATFORM=xcb
 
-# Step 2. The game and its window.
-"$holdem" --settings "$work/holdem.ini" >"$work/holdem.log" 2>&1 &
+# Step 2. The game and its window; XDG_DATA_DIRS holds no icon theme with the game's icon.
+mkdir "$work/share"
+XDG_DATA_DIRS="$work/share" XDG_DATA_HOME="$work/share" \
+  "$holdem" --settings "$work/holdem.ini" >"$work/holdem.log" 2>&1 &
 holdem_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "Texas hold'em" 2>/dev/null |
   head -n 1)
@@ -45,7 +50,14 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$HEIGHT" -gt 466 ] && [ "$HEIGHT" -le 520 ] ||
   fail "window height $HEIGHT, expected the 466 of the table plus a menu bar"
 [ -s "$work/holdem.ini" ] || fail "no settings file written"
-menu=$((HEIGHT - 466))  # the table area lies below the menu bar
+menu=$((HEIGHT - 466))
+
+# The class in WM_CLASS (its second string) is what docks match the launcher's StartupWMClass to.
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+[ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] ||
+  fail "WM_CLASS class '$wm_class' does not match the launcher's StartupWMClass '$startup_class'"
+xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no icon"  # the table area lies below the menu bar
 
 # Step 3. Fold the first hand, deal the next and check or call: centres of the buttons.
 button_y=$((menu + 408 + 12))

@@ -63,9 +63,9 @@ constexpr std::array<qreal, 2> kRatios{1.0, 2.0};
 // clang-format off
 // Rows: the sessions above; columns: ratio 1, ratio 2.
 constexpr std::array<std::array<std::uint64_t, 2>, 3> kPictureSignature{{
-    {0x050f11f6c7e805a8ull, 0x27921a08a4adb574ull},
-    {0xa5277d2176a0fe37ull, 0xc55188735547c467ull},
-    {0xd73d5a80960685faull, 0xa5b94f775181c4f0ull},
+    {0x54f3adf3b844e90eull, 0x6bd4c1710a1947c8ull},
+    {0x858fa9772277dad3ull, 0x8e3003c9cc5e378bull},
+    {0x464d3911eb903dfeull, 0x181555493c954a15ull},
 }};
 // clang-format on
 

@@ -231,19 +231,26 @@ TEST(TablePicture, ChangingToThePalmTreeRedrawsFaceDownCardsOnly) {
 }
 
 struct BackCase {
-  int cardBackImage;
-  bool drawsPicture;
+  int cardBackImage;  // as read from holdem.ini
+  int drawnBack;
 };
-constexpr BackCase kBacks[] = {{kCardBackEgypt, true},
-                               {kCardBackPalmTree, true},
-                               {0, true},
-                               {51, true},
-                               {-1, false},
-                               {54, false},
-                               {1000, false}};
+constexpr BackCase kBacks[] = {
+    {kCardBackEgypt, kCardBackEgypt},
+    {kCardBackPalmTree, kCardBackPalmTree},
+    {0, kCardBackEgypt},
+    {7, kCardBackEgypt},
+    {51, kCardBackEgypt},
+    {-1, kCardBackEgypt},
+    {54, kCardBackEgypt},
+    {1000, kCardBackEgypt},
+    {1000000, kCardBackEgypt},
+    {2147483647, kCardBackEgypt},
+    {-2147483647 - 1, kCardBackEgypt},
+};
 
-// A back index of a face draws that face; one outside 0-53 draws no picture, but the corners.
-TEST(TablePicture, FaceDownCardsShowTheBackIndexOrOnlyTheirCorners) {
+// Face-down cards show the Palm tree back or else the Egypt back, never a face, whatever index
+// holdem.ini holds.
+TEST(TablePicture, FaceDownCardsShowTheBackIndexOrElseEgypt) {
   for (const BackCase& row : kBacks) {
     SCOPED_TRACE(row.cardBackImage);
     TablePicture picture;
@@ -251,14 +258,8 @@ TEST(TablePicture, FaceDownCardsShowTheBackIndexOrOnlyTheirCorners) {
     ts.cardBackImage = row.cardBackImage;
     picture.redraw(ts);
     const QPoint at = holeCardCorner(Robot, 1);
-    if (row.drawsPicture) {
-      EXPECT_TRUE(showsCard(picture, at, row.cardBackImage));
-    } else {
-      // The part of the second card clear of the first, whose corners it would cover.
-      const QRect clear(at.x() + images::kCardWidth - kOpponentStrip, at.y() + 2,
-                        kOpponentStrip - 2, images::kCardHeight - 4);
-      EXPECT_TRUE(showsTile(picture, clear, ts.backgroundIndex));
-    }
+    EXPECT_TRUE(showsCard(picture, at, row.drawnBack));
+    EXPECT_TRUE(showsCard(picture, holeCardCorner(Robot, 0), row.drawnBack, kOpponentStrip));
     EXPECT_TRUE(cornersAreBlack(picture, at));
   }
 }
@@ -270,8 +271,16 @@ struct BackgroundCase {
   int tile;
 };
 constexpr BackgroundCase kBackgrounds[] = {
-    {0, images::Casino},  {1, images::Bricks}, {2, images::Navy},      {3, images::Wood},
-    {-1, images::Casino}, {4, images::Casino}, {1000, images::Casino},
+    {0, images::Casino},
+    {1, images::Bricks},
+    {2, images::Navy},
+    {3, images::Wood},
+    {-1, images::Casino},
+    {4, images::Casino},
+    {99, images::Casino},
+    {1000, images::Casino},
+    {2147483647, images::Casino},
+    {-2147483647 - 1, images::Casino},
 };
 
 TEST(TablePicture, BackgroundRepeatsItsTileFromTheOrigin) {
@@ -355,6 +364,49 @@ TEST(Pictures, AllFiftyFourCardPicturesDiffer) {
   }
   EXPECT_TRUE(cache.card(-1, size).isNull());
   EXPECT_TRUE(cache.card(images::kCardPictureCount, size).isNull());
+}
+
+// The mean grey of the device pixels of one logical pixel of a card picture at a ratio.
+double meanGrey(const QImage& card, int x, int y, int ratio) {
+  double sum = 0;
+  for (int dy = 0; dy < ratio; ++dy) {
+    for (int dx = 0; dx < ratio; ++dx) sum += qGray(card.pixel(x * ratio + dx, y * ratio + dy));
+  }
+  return sum / (ratio * ratio);
+}
+
+// Every card, face or back, has a black outline, so that the black pixels the table paints at
+// its corners lie on the outline; inside each corner the outline turns in by one pixel and the
+// white starts two pixels in (a back's printed frame may touch it), so that the card reads as
+// rounded.
+TEST(Pictures, EveryCardHasABlackOutlineThatRoundsItsCorners) {
+  constexpr int kRight = images::kCardWidth - 1;
+  constexpr int kBottom = images::kCardHeight - 1;
+  for (const int ratio : {1, 2}) {
+    images::PictureCache cache;
+    const QSize size(images::kCardWidth * ratio, images::kCardHeight * ratio);
+    for (int i = 0; i < images::kCardPictureCount; ++i) {
+      SCOPED_TRACE(::testing::Message() << "card " << i << " at ratio " << ratio);
+      const QImage& card = cache.card(i, size);
+      int lighter = 0;
+      for (int x = 0; x <= kRight; ++x) {
+        for (const int y : {0, kBottom}) lighter += meanGrey(card, x, y, ratio) != 0 ? 1 : 0;
+      }
+      for (int y = 0; y <= kBottom; ++y) {
+        for (const int x : {0, kRight}) lighter += meanGrey(card, x, y, ratio) != 0 ? 1 : 0;
+      }
+      EXPECT_EQ(lighter, 0) << "outline pixels that are not black";
+      for (const QPoint turn : {QPoint(1, 1), QPoint(kRight - 1, 1), QPoint(1, kBottom - 1),
+                                QPoint(kRight - 1, kBottom - 1)}) {
+        EXPECT_LT(meanGrey(card, turn.x(), turn.y(), ratio), 16) << turn.x() << "," << turn.y();
+      }
+      for (const QPoint white : {QPoint(2, 2), QPoint(kRight - 2, 2), QPoint(2, kBottom - 2),
+                                 QPoint(kRight - 2, kBottom - 2)}) {
+        EXPECT_GT(meanGrey(card, white.x(), white.y(), ratio), 224)
+            << white.x() << "," << white.y();
+      }
+    }
+  }
 }
 
 // The corner marks print hearts and diamonds in red, clubs and spades in black.

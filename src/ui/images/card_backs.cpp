@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ui/images/card_blank.h"
 #include "ui/images/card_face.h"
 
 namespace holdem::ui::images {
@@ -22,13 +23,6 @@ constexpr qreal kMargin = 3.0;  // white edge around the printed back
 // The printed area inside the white edge.
 QRectF printedArea() {
   return QRectF(kMargin, kMargin, kCardWidth - 2 * kMargin, kCardHeight - 2 * kMargin);
-}
-
-void paintBlank(QPainter& p) {
-  p.fillRect(QRectF(0, 0, kCardWidth, kCardHeight), kCardWhite);
-  p.setPen(QPen(kBorderGrey, 1.0));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
 }
 
 // --- Egypt -----------------------------------------------------------------------------------
@@ -219,7 +213,7 @@ void paintEgyptBack(QPainter& painter) {
   QPainter& p = painter;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  paintBlank(p);
+  paintCardBlank(p);
   const QRectF area = printedArea();
   constexpr qreal kBand = 4.0;
   paintCollarBand(p, area, kBand);
@@ -280,7 +274,7 @@ void paintPalmTreeBack(QPainter& painter) {
   QPainter& p = painter;
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
-  paintBlank(p);
+  paintCardBlank(p);
   const QRectF panel = printedArea();
   p.setClipRect(panel);
 

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "table/card.h"
+#include "ui/images/card_blank.h"
 #include "ui/images/court_figures.h"
 #include "ui/images/rank_glyphs.h"
 #include "ui/images/suit_symbols.h"
@@ -11,9 +12,6 @@
 namespace holdem::ui::images {
 
 namespace {
-
-const QColor kFaceWhite(255, 255, 255);
-const QColor kBorderGrey(96, 96, 100);
 
 // The corner mark: the rank centred on kIndexX from kIndexTop, the small suit below it.
 constexpr qreal kIndexX = 7.0;
@@ -85,12 +83,9 @@ void paintIndex(QPainter& painter, int suit, int rank) {
   paintPip(painter, suit, kIndexX, kIndexPipY, kIndexPipWidth, kIndexPipHeight, false);
 }
 
-// The white face, its border and the corner marks, shared by every face.
+// The blank card and the corner marks, shared by every face.
 void paintFaceFrame(QPainter& painter, int suit, int rank) {
-  painter.fillRect(QRectF(0, 0, kCardWidth, kCardHeight), kFaceWhite);
-  painter.setPen(QPen(kBorderGrey, 1.0));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawRect(QRectF(0.5, 0.5, kCardWidth - 1, kCardHeight - 1));
+  paintCardBlank(painter);
   paintIndex(painter, suit, rank);
   painter.save();
   painter.translate(kCardWidth, kCardHeight);
