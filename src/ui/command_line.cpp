@@ -19,7 +19,25 @@ constexpr std::array<std::string_view, 5> kQtFlags{"reverse", "widgetcount", "no
 // Qt also reads these two as -style=NAME and -stylesheet=PATH.
 constexpr std::array<std::string_view, 2> kQtJoinedOptions{"style=", "stylesheet="};
 
-constexpr std::string_view kSettings = "--settings";
+// The options that name a file, and where each one goes.
+struct PathOption {
+  std::string_view name;
+  std::string CommandLine::*path;
+};
+constexpr std::array<PathOption, 3> kPathOptions{{
+    {"--settings", &CommandLine::settingsPath},
+    {"--preferences", &CommandLine::preferencesPath},
+    {"--history", &CommandLine::historyPath},
+}};
+
+// The path option arg starts, if any: "--settings" or "--settings=PATH".
+const PathOption* pathOptionOf(std::string_view arg) {
+  for (const PathOption& option : kPathOptions)
+    if (arg == option.name ||
+        (arg.starts_with(option.name) && arg.substr(option.name.size()).starts_with('=')))
+      return &option;
+  return nullptr;
+}
 
 bool isOneOf(std::string_view name, const auto& names) {
   return std::find(names.begin(), names.end(), name) != names.end();
@@ -59,16 +77,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       version = true;
     } else if (arg == "--startup-time") {
       line.startupTime = true;
-    } else if (arg == kSettings || arg.starts_with("--settings=")) {
+    } else if (const PathOption* option = pathOptionOf(arg)) {
+      const std::string name(option->name);
       std::string_view path;
-      if (arg == kSettings) {
-        if (i + 1 >= argc) return refuse("--settings needs a PATH");
+      if (arg == option->name) {
+        if (i + 1 >= argc) return refuse(name + " needs a PATH");
         path = argv[++i];
       } else {
-        path = arg.substr(kSettings.size() + 1);
+        path = arg.substr(option->name.size() + 1);
       }
-      if (path.empty()) return refuse("--settings needs a PATH, not an empty one");
-      line.settingsPath = path;
+      if (path.empty()) return refuse(name + " needs a PATH, not an empty one");
+      line.*option->path = path;
     } else if (isOneOf(name, kQtValueOptions)) {
       if (i + 1 >= argc) return refuse(std::string(arg) + " needs a value");
       ++i;
@@ -84,12 +103,17 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText() {
-  return "usage: holdem [--settings PATH] [--startup-time] [--help] [--version]\n"
+  return "usage: holdem [--settings PATH] [--preferences PATH] [--history PATH] [--startup-time]\n"
+         "              [--help] [--version]\n"
          "Fixed-limit Texas hold'em against seven computer opponents.\n"
          "\n"
          "  --settings PATH  Use the settings file PATH instead of the per-user holdem.ini\n"
          "                   ($XDG_CONFIG_HOME/holdem/holdem.ini, else "
          "~/.config/holdem/holdem.ini).\n"
+         "  --preferences PATH  Use PATH for the preferences of the window, the sound and\n"
+         "                   what else the game keeps, instead of the per-user preferences.conf.\n"
+         "  --history PATH   Record the hands into the hand history PATH instead of the per-user\n"
+         "                   one.\n"
          "  --startup-time   Print the milliseconds from the start of the process to the first\n"
          "                   painted table, then quit.\n"
          "  -h, --help       Print this text and quit.\n"

@@ -8,7 +8,9 @@ namespace holdem::ui {
 struct CommandLine {
   enum class Action { Run, Help, Version, Refuse };
   Action action = Action::Run;
-  std::string settingsPath;  // empty: the per-user holdem.ini
+  std::string settingsPath;     // empty: the per-user holdem.ini
+  std::string preferencesPath;  // empty: the per-user preferences.conf
+  std::string historyPath;      // empty: the per-user hand history
   bool startupTime = false;
   std::string error;  // why the line is refused
 };

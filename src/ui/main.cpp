@@ -20,7 +20,6 @@ constexpr int kStartupFailedExit = 1;
 constexpr int kUsageExit = 2;
 constexpr int kOutOfMemoryExit = 1;
 
-
 int runWindow(int argc, char** argv) {
   // The command line, before anything needs the window system.
   const holdem::ui::CommandLine line = holdem::ui::parseCommandLine(argc, argv);
@@ -50,7 +49,12 @@ int runWindow(int argc, char** argv) {
 
   // The window. Without one, the settings file could not be written: the box has told
   // the user, standard error and the exit status tell whoever started the program.
-  auto window = holdem::ui::openMainWindow(std::make_unique<holdem::IniSettings>(settingsPath));
+  const holdem::ui::WindowFiles files{line.preferencesPath.empty()
+                                          ? holdem::ui::defaultPreferencesPath()
+                                          : QString::fromStdString(line.preferencesPath),
+                                      QString::fromStdString(line.historyPath)};
+  auto window =
+      holdem::ui::openMainWindow(std::make_unique<holdem::IniSettings>(settingsPath), files);
   if (!window) {
     std::fprintf(stderr, "holdem: %s\n", holdem::SettingsWriteError(settingsPath).what());
     return kStartupFailedExit;

@@ -70,8 +70,11 @@ void setTextColour(QWidget* widget, Rgb c) {
 
 }  // namespace
 
-MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, QWidget* parent)
-    : QMainWindow(parent), settings_(std::move(settings)) {
+MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles files, QWidget* parent)
+    : QMainWindow(parent),
+      settings_(std::move(settings)),
+      files_(std::move(files)),
+      preferences_(readPreferences(files_.preferences)) {
   // The window and its controls, as the layout tables give them.
   setWindowTitle(kTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -260,6 +263,10 @@ void MainWindow::centreOnScreen() {
     move(shown->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
+void MainWindow::savePreferences() {
+  if (!files_.preferences.isEmpty()) writePreferences(files_.preferences, preferences_);
+}
+
 void MainWindow::toggleOptionsPanel() { options_->setHidden(!options_->isHidden()); }
 
 void MainWindow::showRules() {
@@ -267,9 +274,10 @@ void MainWindow::showRules() {
   rules_->showCentred();
 }
 
-std::unique_ptr<MainWindow> openMainWindow(std::unique_ptr<SettingsStore> settings) {
+std::unique_ptr<MainWindow> openMainWindow(std::unique_ptr<SettingsStore> settings,
+                                           WindowFiles files) {
   try {
-    return std::make_unique<MainWindow>(std::move(settings));
+    return std::make_unique<MainWindow>(std::move(settings), std::move(files));
   } catch (const HandlerError& error) {
     showMessage(nullptr, error.text(), kErrorCaption);
     return nullptr;

@@ -10,6 +10,7 @@
 #include "settings/settings_store.h"
 #include "table/table_state.h"
 #include "ui/layout.h"
+#include "ui/preferences.h"
 
 class QLabel;
 class QPushButton;
@@ -21,12 +22,20 @@ class QtDesktop;
 class RulesBox;
 class TableView;
 
+// The files where the window keeps what it adds to the game; an empty path keeps nothing there
+// (the preferences are then the defaults, and nothing is recorded).
+struct WindowFiles {
+  QString preferences;
+  QString history;
+};
+
 class MainWindow : public QMainWindow {
   Q_OBJECT
 public:
   // Builds the window and runs the start-up sequence with the first hand dealt. A settings file
   // that cannot be written raises SettingsWriteError.
-  explicit MainWindow(std::unique_ptr<SettingsStore> settings, QWidget* parent = nullptr);
+  explicit MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles files = {},
+                      QWidget* parent = nullptr);
   ~MainWindow() override;
 
   const TableState& state() const { return ts_; }
@@ -38,6 +47,10 @@ public:
   void dispatch(const std::function<void()>& handler);
 
   void centreOnScreen();
+
+  const Preferences& preferences() const { return preferences_; }
+  // Writes the preferences to their file, when the window has one.
+  void savePreferences();
 
   void toggleOptionsPanel();  // the menu command "Options"
   void showRules();           // the menu command "About": the rules box, modally
@@ -60,6 +73,8 @@ private:
 
   TableState ts_;
   std::unique_ptr<SettingsStore> settings_;
+  WindowFiles files_;
+  Preferences preferences_;
   TableView* table_ = nullptr;
   OptionsPanel* options_ = nullptr;
   std::array<QLabel*, kMainLabels.size()> labels_{};
@@ -70,6 +85,7 @@ private:
 
 // The program's start: the main window, or nullptr after the start-up's settings error has been
 // shown in a message box.
-std::unique_ptr<MainWindow> openMainWindow(std::unique_ptr<SettingsStore> settings);
+std::unique_ptr<MainWindow> openMainWindow(std::unique_ptr<SettingsStore> settings,
+                                           WindowFiles files = {});
 
 }  // namespace holdem::ui

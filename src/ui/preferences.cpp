@@ -1,0 +1,83 @@
+#include "ui/preferences.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace holdem::ui {
+namespace {
+
+constexpr char kGeometry[] = "window/geometry";
+constexpr char kFullScreen[] = "window/fullScreen";
+constexpr char kSound[] = "sound/enabled";
+constexpr char kVolume[] = "sound/volume";
+constexpr char kShowOdds[] = "view/odds";
+constexpr char kShowLog[] = "view/log";
+constexpr char kRecordHistory[] = "history/record";
+constexpr char kRules[] = "rules/set";
+constexpr char kKeepMatch[] = "match/keep";
+
+constexpr char kClassic[] = "classic";
+constexpr char kStandard[] = "standard";
+
+// "true"/"false" (and 1/0) as QSettings writes them; anything else is the fallback.
+bool readFlag(const QSettings& file, const char* key, bool fallback) {
+  const QString text = file.value(key).toString().trimmed().toLower();
+  if (text == "true" || text == "1") return true;
+  if (text == "false" || text == "0") return false;
+  return fallback;
+}
+
+int readInteger(const QSettings& file, const char* key, int lowest, int highest, int fallback) {
+  bool ok = false;
+  const int value = file.value(key).toString().trimmed().toInt(&ok);
+  return ok ? std::clamp(value, lowest, highest) : fallback;
+}
+
+}  // namespace
+
+QString defaultPreferencesPath() {
+  // QStandardPaths follows XDG_CONFIG_HOME and ignores a relative one.
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         "/holdem/preferences.conf";
+}
+
+Preferences readPreferences(const QString& path) {
+  Preferences p;
+  if (path.isEmpty() || !QFileInfo(path).isFile()) return p;
+  const QSettings file(path, QSettings::IniFormat);
+  if (file.status() != QSettings::NoError) return p;
+  if (const QVariant geometry = file.value(kGeometry); geometry.typeId() == QMetaType::QByteArray)
+    p.windowGeometry = geometry.toByteArray();
+  p.fullScreen = readFlag(file, kFullScreen, p.fullScreen);
+  p.sound = readFlag(file, kSound, p.sound);
+  p.volume = readInteger(file, kVolume, kLowestVolume, kHighestVolume, p.volume);
+  p.showOdds = readFlag(file, kShowOdds, p.showOdds);
+  p.showLog = readFlag(file, kShowLog, p.showLog);
+  p.recordHistory = readFlag(file, kRecordHistory, p.recordHistory);
+  const QString rules = file.value(kRules).toString().trimmed().toLower();
+  if (rules == kStandard) p.rules = RuleSetChoice::Standard;
+  p.keepMatch = readFlag(file, kKeepMatch, p.keepMatch);
+  return p;
+}
+
+bool writePreferences(const QString& path, const Preferences& p) {
+  if (path.isEmpty()) return false;
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSettings file(path, QSettings::IniFormat);
+  file.setValue(kGeometry, p.windowGeometry);
+  file.setValue(kFullScreen, p.fullScreen);
+  file.setValue(kSound, p.sound);
+  file.setValue(kVolume, p.volume);
+  file.setValue(kShowOdds, p.showOdds);
+  file.setValue(kShowLog, p.showLog);
+  file.setValue(kRecordHistory, p.recordHistory);
+  file.setValue(kRules, p.rules == RuleSetChoice::Standard ? kStandard : kClassic);
+  file.setValue(kKeepMatch, p.keepMatch);
+  file.sync();
+  return file.status() == QSettings::NoError;
+}
+
+}  // namespace holdem::ui

@@ -1,0 +1,45 @@
+#pragma once
+// The preferences of everything the window adds to the game: its size and place, the sound, the
+// odds line, the log, the hand history, the rule set and the kept match. They live in their own
+// file, preferences.conf (INI), so that holdem.ini keeps exactly its twelve keys.
+#include <QByteArray>
+#include <QString>
+
+namespace holdem::ui {
+
+enum class RuleSetChoice { Classic, Standard };
+
+struct Preferences {
+  // The window.
+  QByteArray windowGeometry;  // QWidget::saveGeometry; empty: centred at its smallest size
+  bool fullScreen = false;
+  // Sound.
+  bool sound = true;
+  int volume = 50;  // percent, 0 to 100
+  // What the window shows besides the table.
+  bool showOdds = false;
+  bool showLog = false;
+  // The hand history.
+  bool recordHistory = true;
+  // The rules.
+  RuleSetChoice rules = RuleSetChoice::Classic;
+  // The match kept between runs; off: every start is a new match, as holdem.ini gives it.
+  bool keepMatch = false;
+
+  friend bool operator==(const Preferences&, const Preferences&) = default;
+};
+
+constexpr int kLowestVolume = 0;
+constexpr int kHighestVolume = 100;
+
+// $XDG_CONFIG_HOME/holdem/preferences.conf, or ~/.config/holdem/preferences.conf.
+QString defaultPreferencesPath();
+
+// The preferences in the file; a missing or unreadable file, and any key that is missing or
+// holds something else than its kind of value, give the defaults. Never fails.
+Preferences readPreferences(const QString& path);
+
+// Writes every preference; false when the file cannot be written (play goes on).
+bool writePreferences(const QString& path, const Preferences& preferences);
+
+}  // namespace holdem::ui
