@@ -23,11 +23,21 @@ enum class EventKind : std::uint8_t {
   Adjust,     // amount: the seat's new cash, set outside play
 };
 
+struct TableState;
+
 struct GameEvent {
   EventKind kind;
   int seat = 0;  // seat index; 0 where no seat acts
   std::int32_t amount = 0;
   friend bool operator==(const GameEvent&, const GameEvent&) = default;
+};
+
+// Whoever listens to what the game reports: the history, the log, the sound. It is told the
+// state right after the event and must not change the game.
+class GameListener {
+public:
+  virtual ~GameListener() = default;
+  virtual void onGameEvent(const GameEvent& event, const TableState& ts) = 0;
 };
 
 }  // namespace holdem

@@ -35,6 +35,10 @@ public:
   void clearCardArea(const TableState& ts, CardArea area) override {
     if (canvas) canvas->clearCardArea(ts, area);
   }
+  // Events go on to the listeners, such as the hand history's recorder.
+  void report(const GameEvent& event, const TableState& ts) override {
+    for (GameListener* listener : listeners) listener->onGameEvent(event, ts);
+  }
   std::uint32_t now() override {
     return fixedClock_ ? *fixedClock_ : static_cast<std::uint32_t>(std::time(nullptr));
   }
@@ -42,6 +46,7 @@ public:
   std::vector<ShownMessage> messages;  // shown since the last command began
   bool answer = false;                 // the answer to the next question
   Desktop* canvas = nullptr;           // where draw requests are painted, if anywhere
+  std::vector<GameListener*> listeners;
 
 private:
   std::optional<std::uint32_t> fixedClock_;

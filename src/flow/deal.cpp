@@ -24,7 +24,7 @@ void postBlind(TableState& ts, Desktop& desktop, int seat, Status status, std::i
   setStatus(ts, seat, status);
   const std::int32_t before = ts.cash[seat];
   if (ts.cash[seat] > 0) ts.cash[seat] = subMoney(ts.cash[seat], blind);
-  const auto paid = static_cast<std::int32_t>(std::int64_t{before} - ts.cash[seat]);
+  const std::int32_t paid = subMoney(before, ts.cash[seat]);
   report(desktop, ts,
          status == Status::SmallBlind ? EventKind::PostSmallBlind : EventKind::PostBigBlind, seat,
          paid);

@@ -11,8 +11,8 @@ namespace {
 
 void call(TableState& ts, Desktop& desktop, int seat) {
   setStatus(ts, seat, Status::Calls);
-  payFromSeat(ts, seat, ts.toCall);
-  report(desktop, ts, EventKind::Call, seat, ts.toCall);
+  const std::int32_t paid = payFromSeat(ts, seat, ts.toCall);
+  report(desktop, ts, EventKind::Call, seat, paid);
 }
 
 // The stage seat passes to the first active seat after the folding one, else to the user.
@@ -45,8 +45,8 @@ void check(TableState& ts, Desktop& desktop, int seat) {
 void raise(TableState& ts, Desktop& desktop, int seat, std::int32_t amount) {
   ts.status[seat] = {Status::Raises, 0, true};
   ts.toCall = amount;
-  payFromSeat(ts, seat, ts.toCall);
-  report(desktop, ts, EventKind::Raise, seat, ts.toCall);
+  const std::int32_t paid = payFromSeat(ts, seat, ts.toCall);
+  report(desktop, ts, EventKind::Raise, seat, paid);
   for (int s = kFirstOpponent; s < kSeatCount; ++s) ts.lastRaiser[s] = (s == seat) ? 1 : 0;
   answerBet(ts, desktop, seat + 1, kLastOpponent);
   for (int s = kFirstOpponent; s < seat; ++s)

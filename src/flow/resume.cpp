@@ -9,8 +9,8 @@ void resumeAfterCall(TableState& ts, Desktop& desktop) {
   if (raiser == 0) return;
   ts.lastRaiser[raiser] = 0;
   // The call is paid in full whatever the user's cash.
-  payFromSeat(ts, You, ts.toCall);
-  report(desktop, ts, EventKind::Call, You, ts.toCall);
+  const std::int32_t paid = payFromSeat(ts, You, ts.toCall);
+  report(desktop, ts, EventKind::Call, You, paid);
   // Pre-flop the raiser answers too (its raise was the big blind); later the seats after it
   // have already answered inside its turn.
   const int lastToAnswer = ts.stage == Stage::PreFlop ? raiser : raiser - 1;

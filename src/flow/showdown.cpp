@@ -95,8 +95,7 @@ void payPot(TableState& ts, Desktop& desktop, const SeatSet& winner) {
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (!winner[seat]) continue;
-    ts.cash[seat] = addMoney(ts.cash[seat], paid[seat]);
-    report(desktop, ts, EventKind::Win, seat, paid[seat]);
+    report(desktop, ts, EventKind::Win, seat, payToSeat(ts, seat, paid[seat]));
   }
 }
 
@@ -139,8 +138,7 @@ void showdown(TableState& ts, Desktop& desktop) {
 void userWinsUncontested(TableState& ts, Desktop& desktop) {
   offerDealOnly(ts);
   ts.result = {Outcome::Uncontested, {}};
-  ts.cash[You] = addMoney(ts.cash[You], ts.pot);
-  report(desktop, ts, EventKind::Win, You, ts.pot);
+  report(desktop, ts, EventKind::Win, You, payToSeat(ts, You, ts.pot));
   report(desktop, ts, EventKind::HandEnded);
 }
 

@@ -45,12 +45,10 @@ void userRaise(TableState& ts, Desktop& desktop) {
   if (ts.cash[You] < kMinimumCashToRaise) return;
   ts.actions.caption = CheckOrCall::Check;
   // Pre-flop the user also calls the big blind, and the opponents are asked for the big bet.
-  std::int64_t paid = betOfStage(ts);
-  payFromSeat(ts, You, betOfStage(ts));
+  std::int64_t paid = payFromSeat(ts, You, betOfStage(ts));
   ts.toCall = betOfStage(ts);
   if (ts.stage == Stage::PreFlop) {
-    paid += ts.smallBet;
-    payFromSeat(ts, You, ts.smallBet);
+    paid += payFromSeat(ts, You, ts.smallBet);
     ts.toCall = ts.bigBet;
   }
   report(desktop, ts, EventKind::Raise, You, saturate(paid));

@@ -4,9 +4,17 @@
 
 namespace holdem {
 
-void payFromSeat(TableState& ts, int seat, std::int32_t amount) {
+std::int32_t payFromSeat(TableState& ts, int seat, std::int32_t amount) {
+  const std::int32_t before = ts.cash[seat];
   ts.cash[seat] = subMoney(ts.cash[seat], amount);
   ts.pot = addMoney(ts.pot, amount);
+  return subMoney(before, ts.cash[seat]);
+}
+
+std::int32_t payToSeat(TableState& ts, int seat, std::int32_t amount) {
+  const std::int32_t before = ts.cash[seat];
+  ts.cash[seat] = addMoney(ts.cash[seat], amount);
+  return subMoney(ts.cash[seat], before);
 }
 
 void setStatus(TableState& ts, int seat, Status status) { ts.status[seat].status = status; }

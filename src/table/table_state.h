@@ -99,8 +99,12 @@ inline bool isActive(const TableState& ts, int seat) {
   return ts.folded[seat] == 0 && ts.cash[seat] > 0;
 }
 
-// Moves amount from the seat's cash into the pot, whatever the seat has.
-void payFromSeat(TableState& ts, int seat, std::int32_t amount);
+// Moves amount from the seat's cash into the pot, whatever the seat has; returns what the seat's
+// cash went down by (less than amount only where it stops at the 32-bit limit).
+std::int32_t payFromSeat(TableState& ts, int seat, std::int32_t amount);
+
+// Adds amount to the seat's cash; returns what it went up by (the same, short of the limit).
+std::int32_t payToSeat(TableState& ts, int seat, std::int32_t amount);
 
 void setStatus(TableState& ts, int seat, Status status);
 void setAllHighlights(TableState& ts, bool highlighted);

@@ -263,6 +263,8 @@ void MainWindow::centreOnScreen() {
     move(shown->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
+void MainWindow::addGameListener(GameListener& listener) { desktop_->addListener(listener); }
+
 void MainWindow::savePreferences() {
   if (!files_.preferences.isEmpty()) writePreferences(files_.preferences, preferences_);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string_view>
 
+#include "events.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"
 #include "ui/layout.h"
@@ -47,6 +48,9 @@ public:
   void dispatch(const std::function<void()>& handler);
 
   void centreOnScreen();
+
+  // Tells listener every event of the game from now on.
+  void addGameListener(GameListener& listener);
 
   const Preferences& preferences() const { return preferences_; }
   // Writes the preferences to their file, when the window has one.

@@ -42,4 +42,8 @@ bool QtDesktop::confirm(std::string_view question, std::string_view caption) {
 
 std::uint32_t QtDesktop::now() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
+void QtDesktop::report(const GameEvent& event, const TableState& ts) {
+  for (GameListener* listener : listeners_) listener->onGameEvent(event, ts);
+}
+
 }  // namespace holdem::ui

@@ -1,6 +1,7 @@
 #pragma once
 // The Desktop of the window program: the table picture, modal message boxes and the clock.
 #include <functional>
+#include <vector>
 
 #include "desktop.h"
 
@@ -25,10 +26,15 @@ public:
 
   std::uint32_t now() override;
 
+  // Passes each event on to the listeners, in the order they were added.
+  void report(const GameEvent& event, const TableState& ts) override;
+  void addListener(GameListener& listener) { listeners_.push_back(&listener); }
+
 private:
   QWidget& window_;
   TableView& table_;
   std::function<void()> beforeModal_;
+  std::vector<GameListener*> listeners_;
 };
 
 // A modal message box of the window with an OK button.

@@ -1,6 +1,6 @@
 #pragma once
 // A Desktop that records every call: draw requests, message boxes and questions with scripted
-// answers; the clock is a plain field.
+// answers, and the events reported; the clock is a plain field.
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -40,6 +40,7 @@ public:
     return answer;
   }
   std::uint32_t now() override { return clock; }
+  void report(const GameEvent& event, const TableState&) override { events.push_back(event); }
 
   int drawCount() const {
     int n = 0;
@@ -52,6 +53,7 @@ public:
     cleared.clear();
     messages.clear();
     questions.clear();
+    events.clear();
   }
 
   std::vector<std::string> calls;  // every call in order
@@ -60,6 +62,7 @@ public:
   std::vector<Message> messages;
   std::vector<Message> questions;
   std::deque<bool> answers;  // scripted answers to confirm, No when empty
+  std::vector<GameEvent> events;
   std::uint32_t clock = 0;
 };
 
