@@ -105,32 +105,32 @@ void printTable(const char* name, const std::vector<std::uint64_t>& values) {
 
 // clang-format off
 constexpr std::array<std::uint64_t, kSignatureSessions> kDriverSignature{{
-    0xd92ad7caead4c78aull, 0x449aef90872aaa16ull, 0x8685615ba096fe68ull,
-    0x57bac46e6ef10b18ull, 0xc79103eb2ac21f2cull, 0x4b40d1e9421b1921ull,
-    0xd93dc35c68e00348ull, 0x77bee0dce3193343ull, 0x8fd52db449790bdeull,
-    0xe74e9c65cf3a1a58ull, 0x530ebb3033a4d3b6ull, 0x3b04cec82cb10801ull,
-    0x63797862ada743c2ull, 0x750d9b670b46ddceull, 0xa48438e10543a1bcull,
-    0x4a08c5a643cfb4e5ull, 0x11d04bc1ca026608ull, 0x7700de70b5073517ull,
-    0x8dc6965841a31955ull, 0x20201a1dcae60c64ull, 0xf655a75f55fcefe0ull,
-    0xf73e1fcf5c6de834ull, 0xedf56b59cbe67d2aull, 0xf9331ac461603772ull,
+    0xd92ad7caead4c78aull, 0x9480d087501ac1cfull, 0x8b701cd375a6f156ull,
+    0x71dfa2cab84643dbull, 0xc79103eb2ac21f2cull, 0x4b40d1e9421b1921ull,
+    0xd93dc35c68e00348ull, 0x77bee0dce3193343ull, 0xf1b5900db355aa7cull,
+    0xc6bf3971aeeb3e15ull, 0xc0c8d8e22c897c0full, 0xae44e5240a347203ull,
+    0x63797862ada743c2ull, 0x750d9b670b46ddceull, 0xd195b3482a9ec5a8ull,
+    0xf3d93378e7e5dc45ull, 0x11d04bc1ca026608ull, 0x7700de70b5073517ull,
+    0x8dc6965841a31955ull, 0xae61bef1f0ba5849ull, 0xf655a75f55fcefe0ull,
+    0xf05f8ae253f78091ull, 0xedf56b59cbe67d2aull, 0xf9331ac461603772ull,
     0x1158126bf80db46dull, 0xa558188b8c4027ebull, 0x66602f31ecbfeb43ull,
     0xc25fe346d756971aull, 0x975d5023f61f3f76ull, 0x51fd7eb228034675ull,
-    0xf8b6303eb48dc3acull, 0x82530b48683b0452ull, 0x59a0157303f2f357ull,
+    0xf8b6303eb48dc3acull, 0xae898430a17c86b5ull, 0x59a0157303f2f357ull,
     0x8730a5ce64a702c8ull, 0x0d6f1eef1e52ec6bull, 0x52cb347c4ffeb250ull,
-    0xb2964640f8267800ull, 0x697841d9e826a1a0ull, 0x539e85b910de635aull,
-    0x48f2700d348880a8ull, 0xa2b39477effb7643ull, 0x1c6bef804d02879aull,
-    0xf251cae0e88c2060ull, 0x9b962659f1ad74edull, 0x34bd36e82b11dd1dull,
-    0xac9fe6a8061ecefaull, 0xab530aaa0b3c44f5ull, 0x7724f2ff1f887d0bull,
+    0xb2964640f8267800ull, 0xda826dbeda501984ull, 0x539e85b910de635aull,
+    0x48f2700d348880a8ull, 0xe056e1493bc354b1ull, 0x2f2b5a8e8d4aca10ull,
+    0xf8513cbe9847ae80ull, 0x9b962659f1ad74edull, 0x34bd36e82b11dd1dull,
+    0xcd210520c880fe97ull, 0xab530aaa0b3c44f5ull, 0x7724f2ff1f887d0bull,
     0x0a67ad6ec8ead425ull, 0xe4ad1167cd30e23cull, 0x1df8241aa8218755ull,
-    0xc18cb97356bad6bdull, 0xf5a2704a158df9b4ull, 0x8ffc6ffc47d60403ull,
-    0x140e147a8dbce4f4ull, 0x63d43724c5f6f11cull, 0xf325f36f78f3e15cull,
-    0x8a25f06cf8242441ull, 0x7ca31ea21c4e80ceull, 0x9fddfb437a8a1cc5ull,
-    0xce07cfe38c0e7169ull, 0x914a69198a717347ull, 0xda88722966267451ull,
-    0x30924ff263fc650cull,
+    0xee4bd4060aa187c8ull, 0xf5a2704a158df9b4ull, 0x8ffc6ffc47d60403ull,
+    0x43aed331bab46e67ull, 0x63d43724c5f6f11cull, 0xf325f36f78f3e15cull,
+    0x8a25f06cf8242441ull, 0x7ca31ea21c4e80ceull, 0x2aebbc797af0a94eull,
+    0xce07cfe38c0e7169ull, 0xb56e78116b372d83ull, 0x09b47a2ebf6eb685ull,
+    0x97cd2ea8eb264a03ull,
 }};
 
 constexpr std::array<std::uint64_t, 3> kFileSignature{{
-    0xfba364acda1c0b93ull, 0x772abcd113e7334full, 0xe970a19675445976ull,
+    0x1c5f792421a03071ull, 0x772abcd113e7334full, 0xe970a19675445976ull,
 }};
 // clang-format on
 

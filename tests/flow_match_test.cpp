@@ -44,7 +44,8 @@ TEST(StartUp, HandEditedValues) {
   settings.values["background/color"] = -1;
   startUp(ts, desk, settings);
   EXPECT_EQ(ts.cash[Robot], 0) << "posts no big blind";
-  EXPECT_EQ(ts.outCount, 2);
+  EXPECT_EQ(ts.outCount, 1) << "only Robot: the user is dealt in without cash";
+  EXPECT_EQ(ts.sitsOut[You], 0);
   EXPECT_EQ(ts.pot, 3);
   EXPECT_TRUE(ts.actions.checkOrCall && ts.actions.raise && ts.actions.fold);
   const OptionsShown shown = optionsAtStartUp(ts);
@@ -120,7 +121,7 @@ TEST_F(GameTest, NewGameWithTextThatIsNotANumber) {
 TEST_F(GameTest, NewGameTakesValuesTheOptionsWouldRefuse) {
   desk.answers = {true};
   startNewMatch(ts, desk, "0");
-  EXPECT_EQ(ts.outCount, 8);
+  EXPECT_EQ(ts.outCount, 7) << "every opponent, not the user";
   EXPECT_EQ(ts.pot, 3);
   deal();
   ASSERT_FALSE(desk.messages.empty());

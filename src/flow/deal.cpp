@@ -68,8 +68,10 @@ void dealHand(TableState& ts, Desktop& desktop, PositionCode bigBlind) {
   ts.smallBlind = ts.smallBet / 2;
   ts.bigBlind = ts.smallBet;
   ts.toCall = ts.smallBet;
-  // Seats without cash are out of this hand; the showdown needs to know who was dealt in.
-  for (int seat = 0; seat < kSeatCount; ++seat) {
+  // Opponents without cash are out of this hand; the showdown needs to know who was dealt in.
+  // The user is always dealt in: a user without cash plays on, below zero if need be.
+  ts.sitsOut[You] = 0;
+  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) {
     ts.sitsOut[seat] = ts.cash[seat] <= 0 ? 1 : 0;
     ts.outCount += ts.sitsOut[seat];
   }

@@ -35,6 +35,7 @@ void clearHandFlags(TableState& ts) {
   ts.folded.fill(0);
   ts.lastRaiser.fill(0);
   ts.outCount = 0;
+  ts.potTakenUncontested = 0;
 }
 
 void offerHandActions(TableState& ts) {

@@ -24,7 +24,8 @@ void drawTable(TableState& ts, Desktop& desktop);
 // Clears the board and every opponent's cards, the board first.
 void clearOpponentAreasAndBoard(const TableState& ts, Desktop& desktop);
 
-void clearHandFlags(TableState& ts);    // folded, lastRaiser, outCount
+// folded, lastRaiser, outCount and the uncontested pot
+void clearHandFlags(TableState& ts);
 void offerHandActions(TableState& ts);  // Deal off; Check/Call, Raise, Fold on
 void offerDealOnly(TableState& ts);     // the hand has ended
 void offerNothing(TableState& ts);      // the match has ended

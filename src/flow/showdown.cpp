@@ -128,15 +128,16 @@ void showdown(TableState& ts, Desktop& desktop) {
   const bool firstRun = ts.potPaid == 0;
   if (firstRun) {
     ts.potPaid = 1;
-    if (ts.outCount != kAllOpponentsOut && countOf(winner) > 0) payPot(ts, desktop, winner);
+    if (!ts.potTakenUncontested && countOf(winner) > 0) payPot(ts, desktop, winner);
   }
   offerDealOnly(ts);
-  if (firstRun && ts.outCount != kAllOpponentsOut) report(desktop, ts, EventKind::HandEnded);
+  if (firstRun && !ts.potTakenUncontested) report(desktop, ts, EventKind::HandEnded);
   tellMatchEnd(ts, desktop, firstRun);
 }
 
 void userWinsUncontested(TableState& ts, Desktop& desktop) {
   offerDealOnly(ts);
+  ts.potTakenUncontested = 1;
   ts.result = {Outcome::Uncontested, {}};
   report(desktop, ts, EventKind::Win, You, payToSeat(ts, You, ts.pot));
   report(desktop, ts, EventKind::HandEnded);

@@ -45,9 +45,10 @@ bool stateIsOk(const TableState& ts) {
     raisers += ts.lastRaiser[seat];
   }
   if (raisers > 1) return false;
-  for (Flag f : {ts.looseBettor, ts.potPaid, ts.uncontested})
+  for (Flag f : {ts.looseBettor, ts.potPaid, ts.uncontested, ts.potTakenUncontested})
     if (!isFlag(f)) return false;
-  return ts.outCount >= 0 && ts.outCount <= kSeatCount;
+  if (ts.sitsOut[You] != 0) return false;
+  return ts.outCount >= 0 && ts.outCount <= kOpponentCount;
 }
 
 }  // namespace holdem

@@ -73,9 +73,10 @@ struct TableState {
   std::int32_t toCall = 0;  // what a seat answering the current bet pays
   std::int32_t smallBlind = 0;
   std::int32_t bigBlind = 0;
-  std::int32_t outCount = 0;  // seats out of the hand: counted at the deal, plus each fold
+  std::int32_t outCount = 0;  // opponents out of the hand: without cash at the deal, or folded
   Flag potPaid = 0;           // the showdown has paid this action's pot
   Flag uncontested = 0;       // the user has folded and one opponent is left
+  Flag potTakenUncontested = 0;  // every opponent folded and the user has taken this pot
   HandResult result;
   UserActions actions;
 
