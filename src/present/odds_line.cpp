@@ -1,0 +1,63 @@
+#include "present/odds_line.h"
+
+#include <cstdio>
+
+#include "eval/hand_names.h"
+#include "eval/hand_score.h"
+
+namespace holdem {
+namespace {
+
+odds::CardIndex indexOf(Card c) { return odds::cardIndex(c.suit, c.rank); }
+
+// The user's seven cards as the user knows them: distinct placeholders stand for the board
+// cards not shown yet, so that they add nothing to the hand.
+SevenCards knownCards(const TableState& ts, int shown) {
+  SevenCards cards{ts.hole[You][0], ts.hole[You][1]};
+  for (int i = 0; i < kBoardCardCount; ++i)
+    cards[static_cast<std::size_t>(kHoleCardCount + i)] =
+        i < shown ? ts.board[static_cast<std::size_t>(i)] : unseenCard(-1 - i);
+  return cards;
+}
+
+std::string percent(double chance) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%.1f%%", 100.0 * chance);
+  return text;
+}
+
+}  // namespace
+
+std::optional<OddsSpot> oddsSpot(const TableState& ts) {
+  const bool handRuns = ts.actions.checkOrCall && ts.stage < Stage::Showdown;
+  if (!handRuns || !isActive(ts, You)) return std::nullopt;
+  int opponents = 0;
+  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) opponents += isActive(ts, seat);
+  if (opponents == 0) return std::nullopt;
+
+  OddsSpot spot;
+  const int shown = boardCardsShown(ts.stage);
+  spot.request.hole = {indexOf(ts.hole[You][0]), indexOf(ts.hole[You][1])};
+  for (int i = 0; i < shown; ++i) spot.request.board.push_back(indexOf(ts.board[i]));
+  spot.request.opponents = opponents;
+  spot.handName = handName(scoreStrength(knownCards(ts, shown), ts.stage).strength);
+  spot.pot = ts.pot;
+  spot.toCall = waitingRaiser(ts) != 0 ? ts.toCall : 0;
+  return spot;
+}
+
+std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result) {
+  std::string line = spot.handName.empty() ? std::string("Your hand") : spot.handName;
+  line += " \u00b7 ";
+  if (result) {
+    line += "win " + percent(result->win) + " \u00b7 tie " + percent(result->tie);
+  } else {
+    line += "win \u2026";
+  }
+  line += " \u00b7 against " + std::to_string(spot.request.opponents);
+  line += " \u00b7 pot " + std::to_string(spot.pot);
+  if (spot.toCall > 0) line += ", " + std::to_string(spot.toCall) + " to call";
+  return line;
+}
+
+}  // namespace holdem

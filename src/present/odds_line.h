@@ -1,0 +1,35 @@
+#pragma once
+// The odds line under the table: from what the user can see (the user's own cards, the board
+// shown, how many opponents are still in, the pot and the call waiting) the user's hand now and
+// the chances against those opponents. It never reads the opponents' cards or the deck.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "odds/equity.h"
+#include "table/table_state.h"
+
+namespace holdem {
+
+// The spot the user sees; equal spots give equal chances, so a new one is computed only on a
+// change.
+struct OddsSpot {
+  odds::EquityRequest request;  // the user's hole cards, the board shown and the opponents in
+  std::string handName;         // "One pair Nines", as the showdown would name it now
+  std::int32_t pot = 0;
+  std::int32_t toCall = 0;  // the waiting bet the user would pay by calling; 0 to check
+  friend bool operator==(const OddsSpot& a, const OddsSpot& b) {
+    return a.request.hole == b.request.hole && a.request.board == b.request.board &&
+           a.request.opponents == b.request.opponents && a.handName == b.handName &&
+           a.pot == b.pot && a.toCall == b.toCall;
+  }
+};
+
+// The spot while the user is in a running hand with an opponent still in; none otherwise.
+std::optional<OddsSpot> oddsSpot(const TableState& ts);
+
+// "One pair Nines · win 62.4% · tie 1.1% · against 3 · pot 24, 4 to call"; without a result yet
+// the chances read "…".
+std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result);
+
+}  // namespace holdem

@@ -1,0 +1,90 @@
+// The odds line: what the user can see at each moment of a hand, and the text shown for it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "present/odds_line.h"
+#include "support/table_setup.h"
+
+namespace holdem::testing {
+namespace {
+
+// A running hand at stage: every seat in with 100, the user holding 9h 9c.
+TableState handAt(Stage stage) {
+  TableState ts;
+  ts.cash.fill(100);
+  ts.stage = stage;
+  ts.actions = {false, true, true, true, CheckOrCall::Call};
+  ts.pot = 24;
+  ts.toCall = 4;
+  setHole(ts, You, "9h 9c");
+  setHole(ts, Freak, "As Ad");  // never seen by the line
+  setBoard(ts, "9d Kc 2s Th 3c");
+  return ts;
+}
+
+struct SpotCase {
+  const char* name;
+  Stage stage;
+  void (*change)(TableState&);
+  bool shown;
+  std::size_t boardCards = 0;
+  int opponents = 0;
+  const char* handName = "";
+  std::int32_t toCall = 0;
+};
+
+const SpotCase kSpots[] = {
+    {"pre-flop, the big blind waits", Stage::PreFlop,
+     [](TableState& ts) { ts.lastRaiser[Robot] = 1; }, true, 0, 7, "One pair Nines", 4},
+    {"the flop shows three", Stage::Flop, [](TableState&) {}, true, 3, 7, "Three Nines", 0},
+    {"the turn, two folded and one broke", Stage::Turn,
+     [](TableState& ts) {
+       ts.folded[Geek] = ts.folded[Champ] = 1;
+       ts.cash[Robot] = 0;
+     },
+     true, 4, 4, "Three Nines", 0},
+    {"the river", Stage::River, [](TableState&) {}, true, 5, 7, "Three Nines", 0},
+    {"the user has folded", Stage::Showdown, [](TableState& ts) { ts.folded[You] = 1; }, false, 0,
+     0, "", 0},
+    {"the hand is over", Stage::River, [](TableState& ts) { ts.actions.checkOrCall = false; },
+     false, 0, 0, "", 0},
+    {"every opponent out", Stage::Flop,
+     [](TableState& ts) { ts.folded = {0, 1, 1, 1, 1, 1, 1, 1}; }, false, 0, 0, "", 0},
+};
+
+TEST(OddsLine, TheSpotIsWhatTheUserSees) {
+  for (const SpotCase& c : kSpots) {
+    SCOPED_TRACE(c.name);
+    TableState ts = handAt(c.stage);
+    c.change(ts);
+    const auto spot = oddsSpot(ts);
+    ASSERT_EQ(spot.has_value(), c.shown);
+    if (!spot) continue;
+    EXPECT_EQ(spot->request.hole, (std::array<odds::CardIndex, 2>{2 * 13 + 7, 0 * 13 + 7}));
+    EXPECT_EQ(spot->request.board.size(), c.boardCards);
+    EXPECT_EQ(spot->request.opponents, c.opponents);
+    EXPECT_EQ(spot->handName, c.handName);
+    EXPECT_EQ(spot->toCall, c.toCall);
+    EXPECT_TRUE(odds::isValidRequest(spot->request));
+  }
+}
+
+TEST(OddsLine, TextWithAndWithoutChances) {
+  TableState ts = handAt(Stage::PreFlop);
+  ts.lastRaiser[Robot] = 1;
+  const auto spot = oddsSpot(ts);
+  ASSERT_TRUE(spot);
+  EXPECT_EQ(oddsLineText(*spot, nullptr),
+            "One pair Nines \u00b7 win \u2026 \u00b7 against 7 \u00b7 pot 24, 4 to call");
+  odds::EquityResult result;
+  result.win = 0.6243;
+  result.tie = 0.0109;
+  EXPECT_EQ(oddsLineText(*spot, &result),
+            "One pair Nines \u00b7 win 62.4% \u00b7 tie 1.1% \u00b7 against 7 \u00b7 pot 24, 4 to "
+            "call");
+}
+
+}  // namespace
+}  // namespace holdem::testing

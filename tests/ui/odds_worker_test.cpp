@@ -1,0 +1,64 @@
+// The odds line's worker: the line at once, the chances a moment later from another thread,
+// nothing worked out again for the same spot, and a newer spot wins over an older one.
+#include "ui/odds_worker.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "support/table_setup.h"
+
+namespace holdem::ui {
+namespace {
+
+TableState riverHand(const char* userHole, const char* board = "Ts Js Qs 2d 3c") {
+  TableState ts;
+  ts.cash.fill(100);
+  ts.stage = Stage::River;
+  ts.actions = {false, true, true, true, CheckOrCall::Check};
+  ts.pot = 30;
+  testing::setHole(ts, You, userHole);
+  testing::setBoard(ts, board);
+  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
+    if (seat != Freak) ts.folded[seat] = 1;  // one opponent left: every case is counted
+  return ts;
+}
+
+TEST(OddsWorker, ShowsTheLineAtOnceAndTheChancesOnceKnown) {
+  OddsWorker worker;
+  worker.show(riverHand("As Ks"));  // a royal flush
+  EXPECT_EQ(worker.text().toStdString(),
+            "Straight flush \u00b7 win \u2026 \u00b7 against 1 \u00b7 pot 30");
+  QTRY_COMPARE(worker.text(), QString::fromUtf8("Straight flush \u00b7 win 100.0% \u00b7 tie 0.0% "
+                                                "\u00b7 against 1 \u00b7 pot 30"));
+}
+
+TEST(OddsWorker, TheSameSpotIsNotWorkedOutAgain) {
+  OddsWorker worker;
+  QSignalSpy changes(&worker, &OddsWorker::textChanged);
+  const TableState ts = riverHand("As Ks");
+  worker.show(ts);
+  QTRY_COMPARE(changes.count(), 2);
+  worker.show(ts);
+  QTest::qWait(50);
+  EXPECT_EQ(changes.count(), 2);
+}
+
+TEST(OddsWorker, ANewerSpotWinsAndClearEmptiesTheLine) {
+  OddsWorker worker;
+  worker.show(riverHand("As Ks"));
+  worker.show(riverHand("2h 7c", "Th Jd Qs Kd Ac"));  // the board's straight for anyone
+  QTRY_VERIFY(worker.text().contains("%"));
+  EXPECT_TRUE(worker.text().startsWith("Straight Ace High")) << worker.text().toStdString();
+  EXPECT_TRUE(worker.text().contains("tie 100.0%")) << worker.text().toStdString();
+  worker.clear();
+  EXPECT_TRUE(worker.text().isEmpty());
+  TableState over = riverHand("As Ks");
+  over.actions.checkOrCall = false;  // the hand has ended: no line
+  worker.show(over);
+  EXPECT_TRUE(worker.text().isEmpty());
+}
+
+}  // namespace
+}  // namespace holdem::ui
