@@ -3,6 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPixmap>
 #include <cstdlib>
 
 #include "table/card.h"
@@ -10,6 +12,8 @@
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
+#include "ui/table_fit.h"
+#include "ui/table_margins.h"
 #include "ui/table_picture.h"
 
 namespace holdem {
@@ -135,6 +139,42 @@ BENCHMARK(BM_FirstTile)
     ->ArgsProduct({{100, 200},
                    {ui::images::Casino, ui::images::Bricks, ui::images::Navy, ui::images::Wood}})
     ->Unit(benchmark::kMillisecond);
+
+// A whole repaint of a full-screen 3840 x 2160 table: the picture redrawn at its real size
+// (scale 2160 / 466 at ratio 1) and copied into a screen-sized frame with the tile at the sides.
+void BM_FullScreen4K(benchmark::State& state) {
+  const ui::TableFit fit = ui::fitTable(QSize(3840, 2160), 1.0);
+  ui::TablePicture picture(fit.pictureRatio());
+  const TableState ts = showdownTable(ui::images::Casino);
+  picture.redraw(ts);
+  QImage screen(3840, 2160, QImage::Format_RGB32);
+  for (auto _ : state) {
+    picture.redraw(ts);
+    QPainter painter(&screen);
+    const QImage& tile = picture.pictures().tile(ui::images::Casino, fit.pictureRatio());
+    const QPixmap pixmap = QPixmap::fromImage(tile);
+    for (const QRect& margin :
+         ui::tableMargins(screen.rect(), QRect(fit.deviceOrigin, fit.deviceSize)))
+      painter.drawTiledPixmap(margin, pixmap);
+    painter.drawImage(QRect(fit.deviceOrigin, fit.deviceSize), picture.image(),
+                      picture.image().rect());
+    painter.end();
+    benchmark::DoNotOptimize(screen.constBits());
+  }
+}
+BENCHMARK(BM_FullScreen4K)->Unit(benchmark::kMillisecond);
+
+void BM_Redraw4KOnly(benchmark::State& state) {
+  const ui::TableFit fit = ui::fitTable(QSize(3840, 2160), 1.0);
+  ui::TablePicture picture(fit.pictureRatio());
+  const TableState ts = showdownTable(ui::images::Casino);
+  picture.redraw(ts);
+  for (auto _ : state) {
+    picture.redraw(ts);
+    benchmark::DoNotOptimize(picture.image().constBits());
+  }
+}
+BENCHMARK(BM_Redraw4KOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace holdem

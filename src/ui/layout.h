@@ -114,7 +114,7 @@ struct Box {
 };
 constexpr Box kOptionsPanel{184, 32, 441, 361};
 
-enum class ControlKind { SubPanel, Strip, Label, Edit, Button, RadioGroup, UpDown };
+enum class ControlKind { SubPanel, Strip, Label, Edit, Button, RadioGroup, UpDown, CheckBox };
 
 // A control of the options panel; parent "optionsPanel" is the panel itself.
 struct ControlRow {
@@ -128,7 +128,7 @@ struct ControlRow {
 
 // clang-format off
 //   name                 kind                     parent           left, top, w, h       text              accessible name
-constexpr std::array<ControlRow, 28> kOptionControls{{
+constexpr std::array<ControlRow, 29> kOptionControls{{
     {"cashBox",            ControlKind::SubPanel,   "optionsPanel",  {16, 16, 273, 105},   "",               "Cash"},
     {"initialCashCaption", ControlKind::Label,      "cashBox",       {24, 16, 0, 0},       "Initial cash",   "Initial cash"},
     {"initialCashEdit",    ControlKind::Edit,       "cashBox",       {112, 16, 73, 21},    "1200",           "Initial cash"},
@@ -157,6 +157,7 @@ constexpr std::array<ControlRow, 28> kOptionControls{{
     {"backgroundCaption",  ControlKind::Label,      "backgroundBox", {40, 16, 0, 0},       "Background",     "Background"},
     {"backgroundList",     ControlKind::RadioGroup, "backgroundBox", {24, 40, 89, 113},    "",               "Background"},
     {"closeOptions",       ControlKind::Button,     "optionsPanel",  {176, 312, 89, 33},   "Close",          "Close options"},
+    {"keepMatchCheck",     ControlKind::CheckBox,   "optionsPanel",  {16, 320, 153, 17},   "Keep the match", "Keep the match between runs"},
 }};
 // clang-format on
 

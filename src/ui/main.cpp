@@ -67,8 +67,7 @@ int runWindow(int argc, char** argv) {
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
   }
-  window->centreOnScreen();
-  window->show();
+  window->showAsLastTime();
   app.exec();
   return 0;
 }

@@ -19,6 +19,8 @@
 #include "present/options_shown.h"
 #include "present/table_texts.h"
 #include "ui/fonts.h"
+#include "ui/game_sounds.h"
+#include "ui/kept_match.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_text.h"
@@ -79,24 +81,22 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   setWindowTitle(kTitle);
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(tableFont(FontKind::Normal));
   table_ = new TableView(ts_, this);
   table_->setObjectName("table");
   table_->setAccessibleName("Table");
-  setCentralWidget(table_);
   buildMenu();
   buildLabels();
   buildButtons();
   options_ = new OptionsPanel(table_);
   options_->hide();
   connectOptions();
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
+  buildExtras();
 
   // The game's start-up, then the widgets show what it has set.
-  desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
-  startUp(ts_, *desktop_, *settings_);
-  showOptionsOfStartUp();
+  startUpWithKeptMatch();
   syncDisplay();
 }
 
@@ -106,12 +106,14 @@ void MainWindow::buildMenu() {
   QMenuBar* bar = menuBar();
   QAction* newGame = bar->addAction("New game");
   newGame->setObjectName("newGameAction");
+  newGame->setShortcut(QKeySequence::New);
   connect(newGame, &QAction::triggered, this, &MainWindow::startNewMatch);
   QAction* options = bar->addAction("Options");
   options->setObjectName("optionsAction");
   connect(options, &QAction::triggered, this, &MainWindow::toggleOptionsPanel);
   QAction* about = bar->addAction("About");
   about->setObjectName("aboutAction");
+  about->setShortcut(QKeySequence::HelpContents);
   connect(about, &QAction::triggered, this, &MainWindow::showRules);
 }
 
@@ -255,10 +257,12 @@ void MainWindow::syncDisplay() {
     }
   }
   options_->setBetTexts(texts.smallBet, texts.bigBet);
+  syncExtras();
 }
 
 void MainWindow::centreOnScreen() {
-  layout()->activate();  // the window takes its fixed size before it is placed
+  layout()->activate();
+  resize(minimumSizeHint());  // the smallest size, before the window is placed
   if (const QScreen* shown = screen())
     move(shown->availableGeometry().center() - frameGeometry().center() + pos());
 }

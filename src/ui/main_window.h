@@ -18,7 +18,11 @@ class QPushButton;
 
 namespace holdem::ui {
 
+class GameSounds;
+class InfoLine;
+class KeptMatchRecorder;
 class OptionsPanel;
+class SoundEffects;
 class QtDesktop;
 class RulesBox;
 class TableView;
@@ -48,6 +52,9 @@ public:
   void dispatch(const std::function<void()>& handler);
 
   void centreOnScreen();
+  // Shows the window where it was last time (centred at its smallest size the first time), full
+  // screen when it was left full screen.
+  void showAsLastTime();
 
   // Tells listener every event of the game from now on.
   void addGameListener(GameListener& listener);
@@ -55,6 +62,16 @@ public:
   const Preferences& preferences() const { return preferences_; }
   // Writes the preferences to their file, when the window has one.
   void savePreferences();
+
+  InfoLine& infoLine() const { return *infoLine_; }
+  GameSounds& sounds() const { return *sounds_; }
+
+  // The View menu's commands.
+  void toggleFullScreen();
+  void setSoundOn(bool on);
+  void setVolume(int percent);
+  // The options panel's "Keep the match" box.
+  void setKeepMatch(bool on);
 
   void toggleOptionsPanel();  // the menu command "Options"
   void showRules();           // the menu command "About": the rules box, modally
@@ -66,8 +83,18 @@ public:
   void fold();
   void startNewMatch();
 
+protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
 private:
   void buildMenu();
+  void buildMoreMenus();  // the Game and View menus, after the three commands
+  void buildExtras();     // the info line, the sound and the kept match
+  void startUpWithKeptMatch();
+  void saveKeptMatch();
+  void syncExtras();
   void buildLabels();
   void buildButtons();
   void connectOptions();
@@ -85,6 +112,10 @@ private:
   std::array<QPushButton*, kButtons.size()> buttons_{};
   std::unique_ptr<QtDesktop> desktop_;
   RulesBox* rules_ = nullptr;
+  InfoLine* infoLine_ = nullptr;
+  SoundEffects* speakers_ = nullptr;
+  std::unique_ptr<GameSounds> sounds_;
+  std::unique_ptr<KeptMatchRecorder> keptMatch_;
 };
 
 // The program's start: the main window, or nullptr after the start-up's settings error has been

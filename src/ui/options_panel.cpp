@@ -1,5 +1,6 @@
 #include "ui/options_panel.h"
 
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,9 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
       case ControlKind::UpDown:
         widget = new UpDown(kLimitStepMin, kLimitStepMax, parentWidget);
         break;
+      case ControlKind::CheckBox:
+        widget = new QCheckBox(qtText(row.text), parentWidget);
+        break;
     }
     widget->setObjectName(qtText(row.name));
     widget->setAccessibleName(qtText(row.accessible));
@@ -109,6 +113,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
   backgrounds_ = control<RadioGroup>(made, "backgroundList");
   cardBacks_ = control<RadioGroup>(made, "cardBackList");
   limitArrows_ = control<UpDown>(made, "limitArrows");
+  keepMatch_ = control<QCheckBox>(made, "keepMatchCheck");
   smallBet_ = control<QLabel>(made, "smallBetAmount");
   bigBet_ = control<QLabel>(made, "bigBetAmount");
   limitArrows_->downArrow()->setAccessibleName("Lower betting limit");

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +27,7 @@ public:
   RadioGroup* backgroundList() const { return backgrounds_; }
   RadioGroup* cardBackList() const { return cardBacks_; }
   UpDown* limitArrows() const { return limitArrows_; }
+  QCheckBox* keepMatchCheck() const { return keepMatch_; }
 
   // The small and big bet of the betting limit.
   void setBetTexts(const std::string& smallBet, const std::string& bigBet);
@@ -47,6 +49,7 @@ private:
   RadioGroup* backgrounds_ = nullptr;
   RadioGroup* cardBacks_ = nullptr;
   UpDown* limitArrows_ = nullptr;
+  QCheckBox* keepMatch_ = nullptr;
   QLabel* smallBet_ = nullptr;
   QLabel* bigBet_ = nullptr;
 };

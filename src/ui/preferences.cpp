@@ -5,6 +5,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <algorithm>
+#include <optional>
+
+#include "ui/layout.h"
 
 namespace holdem::ui {
 namespace {
@@ -18,6 +21,14 @@ constexpr char kShowLog[] = "view/log";
 constexpr char kRecordHistory[] = "history/record";
 constexpr char kRules[] = "rules/set";
 constexpr char kKeepMatch[] = "match/keep";
+constexpr char kKeptSaved[] = "match/saved";
+constexpr char kKeptInitial[] = "match/initialCash";
+constexpr char kKeptMargin[] = "match/untilMargin";
+constexpr char kKeptLevel[] = "match/aiLevel";
+constexpr char kKeptLimit[] = "match/limitStep";
+constexpr int kHighestLevelItem = static_cast<int>(kLevelItemNames.size()) - 1;
+
+QString keptCashKey(int seat) { return QString("match/cash%1").arg(seat); }
 
 constexpr char kClassic[] = "classic";
 constexpr char kStandard[] = "standard";
@@ -34,6 +45,37 @@ int readInteger(const QSettings& file, const char* key, int lowest, int highest,
   bool ok = false;
   const int value = file.value(key).toString().trimmed().toInt(&ok);
   return ok ? std::clamp(value, lowest, highest) : fallback;
+}
+
+std::optional<std::int32_t> readWhole(const QSettings& file, const QString& key) {
+  bool ok = false;
+  const int value = file.value(key).toString().trimmed().toInt(&ok);
+  if (!ok) return std::nullopt;
+  return value;
+}
+
+// The kept match, whole or not at all: one value missing or garbled keeps nothing.
+KeptMatch readKeptMatch(const QSettings& file) {
+  KeptMatch kept;
+  if (!readFlag(file, kKeptSaved, false)) return {};
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    const auto cash = readWhole(file, keptCashKey(seat));
+    if (!cash) return {};
+    kept.cash[static_cast<std::size_t>(seat)] = *cash;
+  }
+  const auto initial = readWhole(file, kKeptInitial);
+  const auto margin = readWhole(file, kKeptMargin);
+  const auto level = readWhole(file, kKeptLevel);
+  const auto limit = readWhole(file, kKeptLimit);
+  if (!initial || !margin || !level || !limit) return {};
+  if (*level < 0 || *level > kHighestLevelItem) return {};
+  if (*limit < kLimitStepMin || *limit > kLimitStepMax) return {};
+  kept.initialCash = *initial;
+  kept.untilMargin = *margin;
+  kept.aiLevelItem = *level;
+  kept.limitStep = *limit;
+  kept.saved = true;
+  return kept;
 }
 
 }  // namespace
@@ -60,6 +102,7 @@ Preferences readPreferences(const QString& path) {
   const QString rules = file.value(kRules).toString().trimmed().toLower();
   if (rules == kStandard) p.rules = RuleSetChoice::Standard;
   p.keepMatch = readFlag(file, kKeepMatch, p.keepMatch);
+  p.keptMatch = readKeptMatch(file);
   return p;
 }
 
@@ -76,6 +119,14 @@ bool writePreferences(const QString& path, const Preferences& p) {
   file.setValue(kRecordHistory, p.recordHistory);
   file.setValue(kRules, p.rules == RuleSetChoice::Standard ? kStandard : kClassic);
   file.setValue(kKeepMatch, p.keepMatch);
+  const KeptMatch& kept = p.keptMatch;
+  file.setValue(kKeptSaved, kept.saved);
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    file.setValue(keptCashKey(seat), kept.cash[static_cast<std::size_t>(seat)]);
+  file.setValue(kKeptInitial, kept.initialCash);
+  file.setValue(kKeptMargin, kept.untilMargin);
+  file.setValue(kKeptLevel, kept.aiLevelItem);
+  file.setValue(kKeptLimit, kept.limitStep);
   file.sync();
   return file.status() == QSettings::NoError;
 }

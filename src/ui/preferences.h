@@ -4,10 +4,26 @@
 // file, preferences.conf (INI), so that holdem.ini keeps exactly its twelve keys.
 #include <QByteArray>
 #include <QString>
+#include <array>
+#include <cstdint>
+
+#include "table/seats.h"
 
 namespace holdem::ui {
 
 enum class RuleSetChoice { Classic, Standard };
+
+// The match as it stood after its last finished hand: what a start with keepMatch on takes.
+struct KeptMatch {
+  bool saved = false;  // false: nothing kept yet
+  std::array<std::int32_t, kSeatCount> cash{};
+  std::int32_t initialCash = 0;
+  std::int32_t untilMargin = 0;
+  int aiLevelItem = 0;  // the options panel's AI level item, 0 to 3
+  int limitStep = 1;    // the betting limit step, 1 to 5
+
+  friend bool operator==(const KeptMatch&, const KeptMatch&) = default;
+};
 
 struct Preferences {
   // The window.
@@ -25,6 +41,7 @@ struct Preferences {
   RuleSetChoice rules = RuleSetChoice::Classic;
   // The match kept between runs; off: every start is a new match, as holdem.ini gives it.
   bool keepMatch = false;
+  KeptMatch keptMatch;
 
   friend bool operator==(const Preferences&, const Preferences&) = default;
 };

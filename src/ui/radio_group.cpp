@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <cmath>
+
+#include "ui/scaled_style.h"
 
 namespace holdem::ui {
 namespace {
@@ -48,10 +51,15 @@ void RadioGroup::resizeEvent(QResizeEvent* event) {
   QGroupBox::resizeEvent(event);
   const QList<QAbstractButton*> all = buttons_->buttons();
   if (all.isEmpty()) return;
-  const int band = (height() - 2 * kFrameInset) / int(all.size());
+  // On a scaled table the insets grow with the table.
+  const auto* scaled = qobject_cast<const ScaledStyle*>(style());
+  const qreal scale = scaled ? scaled->scale() : 1.0;
+  const int left = static_cast<int>(std::lround(kItemLeft * scale));
+  const int inset = static_cast<int>(std::lround(kFrameInset * scale));
+  const int band = (height() - 2 * inset) / int(all.size());
   for (int i = 0; i < all.size(); ++i) {
     QAbstractButton* button = buttons_->button(i);
-    button->setGeometry(kItemLeft, kFrameInset + i * band, width() - kItemLeft - kFrameInset, band);
+    button->setGeometry(left, inset + i * band, width() - left - inset, band);
   }
 }
 

@@ -26,6 +26,8 @@ void UpDown::step(int delta) {
   emit positionChanged(position_);
 }
 
+void UpDown::setPosition(int position) { position_ = std::clamp(position, minimum_, maximum_); }
+
 void UpDown::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   const int half = width() / 2;

@@ -13,6 +13,8 @@ public:
   UpDown(int minimum, int maximum, QWidget* parent = nullptr);
 
   int position() const { return position_; }
+  // Sets the position (clamped to the range) without announcing it.
+  void setPosition(int position);
   QToolButton* downArrow() const { return down_; }  // the left arrow, decreasing
   QToolButton* upArrow() const { return up_; }      // the right arrow, increasing
 

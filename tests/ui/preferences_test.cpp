@@ -62,8 +62,30 @@ TEST(Preferences, WhatIsWrittenReadsBack) {
   p.recordHistory = false;
   p.rules = RuleSetChoice::Standard;
   p.keepMatch = true;
+  p.keptMatch = {true, {1210, -40, 1195, 3000, 0, 1200, 1188, 2147483647}, 1500, 700, 3, 5};
   ASSERT_TRUE(writePreferences(path, p));
   EXPECT_EQ(readPreferences(path), p);
+}
+
+TEST(Preferences, AKeptMatchWithAValueMissingOrOutOfRangeKeepsNothing) {
+  const char* kFiles[] = {
+      "[match]\nsaved=true\ncash0=5\n",  // the other values missing
+      "[match]\nsaved=true\ncash0=1\ncash1=1\ncash2=1\ncash3=1\ncash4=1\ncash5=1\ncash6=1\n"
+      "cash7=x\ninitialCash=1\nuntilMargin=1\naiLevel=0\nlimitStep=1\n",
+      "[match]\nsaved=true\ncash0=1\ncash1=1\ncash2=1\ncash3=1\ncash4=1\ncash5=1\ncash6=1\n"
+      "cash7=1\ninitialCash=1\nuntilMargin=1\naiLevel=4\nlimitStep=1\n",
+      "[match]\nsaved=true\ncash0=1\ncash1=1\ncash2=1\ncash3=1\ncash4=1\ncash5=1\ncash6=1\n"
+      "cash7=1\ninitialCash=1\nuntilMargin=1\naiLevel=0\nlimitStep=6\n",
+  };
+  for (const char* text : kFiles) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.conf");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    file.close();
+    EXPECT_EQ(readPreferences(path).keptMatch, KeptMatch{}) << text;
+  }
 }
 
 TEST(Preferences, AFileThatCannotBeWrittenIsReportedAndReadsAsDefaults) {

@@ -50,14 +50,16 @@ TEST_F(WindowTest, StartShowsTheFirstHandReadyForTheUser) {
   EXPECT_NE(settingsFile().find("initial=1200"), std::string::npos);
 }
 
-TEST_F(WindowTest, WindowIsFixedWithTheTableAreaBelowThreeMenuCommands) {
+TEST_F(WindowTest, WindowStartsAtItsSmallestSizeWithThreeMenuCommandsFirst) {
   EXPECT_EQ(window().windowTitle(), "Texas hold'em");
   EXPECT_EQ(window().table().size(), QSize(kTableWidth, kTableHeight));
-  EXPECT_EQ(window().minimumSize(), window().maximumSize());
-  EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(window().size(), window().minimumSizeHint()) << "today's size is the smallest";
+  EXPECT_TRUE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window().windowFlags() & Qt::WindowMinimizeButtonHint);
   QStringList captions;
-  for (QAction* action : window().menuBar()->actions()) {
+  const QList<QAction*> actions = window().menuBar()->actions();
+  ASSERT_GE(actions.size(), 3);
+  for (QAction* action : actions.mid(0, 3)) {
     captions << action->text();
     EXPECT_EQ(action->menu(), nullptr) << "no drop-down under " << action->text().toStdString();
   }

@@ -1,0 +1,84 @@
+#include "ui/kept_match.h"
+
+#include <optional>
+#include <string_view>
+
+#include "table/table_state.h"
+
+namespace holdem::ui {
+namespace {
+
+// The holdem.ini keys whose values a kept match replaces at start-up, and where they come from.
+struct KeptKey {
+  std::string_view section, key;
+  int seat;                        // a seat's cash, or kNotASeat
+  std::int32_t KeptMatch::*field;  // else this value
+};
+constexpr int kNotASeat = -1;
+
+// clang-format off
+//   section  key        seat         field
+constexpr std::array<KeptKey, 10> kKeptKeys{{
+    {"Cash",  "player",  You,         nullptr},
+    {"Cash",  "freak",   Freak,       nullptr},
+    {"Cash",  "geek",    Geek,        nullptr},
+    {"Cash",  "master",  Master,      nullptr},
+    {"Cash",  "champ",   Champ,       nullptr},
+    {"Cash",  "pinhead", Pinhead,     nullptr},
+    {"Cash",  "expert",  Expert,      nullptr},
+    {"Cash",  "robot",   Robot,       nullptr},
+    {"Cash",  "initial", kNotASeat,   &KeptMatch::initialCash},
+    {"Cash",  "until",   kNotASeat,   &KeptMatch::untilMargin},
+}};
+// clang-format on
+
+std::optional<std::int32_t> keptValue(const KeptMatch& kept, const SettingKey& key) {
+  for (const KeptKey& row : kKeptKeys) {
+    if (row.section != key.section || row.key != key.key) continue;
+    return row.seat == kNotASeat ? kept.*row.field : kept.cash[static_cast<std::size_t>(row.seat)];
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void KeptMatchRecorder::onGameEvent(const GameEvent& event, const TableState& ts) {
+  switch (event.kind) {
+    case EventKind::HandStarted:  // the cash before the blinds
+      atHandStart_ = ts.cash;
+      inHand_ = true;
+      break;
+    case EventKind::Adjust:  // cash set outside play stands even if the hand is void
+      atHandStart_[static_cast<std::size_t>(event.seat)] = event.amount;
+      break;
+    case EventKind::HandEnded:
+      inHand_ = false;
+      if (handEnded_) handEnded_();
+      break;
+    default:
+      break;
+  }
+}
+
+std::array<std::int32_t, kSeatCount> KeptMatchRecorder::cashToKeep(const TableState& ts) const {
+  return inHand_ ? atHandStart_ : ts.cash;
+}
+
+std::int32_t KeptMatchStore::readInteger(std::string_view section, std::string_view key,
+                                         std::int32_t fallback) {
+  return file_.readInteger(section, key, fallback);
+}
+
+void KeptMatchStore::writeInteger(std::string_view section, std::string_view key,
+                                  std::int32_t value) {
+  file_.writeInteger(section, key, value);
+}
+
+void KeptMatchStore::loadAndWriteBack(std::span<const SettingKey> keys,
+                                      std::span<std::int32_t> values) {
+  file_.loadAndWriteBack(keys, values);  // the file is read and written back as ever
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (const auto kept = keptValue(kept_, keys[i])) values[i] = *kept;
+}
+
+}  // namespace holdem::ui
