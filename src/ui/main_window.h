@@ -20,6 +20,7 @@ namespace holdem::ui {
 
 class GameSounds;
 class InfoLine;
+class OddsWorker;
 class KeptMatchRecorder;
 class OptionsPanel;
 class SoundEffects;
@@ -70,6 +71,7 @@ public:
   void toggleFullScreen();
   void setSoundOn(bool on);
   void setVolume(int percent);
+  void setOddsShown(bool on);
   // The options panel's "Keep the match" box.
   void setKeepMatch(bool on);
 
@@ -116,6 +118,7 @@ private:
   SoundEffects* speakers_ = nullptr;
   std::unique_ptr<GameSounds> sounds_;
   std::unique_ptr<KeptMatchRecorder> keptMatch_;
+  OddsWorker* odds_ = nullptr;
 };
 
 // The program's start: the main window, or nullptr after the start-up's settings error has been

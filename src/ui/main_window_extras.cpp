@@ -19,6 +19,7 @@
 #include "ui/kept_match.h"
 #include "ui/main_window.h"
 #include "ui/match_over.h"
+#include "ui/odds_worker.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_text.h"
@@ -47,6 +48,11 @@ void MainWindow::buildExtras() {
   setCentralWidget(centre);
   table_->adoptControls();
   connect(table_, &TableView::scaleChanged, infoLine_, &InfoLine::setScale);
+
+  // The odds line works out the chances off the window's thread, only while it is shown.
+  odds_ = new OddsWorker(this);
+  connect(odds_, &OddsWorker::textChanged, infoLine_,
+          [this](const QString& text) { infoLine_->setPart(InfoPart::Odds, text); });
 
   // The sound listens to the game; the sounds are made after the first paint.
   speakers_ = new SoundEffects(this);
@@ -81,6 +87,11 @@ void MainWindow::buildMoreMenus() {
       view->addAction("Full screen", QKeySequence::FullScreen, this, &MainWindow::toggleFullScreen);
   fullScreen->setObjectName("fullScreenAction");
   fullScreen->setCheckable(true);
+  QAction* odds = view->addAction("Odds");
+  odds->setObjectName("oddsAction");
+  odds->setCheckable(true);
+  odds->setChecked(preferences_.showOdds);
+  connect(odds, &QAction::toggled, this, &MainWindow::setOddsShown);
   view->addSeparator();
   QAction* sound = view->addAction("Sound");
   sound->setObjectName("soundAction");
@@ -139,6 +150,7 @@ void MainWindow::setKeepMatch(bool on) {
 
 void MainWindow::syncExtras() {
   infoLine_->setPart(InfoPart::Match, matchIsOver(ts_) ? QString(kMatchOverText) : QString());
+  if (preferences_.showOdds) odds_->show(ts_);
 
   // The tooltips of Check/Call and Raise say what the click pays; the captions stay as they are.
   const BetAmounts amounts = userBetAmounts(ts_);
@@ -153,6 +165,15 @@ void MainWindow::syncExtras() {
     checkOrCall->setToolTip(QString("Call %1").arg(amounts.checkOrCall) + callKeys);
   raise->setToolTip(ts_.actions.raise ? QString("Raise %1 (R)").arg(amounts.raise)
                                       : QString("Raise (R)"));
+}
+
+void MainWindow::setOddsShown(bool on) {
+  preferences_.showOdds = on;
+  savePreferences();
+  if (on)
+    odds_->show(ts_);
+  else
+    odds_->clear();
 }
 
 void MainWindow::toggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }

@@ -68,6 +68,24 @@ TEST_F(WindowTest, TheInfoLineSaysHowToGoOnOnceTheMatchIsOver) {
   EXPECT_TRUE(window().infoLine().isHidden());
 }
 
+TEST_F(WindowTest, TheOddsLineShowsTheUsersChancesWhileOnAndNothingOnceOff) {
+  EXPECT_TRUE(window().infoLine().isHidden()) << "off by default";
+  menu("oddsAction")->trigger();
+  EXPECT_TRUE(window().preferences().showOdds);
+  // The first hand: seven opponents in, the big blind's 2 to call.
+  QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
+  const QString line = window().infoLine().part(InfoPart::Odds);
+  EXPECT_TRUE(line.contains("against 7 \u00b7 pot 3, 2 to call")) << line.toStdString();
+  EXPECT_FALSE(window().infoLine().isHidden());
+  click("foldButton");
+  EXPECT_TRUE(window().infoLine().part(InfoPart::Odds).isEmpty()) << "the user is out";
+  click("dealButton");
+  QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
+  menu("oddsAction")->trigger();
+  EXPECT_TRUE(window().infoLine().part(InfoPart::Odds).isEmpty());
+  EXPECT_TRUE(window().infoLine().isHidden());
+}
+
 // Two runs of the window on the same files: the first keeps its match, the second starts on it.
 class KeptMatchTest : public WindowTest {
 protected:
