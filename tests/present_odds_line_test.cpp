@@ -77,12 +77,12 @@ TEST(OddsLine, TextWithAndWithoutChances) {
   const auto spot = oddsSpot(ts);
   ASSERT_TRUE(spot);
   EXPECT_EQ(oddsLineText(*spot, nullptr),
-            "One pair Nines \u00b7 win \u2026 \u00b7 against 7 \u00b7 pot 24, 4 to call");
+            "One pair Nines | win ... | against 7 | pot 24, 4 to call");
   odds::EquityResult result;
   result.win = 0.6243;
   result.tie = 0.0109;
   EXPECT_EQ(oddsLineText(*spot, &result),
-            "One pair Nines \u00b7 win 62.4% \u00b7 tie 1.1% \u00b7 against 7 \u00b7 pot 24, 4 to "
+            "One pair Nines | win 62.4% | tie 1.1% | against 7 | pot 24, 4 to "
             "call");
 }
 

@@ -48,14 +48,14 @@ std::optional<OddsSpot> oddsSpot(const TableState& ts) {
 
 std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result) {
   std::string line = spot.handName.empty() ? std::string("Your hand") : spot.handName;
-  line += " \u00b7 ";
+  line += " | ";
   if (result) {
-    line += "win " + percent(result->win) + " \u00b7 tie " + percent(result->tie);
+    line += "win " + percent(result->win) + " | tie " + percent(result->tie);
   } else {
-    line += "win \u2026";
+    line += "win ...";
   }
-  line += " \u00b7 against " + std::to_string(spot.request.opponents);
-  line += " \u00b7 pot " + std::to_string(spot.pot);
+  line += " | against " + std::to_string(spot.request.opponents);
+  line += " | pot " + std::to_string(spot.pot);
   if (spot.toCall > 0) line += ", " + std::to_string(spot.toCall) + " to call";
   return line;
 }

@@ -28,8 +28,8 @@ struct OddsSpot {
 // The spot while the user is in a running hand with an opponent still in; none otherwise.
 std::optional<OddsSpot> oddsSpot(const TableState& ts);
 
-// "One pair Nines · win 62.4% · tie 1.1% · against 3 · pot 24, 4 to call"; without a result yet
-// the chances read "…".
+// "One pair Nines | win 62.4% | tie 1.1% | against 3 | pot 24, 4 to call"; without a result yet
+// the chances read "...".
 std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result);
 
 }  // namespace holdem

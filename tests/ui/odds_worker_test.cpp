@@ -28,10 +28,9 @@ TableState riverHand(const char* userHole, const char* board = "Ts Js Qs 2d 3c")
 TEST(OddsWorker, ShowsTheLineAtOnceAndTheChancesOnceKnown) {
   OddsWorker worker;
   worker.show(riverHand("As Ks"));  // a royal flush
-  EXPECT_EQ(worker.text().toStdString(),
-            "Straight flush \u00b7 win \u2026 \u00b7 against 1 \u00b7 pot 30");
-  QTRY_COMPARE(worker.text(), QString::fromUtf8("Straight flush \u00b7 win 100.0% \u00b7 tie 0.0% "
-                                                "\u00b7 against 1 \u00b7 pot 30"));
+  EXPECT_EQ(worker.text().toStdString(), "Straight flush | win ... | against 1 | pot 30");
+  QTRY_COMPARE(worker.text(), QString::fromUtf8("Straight flush | win 100.0% | tie 0.0% "
+                                                "| against 1 | pot 30"));
 }
 
 TEST(OddsWorker, TheSameSpotIsNotWorkedOutAgain) {

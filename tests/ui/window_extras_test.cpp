@@ -75,7 +75,7 @@ TEST_F(WindowTest, TheOddsLineShowsTheUsersChancesWhileOnAndNothingOnceOff) {
   // The first hand: seven opponents in, the big blind's 2 to call.
   QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
   const QString line = window().infoLine().part(InfoPart::Odds);
-  EXPECT_TRUE(line.contains("against 7 \u00b7 pot 3, 2 to call")) << line.toStdString();
+  EXPECT_TRUE(line.contains("against 7 | pot 3, 2 to call")) << line.toStdString();
   EXPECT_FALSE(window().infoLine().isHidden());
   click("foldButton");
   EXPECT_TRUE(window().infoLine().part(InfoPart::Odds).isEmpty()) << "the user is out";
