@@ -45,8 +45,11 @@ void offerUserTurn(StandardTable& st) {
   ts.actions.caption = owed(st, You) > 0 ? CheckOrCall::Call : CheckOrCall::Check;
 }
 
+// A bet or raise the cap does not allow is a call.
 void opponentActs(StandardTable& st, Desktop& desktop, int seat) {
-  switch (opponentChoice(st, seat)) {
+  Choice choice = (st.decide ? st.decide : opponentChoice)(st, seat);
+  if (choice == Choice::BetOrRaise && !mayBetOrRaise(st, seat)) choice = Choice::CheckOrCall;
+  switch (choice) {
     case Choice::Fold:
       return fold(st, desktop, seat);
     case Choice::CheckOrCall:

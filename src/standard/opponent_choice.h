@@ -12,8 +12,6 @@
 
 namespace holdem::standard {
 
-enum class Choice : std::uint8_t { Fold, CheckOrCall, BetOrRaise };
-
 // Sets table.toCall to what the seat adds for a call, then decides with the table's generator.
 Choice opponentChoice(StandardTable& st, int seat);
 

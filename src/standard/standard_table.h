@@ -27,8 +27,14 @@ enum class SeatAction : std::uint8_t {
   AllIn,  // a call, bet or raise that used up the seat's chips
 };
 
+enum class Choice : std::uint8_t { Fold, CheckOrCall, BetOrRaise };
+struct StandardTable;
+using Decider = Choice (*)(StandardTable& st, int seat);
+
 struct StandardTable {
   TableState table;
+  // Who decides for the opponents: opponentChoice, the classic routines; tests script it.
+  Decider decide = nullptr;
 
   std::array<std::int32_t, kSeatCount> roundBet{};  // chips put in during this betting round
   std::array<std::int32_t, kSeatCount> handBet{};   // chips put in during this hand
