@@ -25,6 +25,7 @@ public:
   RadioGroup* levelList() const { return levels_; }
   RadioGroup* backgroundList() const { return backgrounds_; }
   RadioGroup* cardBackList() const { return cardBacks_; }
+  RadioGroup* rulesList() const { return rules_; }
   UpDown* limitArrows() const { return limitArrows_; }
 
   // The small and big bet of the betting limit.
@@ -36,6 +37,7 @@ signals:
   void limitStepChanged(int step);
   void backgroundChosen(int item);
   void cardBackChosen(int item);
+  void rulesChosen(int item);  // 0 classic, 1 standard
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -46,6 +48,7 @@ private:
   RadioGroup* levels_ = nullptr;
   RadioGroup* backgrounds_ = nullptr;
   RadioGroup* cardBacks_ = nullptr;
+  RadioGroup* rules_ = nullptr;
   UpDown* limitArrows_ = nullptr;
   QLabel* smallBet_ = nullptr;
   QLabel* bigBet_ = nullptr;
