@@ -16,6 +16,7 @@
 
 #include "cli/session.h"
 #include "cli/simulate.h"
+#include "cli/standard_simulate.h"
 #include "odds/equity.h"
 #include "settings/ini_settings.h"
 #include "settings/integer_reader.h"
@@ -27,7 +28,7 @@ constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
-    "[--simulate N [--policy random|passive|aggressive]] "
+    "[--rules classic|standard] [--simulate N [--policy random|passive|aggressive]] "
     "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--version]";
 
 struct Options {
@@ -36,6 +37,7 @@ struct Options {
   std::string scriptPath;
   std::optional<std::int64_t> simulateDeals;
   holdem::cli::Policy policy = holdem::cli::Policy::Random;
+  bool standardRules = false;
   std::optional<std::string> oddsHole, oddsBoard;  // --odds and its options, checked at the end
   std::optional<std::int32_t> oddsOpponents, oddsSamples;
   std::optional<holdem::odds::EquityRequest> odds;
@@ -82,6 +84,9 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         o.policy = holdem::cli::Policy::Aggressive;
       else
         return std::nullopt;
+    } else if (arg == "--rules") {
+      if (value != "classic" && value != "standard") return std::nullopt;
+      o.standardRules = value == "standard";
     } else if (arg == "--odds") {
       o.oddsHole = value;
     } else if (arg == "--board") {
@@ -116,9 +121,12 @@ int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
   holdem::cli::Session session(store, o.seed.value_or(1));
+  session.standardRules = o.standardRules;
   if (!holdem::cli::startSession(session)) return kFailureExit;
   const auto summary =
-      holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
+      o.standardRules
+          ? holdem::cli::simulateStandard(session, *o.simulateDeals, o.policy, o.seed.value_or(1))
+          : holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
   if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
   return summary.violation.empty() ? 0 : kFailureExit;
 }
@@ -160,6 +168,7 @@ int run(int argc, char** argv) {
   holdem::IniSettings store(options->settingsPath.empty() ? holdem::defaultSettingsPath()
                                                           : options->settingsPath);
   holdem::cli::Session session(store, options->seed);
+  session.standardRules = options->standardRules;
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;
   if (!started) return 0;  // the settings could not be written: the program ends

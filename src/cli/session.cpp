@@ -4,12 +4,14 @@
 #include <functional>
 
 #include "cli/json.h"
+#include "cli/standard_session.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
+#include "standard/standard_game.h"
 #include "settings/integer_reader.h"
 
 namespace holdem::cli {
@@ -38,13 +40,6 @@ void appendField(std::string& out, std::string_view name) {
   out += "\":";
 }
 
-std::string ignoredLine(std::string_view cmd) {
-  std::string out = "{\"cmd\":";
-  appendJsonString(out, cmd);
-  out += ",\"ignored\":true}";
-  return out;
-}
-
 // The first word of a line and the rest after the first blank, kept verbatim.
 std::pair<std::string_view, std::string_view> splitCommand(std::string_view line) {
   const auto blank = line.find(' ');
@@ -70,11 +65,21 @@ std::string clickButton(Session& s, std::string_view cmd, std::string_view arg, 
 
 }  // namespace
 
+std::string ignoredLine(std::string_view cmd) {
+  std::string out = "{\"cmd\":";
+  appendJsonString(out, cmd);
+  out += ",\"ignored\":true}";
+  return out;
+}
+
 bool startSession(Session& s) {
   s.desktop.messages.clear();
   try {
-    startUp(s.ts, s.desktop, s.settings);
-    const OptionsShown shown = optionsAtStartUp(s.ts);
+    if (s.standardRules)
+      standard::startUp(s.standard, s.desktop, s.settings);
+    else
+      startUp(s.ts, s.desktop, s.settings);
+    const OptionsShown shown = optionsAtStartUp(table(s));
     s.controls.levelItem = shown.levelItem;
     s.controls.initialCashText = shown.initialCashText;
     s.controls.untilText = shown.untilText;
@@ -86,8 +91,12 @@ bool startSession(Session& s) {
 }
 
 std::string stateLine(const Session& s, std::string_view cmd) {
-  const TableState& ts = s.ts;
-  const TableTexts texts = tableTexts(ts);
+  if (s.standardRules) return standardStateLine(s, cmd);
+  return tableLine(s, s.ts, tableTexts(s.ts), cmd);
+}
+
+std::string tableLine(const Session& s, const TableState& ts, const TableTexts& texts,
+                      std::string_view cmd) {
   std::string out = "{\"cmd\":";
   appendJsonString(out, cmd);
   for (auto [name, value] :
@@ -168,7 +177,9 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
     return std::nullopt;
   s.desktop.messages.clear();
   const auto [cmd, arg] = splitCommand(line);
-  TableState& ts = s.ts;
+  if (s.standardRules)
+    if (auto out = runStandardCommand(s, cmd, arg)) return out;
+  TableState& ts = table(s);
   Controls& c = s.controls;
 
   if (cmd == "deal") {

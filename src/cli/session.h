@@ -10,6 +10,7 @@
 #include "cli/scripted_desktop.h"
 #include "errors.h"
 #include "settings/settings_store.h"
+#include "standard/standard_table.h"
 #include "table/table_state.h"
 
 namespace holdem::cli {
@@ -26,6 +27,8 @@ struct Session {
   Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock)
       : desktop(fixedClock), settings(store) {}
   TableState ts;
+  bool standardRules = false;  // --rules standard: the match is played on `standard`
+  standard::StandardTable standard;
   ScriptedDesktop desktop;
   SettingsStore& settings;
   Controls controls;
@@ -38,8 +41,14 @@ bool startSession(Session& s);
 // gives nothing.
 std::optional<std::string> runLine(Session& s, std::string_view line);
 
+// The table the match is played on under the rule set chosen.
+inline TableState& table(Session& s) { return s.standardRules ? s.standard.table : s.ts; }
+
 // The JSON line of the state as it stands, with the messages shown since the last command.
 std::string stateLine(const Session& s, std::string_view cmd);
+
+// The line of a command that changed nothing: a disabled button, an argument it does not take.
+std::string ignoredLine(std::string_view cmd);
 
 // Runs a handler as the window's dispatch does: a raised error becomes an "Error" message, and
 // debug builds check the state it leaves.
@@ -50,7 +59,7 @@ void dispatch(Session& s, Handler&& handler) {
   } catch (const HandlerError& e) {
     s.desktop.message(e.text(), "Error");
   }
-  assert(stateIsOk(s.ts));
+  assert(s.standardRules ? standard::standardStateIsOk(s.standard) : stateIsOk(s.ts));
 }
 
 }  // namespace holdem::cli

@@ -6,6 +6,7 @@
 
 #include "table/card.h"
 #include "table/random.h"
+#include "table/rule_set.h"
 #include "table/seats.h"
 #include "table/stage.h"
 
@@ -93,6 +94,10 @@ struct TableState {
   std::int32_t handsDealt = 0;
   std::int32_t userBetTotal = 0;
   Flag looseBettor = 0;
+
+  // What listeners need to tell the rule sets apart; the classic game leaves both at zero.
+  RuleSet rules = RuleSet::Classic;
+  std::int32_t button = 0;  // the standard rules' dealer button, a seat index
 };
 
 // A seat is active when it has not folded and has cash above 0.

@@ -128,7 +128,7 @@ struct ControlRow {
 
 // clang-format off
 //   name                 kind                     parent           left, top, w, h       text              accessible name
-constexpr std::array<ControlRow, 29> kOptionControls{{
+constexpr std::array<ControlRow, 31> kOptionControls{{
     {"cashBox",            ControlKind::SubPanel,   "optionsPanel",  {16, 16, 273, 105},   "",               "Cash"},
     {"initialCashCaption", ControlKind::Label,      "cashBox",       {24, 16, 0, 0},       "Initial cash",   "Initial cash"},
     {"initialCashEdit",    ControlKind::Edit,       "cashBox",       {112, 16, 73, 21},    "1200",           "Initial cash"},
@@ -158,6 +158,8 @@ constexpr std::array<ControlRow, 29> kOptionControls{{
     {"backgroundList",     ControlKind::RadioGroup, "backgroundBox", {24, 40, 89, 113},    "",               "Background"},
     {"closeOptions",       ControlKind::Button,     "optionsPanel",  {176, 312, 89, 33},   "Close",          "Close options"},
     {"keepMatchCheck",     ControlKind::CheckBox,   "optionsPanel",  {16, 320, 153, 17},   "Keep the match", "Keep the match between runs"},
+    {"rulesCaption",       ControlKind::Label,      "optionsPanel",  {280, 320, 0, 0},     "Rules:",         "Rules"},
+    {"rulesList",          ControlKind::RadioGroup, "optionsPanel",  {320, 300, 97, 55},   "",               "Rules, from the next New game"},
 }};
 // clang-format on
 
@@ -165,6 +167,7 @@ constexpr std::array<ControlRow, 29> kOptionControls{{
 constexpr std::array<std::string_view, 4> kLevelItemNames{"Amateur", "Expert", "Master", "Genius"};
 constexpr std::array<std::string_view, 4> kBackgroundItemNames{"Casino", "Bricks", "Navy", "Wood"};
 constexpr std::array<std::string_view, 2> kCardBackItemNames{"Egypt", "Palm tree"};
+constexpr std::array<std::string_view, 2> kRulesItemNames{"Classic", "Standard"};
 
 // The up-down's range: the betting-limit step.
 constexpr int kLimitStepMin = 1;

@@ -27,6 +27,8 @@
 #include "ui/radio_group.h"
 #include "ui/rules_box.h"
 #include "ui/seat_layout.h"
+#include "ui/standard_table.h"
+#include "standard/standard_game.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
 
@@ -96,7 +98,14 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   buildExtras();
 
   // The game's start-up, then the widgets show what it has set.
-  startUpWithKeptMatch();
+  overlay_ = std::make_unique<StandardOverlay>(table_);
+  standardRules_ = preferences_.rules == RuleSetChoice::Standard;
+  if (standardRules_) {
+    standard::startUp(standard_, *desktop_, *settings_);
+    showOptionsOfStartUp();
+  } else {
+    startUpWithKeptMatch();
+  }
   syncDisplay();
 }
 
@@ -162,24 +171,31 @@ void MainWindow::connectOptions() {
   OptionsPanel* o = options_;
   connect(o, &OptionsPanel::initialCashEntered, this, [this] {
     const std::string text = options_->initialCashEdit()->text().toStdString();
-    dispatch([&] { applyInitialCash(ts_, *desktop_, *settings_, text); });
+    dispatch([&] {
+      if (standardRules_)
+        standard::applyInitialCash(standard_, *desktop_, *settings_, text);
+      else
+        applyInitialCash(ts_, *desktop_, *settings_, text);
+    });
   });
   connect(o, &OptionsPanel::playUntilEntered, this, [this] {
     const std::string text = options_->playUntilEdit()->text().toStdString();
-    dispatch([&] { applyPlayUntil(ts_, *desktop_, *settings_, text); });
+    dispatch([&] { applyPlayUntil(tableInPlay(), *desktop_, *settings_, text); });
   });
   connect(o, &OptionsPanel::limitStepChanged, this,
-          [this](int step) { dispatch([&] { applyBettingLimit(ts_, step); }); });
+          [this](int step) { dispatch([&] { applyBettingLimit(tableInPlay(), step); }); });
   connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
-    dispatch([&] { applyBackground(ts_, *desktop_, *settings_, item); });
+    dispatch([&] { applyBackground(tableInPlay(), *desktop_, *settings_, item); });
   });
   connect(o, &OptionsPanel::cardBackChosen, this,
-          [this](int item) { dispatch([&] { applyCardBack(ts_, *desktop_, *settings_, item); }); });
+          [this](int item) { dispatch([&] { applyCardBack(tableInPlay(), *desktop_, *settings_, item); }); });
+  connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
 }
 
 // The options controls show the settings the start-up has loaded.
 void MainWindow::showOptionsOfStartUp() {
-  const OptionsShown shown = optionsAtStartUp(ts_);
+  const OptionsShown shown = optionsAtStartUp(tableInPlay());
+  options_->rulesList()->setItemIndex(standardRules_ ? 1 : 0);
   options_->cardBackList()->setItemIndex(shown.cardBackItem);
   options_->backgroundList()->setItemIndex(shown.backgroundItem);
   options_->initialCashEdit()->setText(qtText(shown.initialCashText));
@@ -195,30 +211,49 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     showMessage(this, error.text(), kErrorCaption);
   }
   syncDisplay();
-  assert(stateIsOk(ts_));
+  assert(standardRules_ ? standard::standardStateIsOk(standard_) : stateIsOk(ts_));
 }
 
 void MainWindow::dealNextHand() {
   const auto level = aiLevelOfItem(options_->levelList()->itemIndex());
-  dispatch([&] { holdem::dealNextHand(ts_, *desktop_, *settings_, level); });
+  dispatch([&] {
+    if (standardRules_)
+      standard::dealNextHand(standard_, *desktop_, *settings_, level);
+    else
+      holdem::dealNextHand(ts_, *desktop_, *settings_, level);
+  });
 }
 
 void MainWindow::checkOrCall() {
-  dispatch([&] { userCheckOrCall(ts_, *desktop_); });
+  dispatch([&] {
+    if (standardRules_)
+      standard::userCheckOrCall(standard_, *desktop_);
+    else
+      userCheckOrCall(ts_, *desktop_);
+  });
 }
 
 void MainWindow::raise() {
-  dispatch([&] { userRaise(ts_, *desktop_); });
+  dispatch([&] {
+    if (standardRules_)
+      standard::userBetOrRaise(standard_, *desktop_);
+    else
+      userRaise(ts_, *desktop_);
+  });
 }
 
 void MainWindow::fold() {
-  dispatch([&] { userFold(ts_, *desktop_); });
+  dispatch([&] {
+    if (standardRules_)
+      standard::userFold(standard_, *desktop_);
+    else
+      userFold(ts_, *desktop_);
+  });
 }
 
 void MainWindow::startNewMatch() {
-  dispatch([&] {
-    holdem::startNewMatch(ts_, *desktop_, options_->initialCashEdit()->text().toStdString());
-  });
+  const std::string text = options_->initialCashEdit()->text().toStdString();
+  dispatch([&] { startNewMatchUnderChosenRules(text); });
 }
 
 void MainWindow::showLabel(std::size_t i, const std::string& shown, bool yellow) {
@@ -236,7 +271,16 @@ void MainWindow::showLabel(std::size_t i, const std::string& shown, bool yellow)
 }
 
 void MainWindow::syncDisplay() {
-  const TableTexts texts = tableTexts(ts_);
+  const standard::StandardTexts standardTexts = standard::standardTexts(standard_);
+  if (standardRules_) {
+    // The picture draws what the standard table shows, all-in seats' cards included.
+    ts_ = standardPictureState(standard_);
+    table_->redraw(ts_);
+    overlay_->show(standardTexts);
+  } else {
+    overlay_->hide();
+  }
+  const TableTexts texts = standardRules_ ? standardTexts.table : tableTexts(ts_);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const SeatLayout& at = kSeatLayout[seat];
     showLabel(indexOf(kMainLabels, at.statusLabel), texts.status[seat], texts.yellow[seat]);
@@ -258,6 +302,46 @@ void MainWindow::syncDisplay() {
   }
   options_->setBetTexts(texts.smallBet, texts.bigBet);
   syncExtras();
+}
+
+// The rules chosen are kept in the preferences and take effect at the next New game.
+void MainWindow::chooseRules(int item) {
+  preferences_.rules = item == 1 ? RuleSetChoice::Standard : RuleSetChoice::Classic;
+  savePreferences();
+}
+
+// New game under the rules chosen; the other rule set's match is given up only once the question
+// is answered Yes and a hand has been dealt.
+void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashText) {
+  const bool wantStandard = preferences_.rules == RuleSetChoice::Standard;
+  if (wantStandard == standardRules_) {
+    if (standardRules_)
+      standard::startNewMatch(standard_, *desktop_, initialCashText);
+    else
+      holdem::startNewMatch(ts_, *desktop_, initialCashText);
+    return;
+  }
+  if (wantStandard) {
+    standard::StandardTable next;
+    next.table = ts_;
+    const Deck before = next.table.deck;
+    standard::startNewMatch(next, *desktop_, initialCashText);
+    if (next.table.deck == before) return;  // not confirmed, or the cash was not a number
+    standard_ = next;
+    standardRules_ = true;
+  } else {
+    TableState next = standardPictureState(standard_);
+    next.cash = standard_.table.cash;
+    next.rules = RuleSet::Classic;
+    next.button = 0;
+    const Deck before = next.deck;
+    holdem::startNewMatch(next, *desktop_, initialCashText);
+    if (next.deck == before) return;
+    ts_ = next;
+    standardRules_ = false;
+    buttons_[indexOf(kButtons, "raiseButton")]->setText(qtText(kButtons[2].caption));
+    table_->redraw(ts_);
+  }
 }
 
 void MainWindow::centreOnScreen() {

@@ -9,6 +9,7 @@
 
 #include "events.h"
 #include "settings/settings_store.h"
+#include "standard/standard_table.h"
 #include "table/table_state.h"
 #include "ui/layout.h"
 #include "ui/preferences.h"
@@ -26,6 +27,7 @@ class OptionsPanel;
 class SoundEffects;
 class QtDesktop;
 class RulesBox;
+class StandardOverlay;
 class TableView;
 
 // The files where the window keeps what it adds to the game; an empty path keeps nothing there
@@ -103,6 +105,10 @@ private:
   void showOptionsOfStartUp();
   void syncDisplay();
   void showLabel(std::size_t index, const std::string& text, bool yellow);
+  // The standard rule set: the table in play, the rules chosen, New game under them.
+  TableState& tableInPlay() { return standardRules_ ? standard_.table : ts_; }
+  void chooseRules(int item);
+  void startNewMatchUnderChosenRules(const std::string& initialCashText);
 
   TableState ts_;
   std::unique_ptr<SettingsStore> settings_;
@@ -119,6 +125,9 @@ private:
   std::unique_ptr<GameSounds> sounds_;
   std::unique_ptr<KeptMatchRecorder> keptMatch_;
   OddsWorker* odds_ = nullptr;
+  standard::StandardTable standard_;  // the match, while it is played under the standard rules
+  bool standardRules_ = false;
+  std::unique_ptr<StandardOverlay> overlay_;
 };
 
 // The program's start: the main window, or nullptr after the start-up's settings error has been

@@ -25,6 +25,7 @@
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/sound_effects.h"
+#include "ui/standard_table.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
 
@@ -149,8 +150,16 @@ void MainWindow::setKeepMatch(bool on) {
 }
 
 void MainWindow::syncExtras() {
-  infoLine_->setPart(InfoPart::Match, matchIsOver(ts_) ? QString(kMatchOverText) : QString());
-  if (preferences_.showOdds) odds_->show(ts_);
+  infoLine_->setPart(InfoPart::Match,
+                     matchIsOver(tableInPlay()) ? QString(kMatchOverText) : QString());
+  if (preferences_.showOdds)
+    odds_->show(standardRules_ ? standardOddsSpot(standard_) : oddsSpot(ts_));
+  // Under the standard rules the table itself shows what a call or raise pays.
+  if (standardRules_) {
+    findChild<QPushButton*>("checkCallButton")->setToolTip("Check, or call the bet (C or Space)");
+    findChild<QPushButton*>("raiseButton")->setToolTip("Bet or raise (R)");
+    return;
+  }
 
   // The tooltips of Check/Call and Raise say what the click pays; the captions stay as they are.
   const BetAmounts amounts = userBetAmounts(ts_);
@@ -171,7 +180,7 @@ void MainWindow::setOddsShown(bool on) {
   preferences_.showOdds = on;
   savePreferences();
   if (on)
-    odds_->show(ts_);
+    odds_->show(standardRules_ ? standardOddsSpot(standard_) : oddsSpot(ts_));
   else
     odds_->clear();
 }

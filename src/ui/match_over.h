@@ -14,10 +14,11 @@ inline bool someoneReachedTheTarget(const TableState& ts) {
   return false;
 }
 
-// The table as the end of a match leaves it: every action disabled.
+// The table as the end of a match leaves it: every action disabled, whether a seat reached the
+// target at a showdown or Deal found the user or every opponent without cash.
 inline bool matchIsOver(const TableState& ts) {
   const UserActions& a = ts.actions;
-  return !a.deal && !a.checkOrCall && !a.raise && !a.fold && someoneReachedTheTarget(ts);
+  return !a.deal && !a.checkOrCall && !a.raise && !a.fold;
 }
 
 }  // namespace holdem::ui

@@ -24,8 +24,9 @@ void OddsWorker::clear() {
   setText({});
 }
 
-void OddsWorker::show(const TableState& ts) {
-  std::optional<OddsSpot> spot = oddsSpot(ts);
+void OddsWorker::show(const TableState& ts) { show(oddsSpot(ts)); }
+
+void OddsWorker::show(const std::optional<OddsSpot>& spot) {
   if (spot == spot_) return;
   if (!spot) return clear();
   job_ = {};  // asks the old job to stop, and waits the few microseconds until it has

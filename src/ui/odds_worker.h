@@ -21,6 +21,8 @@ public:
   // The line for the state as it stands: at once with the chances still to come, then again
   // once they are known. Nothing is worked out again while the spot stays the same.
   void show(const TableState& ts);
+  // The same for a spot worked out elsewhere (none: no line).
+  void show(const std::optional<OddsSpot>& spot);
   // Stops any job and forgets the spot; the line is empty.
   void clear();
 

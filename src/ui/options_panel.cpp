@@ -42,6 +42,7 @@ std::span<const std::string_view> itemsOf(std::string_view list) {
   if (list == "levelList") return kLevelItemNames;
   if (list == "backgroundList") return kBackgroundItemNames;
   if (list == "cardBackList") return kCardBackItemNames;
+  if (list == "rulesList") return kRulesItemNames;
   throw std::logic_error("the options layout has an unknown list " + std::string(list));
 }
 
@@ -112,6 +113,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
   levels_ = control<RadioGroup>(made, "levelList");
   backgrounds_ = control<RadioGroup>(made, "backgroundList");
   cardBacks_ = control<RadioGroup>(made, "cardBackList");
+  rules_ = control<RadioGroup>(made, "rulesList");
   limitArrows_ = control<UpDown>(made, "limitArrows");
   keepMatch_ = control<QCheckBox>(made, "keepMatchCheck");
   smallBet_ = control<QLabel>(made, "smallBetAmount");
@@ -127,6 +129,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
   connect(limitArrows_, &UpDown::positionChanged, this, &OptionsPanel::limitStepChanged);
   connect(backgrounds_, &RadioGroup::itemSelected, this, &OptionsPanel::backgroundChosen);
   connect(cardBacks_, &RadioGroup::itemSelected, this, &OptionsPanel::cardBackChosen);
+  connect(rules_, &RadioGroup::itemSelected, this, &OptionsPanel::rulesChosen);
 
   // Escape closes the panel while it is shown; Space belongs to the focused control
   // here, not to the Check/Call key of the window.

@@ -26,6 +26,7 @@ public:
   RadioGroup* levelList() const { return levels_; }
   RadioGroup* backgroundList() const { return backgrounds_; }
   RadioGroup* cardBackList() const { return cardBacks_; }
+  RadioGroup* rulesList() const { return rules_; }
   UpDown* limitArrows() const { return limitArrows_; }
   QCheckBox* keepMatchCheck() const { return keepMatch_; }
 
@@ -38,6 +39,7 @@ signals:
   void limitStepChanged(int step);
   void backgroundChosen(int item);
   void cardBackChosen(int item);
+  void rulesChosen(int item);  // 0 classic, 1 standard
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,6 +50,7 @@ private:
   RadioGroup* levels_ = nullptr;
   RadioGroup* backgrounds_ = nullptr;
   RadioGroup* cardBacks_ = nullptr;
+  RadioGroup* rules_ = nullptr;
   UpDown* limitArrows_ = nullptr;
   QCheckBox* keepMatch_ = nullptr;
   QLabel* smallBet_ = nullptr;

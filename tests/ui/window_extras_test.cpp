@@ -86,6 +86,21 @@ TEST_F(WindowTest, TheOddsLineShowsTheUsersChancesWhileOnAndNothingOnceOff) {
   EXPECT_TRUE(window().infoLine().isHidden());
 }
 
+TEST_F(WindowTest, UnderTheStandardRulesTheOddsLineCountsTheSeatsStillInTheHand) {
+  window_.reset();
+  const QString preferences = dir_.filePath("standard.conf");
+  Preferences chosen;
+  chosen.rules = RuleSetChoice::Standard;
+  chosen.showOdds = true;
+  ASSERT_TRUE(writePreferences(preferences, chosen));
+  window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
+                                         WindowFiles{preferences, {}});
+  window_->show();
+  QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
+  const QString line = window().infoLine().part(InfoPart::Odds);
+  EXPECT_TRUE(line.contains("| against 7 | pot 3, 2 to call")) << line.toStdString();
+}
+
 // Two runs of the window on the same files: the first keeps its match, the second starts on it.
 class KeptMatchTest : public WindowTest {
 protected:

@@ -1,0 +1,47 @@
+// A whole standard hand against a whole classic hand, both with the passive user (Check/Call
+// until the hand is over) and with fresh cash before each deal, so that every Deal deals. The
+// standard hand is meant to cost at most twice the classic one: compare the two times.
+#include <benchmark/benchmark.h>
+
+#include "cli/scripted_desktop.h"
+#include "flow/deal.h"
+#include "flow/match.h"
+#include "flow/user_actions.h"
+#include "settings/memory_settings.h"
+#include "standard/standard_game.h"
+
+namespace holdem {
+namespace {
+
+constexpr std::int32_t kFreshCash = 1200;
+
+void BM_ClassicPassiveHand(benchmark::State& state) {
+  MemorySettings store;
+  cli::ScriptedDesktop desktop(1);
+  TableState ts;
+  startUp(ts, desktop, store);
+  for (auto _ : state) {
+    ts.cash.fill(kFreshCash);
+    dealNextHand(ts, desktop, store, aiLevelOfItem(0));
+    while (ts.actions.checkOrCall) userCheckOrCall(ts, desktop);
+    benchmark::DoNotOptimize(ts.cash);
+  }
+}
+BENCHMARK(BM_ClassicPassiveHand);
+
+void BM_StandardPassiveHand(benchmark::State& state) {
+  MemorySettings store;
+  cli::ScriptedDesktop desktop(1);
+  standard::StandardTable st;
+  standard::startUp(st, desktop, store);
+  for (auto _ : state) {
+    st.table.cash.fill(kFreshCash);
+    standard::dealNextHand(st, desktop, store, aiLevelOfItem(0));
+    while (st.table.actions.checkOrCall) standard::userCheckOrCall(st, desktop);
+    benchmark::DoNotOptimize(st.table.cash);
+  }
+}
+BENCHMARK(BM_StandardPassiveHand);
+
+}  // namespace
+}  // namespace holdem

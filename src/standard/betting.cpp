@@ -1,0 +1,145 @@
+#include "standard/betting.h"
+
+#include <algorithm>
+
+#include "flow/hand.h"
+#include "standard/hand_end.h"
+#include "standard/opponent_choice.h"
+
+namespace holdem::standard {
+
+namespace {
+
+bool anyoneOwes(const StandardTable& st) {
+  return std::any_of(st.owesAction.begin(), st.owesAction.end(), [](Flag f) { return f == 1; });
+}
+
+int nextToAct(const StandardTable& st, int after) {
+  return nextSeat(after, [&st](int s) { return st.owesAction[s] == 1; });
+}
+
+SeatAction actionOf(const StandardTable& st, int seat, SeatAction action) {
+  return st.table.cash[seat] == 0 ? SeatAction::AllIn : action;
+}
+
+// The bets of the round are in the pot: the next street is dealt and its round opened.
+void dealNextStreet(StandardTable& st, Desktop& desktop) {
+  TableState& ts = st.table;
+  st.roundBet.fill(0);
+  st.currentBet = 0;
+  st.bets = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (inPlay(st, seat)) st.action[seat] = SeatAction::None;
+  ts.stage = nextStage(ts.stage);
+  drawTable(ts, desktop);
+  reportStage(desktop, ts);
+  openRound(st);
+  st.toAct = nextToAct(st, st.button);
+}
+
+void offerUserTurn(StandardTable& st) {
+  TableState& ts = st.table;
+  ts.toCall = std::min(owed(st, You), ts.cash[You]);
+  offerHandActions(ts);
+  ts.actions.raise = mayBetOrRaise(st, You);
+  ts.actions.caption = owed(st, You) > 0 ? CheckOrCall::Call : CheckOrCall::Check;
+}
+
+// A bet or raise the cap does not allow is a call.
+void opponentActs(StandardTable& st, Desktop& desktop, int seat) {
+  Choice choice = (st.decide ? st.decide : opponentChoice)(st, seat);
+  if (choice == Choice::BetOrRaise && !mayBetOrRaise(st, seat)) choice = Choice::CheckOrCall;
+  switch (choice) {
+    case Choice::Fold:
+      return fold(st, desktop, seat);
+    case Choice::CheckOrCall:
+      return checkOrCall(st, desktop, seat);
+    case Choice::BetOrRaise:
+      return betOrRaise(st, desktop, seat);
+  }
+}
+
+}  // namespace
+
+std::int32_t putIn(StandardTable& st, int seat, std::int32_t amount) {
+  const std::int32_t paid = std::clamp(amount, 0, std::max(st.table.cash[seat], 0));
+  payFromSeat(st.table, seat, paid);
+  st.roundBet[seat] += paid;
+  st.handBet[seat] += paid;
+  return paid;
+}
+
+void openRound(StandardTable& st) {
+  const bool betting = seatsInPlay(st) >= 2;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    st.owesAction[seat] = inPlay(st, seat) && (betting || owed(st, seat) > 0) ? 1 : 0;
+    st.mayRaise[seat] = 1;
+  }
+}
+
+void checkOrCall(StandardTable& st, Desktop& desktop, int seat) {
+  const std::int32_t toMatch = owed(st, seat);
+  st.owesAction[seat] = 0;
+  st.mayRaise[seat] = 0;
+  if (toMatch == 0) {
+    st.action[seat] = SeatAction::Check;
+    report(desktop, st.table, EventKind::Check, seat);
+    return;
+  }
+  const std::int32_t paid = putIn(st, seat, toMatch);
+  st.action[seat] = actionOf(st, seat, SeatAction::Call);
+  report(desktop, st.table, EventKind::Call, seat, paid);
+}
+
+void betOrRaise(StandardTable& st, Desktop& desktop, int seat) {
+  const std::int32_t bet = betOfRound(st);
+  const bool opening = st.bets == 0;
+  const std::int32_t paid = putIn(st, seat, owed(st, seat) + bet);
+  const std::int32_t increase = st.roundBet[seat] - st.currentBet;
+  st.action[seat] = actionOf(st, seat, opening ? SeatAction::Bet : SeatAction::Raise);
+  st.owesAction[seat] = 0;
+  st.mayRaise[seat] = 0;
+  if (increase > 0) {
+    st.currentBet = st.roundBet[seat];
+    // An all-in of half a bet or more counts as a full raise and opens the raising again; a
+    // smaller one is only matched.
+    const bool full = 2 * std::int64_t{increase} >= bet;
+    if (full) ++st.bets;
+    for (int s = 0; s < kSeatCount; ++s) {
+      if (s == seat || !inPlay(st, s)) continue;
+      st.owesAction[s] = 1;
+      if (full) st.mayRaise[s] = 1;
+    }
+  }
+  report(desktop, st.table, EventKind::Raise, seat, paid);
+}
+
+void fold(StandardTable& st, Desktop& desktop, int seat) {
+  TableState& ts = st.table;
+  desktop.clearCardArea(ts, cardAreaOf(seat));
+  st.inHand[seat] = 0;
+  st.owesAction[seat] = 0;
+  st.action[seat] = SeatAction::Fold;
+  ts.folded[seat] = 1;
+  ++ts.outCount;
+  setStatus(ts, seat, seat == You ? Status::YouFold : Status::Folds);
+  report(desktop, ts, EventKind::Fold, seat);
+}
+
+void runBetting(StandardTable& st, Desktop& desktop) {
+  for (;;) {
+    if (seatsInHand(st) == 1) return winUncontested(st, desktop);
+    if (!anyoneOwes(st)) {
+      if (st.table.stage == Stage::River) return showdown(st, desktop);
+      dealNextStreet(st, desktop);
+      continue;
+    }
+    if (st.toAct == kNobody || st.owesAction[st.toAct] == 0) st.toAct = nextToAct(st, st.toAct);
+    if (st.toAct == You) return offerUserTurn(st);
+    const int seat = st.toAct;
+    opponentActs(st, desktop, seat);
+    st.toAct = nextToAct(st, seat);
+  }
+}
+
+}  // namespace holdem::standard

@@ -1,0 +1,16 @@
+#pragma once
+// The end of a standard hand: the showdown with its side pots, the pot of the last seat left,
+// and the end of the match.
+#include "desktop.h"
+#include "standard/standard_table.h"
+
+namespace holdem::standard {
+
+void showdown(StandardTable& st, Desktop& desktop);
+void winUncontested(StandardTable& st, Desktop& desktop);
+
+// A seat at the target wins the match; else the user without chips loses it and the user with
+// the only chips wins it. True when the match is over (nothing is offered then).
+bool endMatchIfOver(StandardTable& st, Desktop& desktop);
+
+}  // namespace holdem::standard

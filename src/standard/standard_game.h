@@ -1,0 +1,40 @@
+#pragma once
+// The handlers of the standard rule set: what the window's buttons and menu and the driver's
+// commands run when a match is played under the standard fixed-limit rules. The options that
+// work the same under both rule sets (play until, betting limit, background, card back) are the
+// classic handlers run on st.table.
+#include <optional>
+#include <string_view>
+
+#include "desktop.h"
+#include "flow/deal.h"
+#include "settings/settings_store.h"
+#include "standard/standard_table.h"
+
+namespace holdem::standard {
+
+// The start-up: the settings, the seed, the betting limit and the first hand, as the classic
+// start-up reads them. A failed settings write raises SettingsWriteError.
+void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings);
+
+// New game, with the initial cash as typed (ConversionError when it is not a whole number).
+void startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText);
+
+// Deal: the next hand, or the end of the match.
+void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
+                  std::optional<AiLevel> level);
+
+// Shuffles and deals, moves the button, posts the blinds and runs the betting to the user.
+void dealHand(StandardTable& st, Desktop& desktop);
+
+// The user's turn: Check/Call, Bet/Raise and Fold.
+void userCheckOrCall(StandardTable& st, Desktop& desktop);
+void userBetOrRaise(StandardTable& st, Desktop& desktop);
+void userFold(StandardTable& st, Desktop& desktop);
+
+// Enter beside the initial cash: between hands every seat's cash becomes the value at once, as in
+// the classic game; during a hand it does so when the next hand is dealt.
+void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,
+                      std::string_view text);
+
+}  // namespace holdem::standard

@@ -1,0 +1,42 @@
+#include "standard/standard_table.h"
+
+#include <numeric>
+
+namespace holdem::standard {
+
+int seatsInHand(const StandardTable& st) {
+  return std::accumulate(st.inHand.begin(), st.inHand.end(), 0);
+}
+
+int seatsInPlay(const StandardTable& st) {
+  int n = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) n += inPlay(st, seat);
+  return n;
+}
+
+std::int32_t betOfRound(const StandardTable& st) {
+  return betsBig(st.table.stage) ? st.table.bigBet : st.table.smallBet;
+}
+
+bool mayBetOrRaise(const StandardTable& st, int seat) {
+  if (st.bets >= kBetCap || st.mayRaise[seat] == 0) return false;
+  if (st.table.cash[seat] <= owed(st, seat)) return false;
+  for (int s = 0; s < kSeatCount; ++s)
+    if (s != seat && inPlay(st, s)) return true;
+  return false;
+}
+
+bool standardStateIsOk(const StandardTable& st) {
+  if (!stateIsOk(st.table)) return false;
+  std::int64_t putIn = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (st.table.cash[seat] < 0 || st.roundBet[seat] < 0 || st.roundBet[seat] > st.handBet[seat])
+      return false;
+    if (st.roundBet[seat] > st.currentBet) return false;
+    putIn += st.handBet[seat];
+  }
+  if (st.handRuns && putIn != st.table.pot) return false;
+  return st.bets >= 0 && st.bets <= kBetCap;
+}
+
+}  // namespace holdem::standard

@@ -1,0 +1,58 @@
+#include "flow/user_actions.h"
+
+#include "flow/hand.h"
+#include "standard/betting.h"
+#include "standard/standard_game.h"
+#include "table/money.h"
+
+namespace holdem::standard {
+
+namespace {
+
+// Only on the user's turn; the window and the driver offer the buttons only then.
+bool usersTurn(const StandardTable& st) { return st.handRuns && st.toAct == You; }
+
+// The opponents judge the user loose or tight by the chips the user puts in, as in the classic
+// game.
+void noteChips(StandardTable& st, std::int32_t before) {
+  st.table.toCall = subMoney(before, st.table.cash[You]);
+  noteUserBet(st.table);
+}
+
+void beforeUserAction(StandardTable& st) {
+  st.table.potPaid = 0;
+  setAllHighlights(st.table, false);
+  offerDealOnly(st.table);
+}
+
+}  // namespace
+
+void userCheckOrCall(StandardTable& st, Desktop& desktop) {
+  if (!usersTurn(st)) return;
+  beforeUserAction(st);
+  const std::int32_t before = st.table.cash[You];
+  checkOrCall(st, desktop, You);
+  noteChips(st, before);
+  st.toAct = You;
+  runBetting(st, desktop);
+}
+
+void userBetOrRaise(StandardTable& st, Desktop& desktop) {
+  if (!usersTurn(st) || !mayBetOrRaise(st, You)) return;
+  beforeUserAction(st);
+  const std::int32_t before = st.table.cash[You];
+  betOrRaise(st, desktop, You);
+  noteChips(st, before);
+  st.toAct = You;
+  runBetting(st, desktop);
+}
+
+void userFold(StandardTable& st, Desktop& desktop) {
+  if (!usersTurn(st)) return;
+  beforeUserAction(st);
+  fold(st, desktop, You);
+  st.toAct = You;
+  runBetting(st, desktop);
+}
+
+}  // namespace holdem::standard
