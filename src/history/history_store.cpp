@@ -171,16 +171,27 @@ bool processHasEnded(std::int64_t pid) {
 
 }  // namespace
 
-HistoryStore::HistoryStore(std::string path, Report report)
-    : path_(std::move(path)), report_(std::move(report)) {
-  if (!openFile() || !setUpSchema() || !prepareStatements()) {
+HistoryStore::HistoryStore(std::string path, Report report, Access access)
+    : path_(std::move(path)), report_(std::move(report)), access_(access) {
+  const bool reading = access_ == Access::Read;
+  if (!openFile() || (!reading && !setUpSchema()) || !prepareStatements()) {
     close();
     return;
   }
-  abandonHandsOfEndedCopies();
+  if (!reading) abandonHandsOfEndedCopies();
 }
 
-HistoryStore::~HistoryStore() { close(); }
+bool HistoryStore::refuse(const std::string& reason) {
+  if (report_)
+    report_("Cannot open the hand history " + path_ + ": " + reason +
+            (access_ == Access::Record ? "; play goes on without it" : ""));
+  return false;
+}
+
+HistoryStore::~HistoryStore() {
+  flush();
+  close();
+}
 
 void HistoryStore::close() {
   for (sqlite3_stmt* s :
@@ -193,20 +204,18 @@ void HistoryStore::close() {
 }
 
 bool HistoryStore::openFile() {
-  const auto refuse = [this](const std::string& reason) {
-    if (report_)
-      report_("Cannot open the hand history " + path_ + ": " + reason +
-              "; play goes on without it");
-    return false;
-  };
+  const bool reading = access_ == Access::Read;
   // Checked before SQLite sees the file: it would open a read-only file read-only, quietly.
   struct stat st {};
   if (::stat(path_.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) return refuse("it is not a file");
-    if (::access(path_.c_str(), R_OK | W_OK) != 0) return refuse("the file is read-only");
+    if (::access(path_.c_str(), reading ? R_OK : R_OK | W_OK) != 0)
+      return refuse(reading ? "the file cannot be read" : "the file is read-only");
+  } else if (reading) {
+    return refuse("there is no such file");
   }
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  const int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
   if (rc != SQLITE_OK) return refuse(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyWaitMs);
@@ -221,6 +230,10 @@ bool HistoryStore::openFile() {
   if (!empty && applicationId != kApplicationId)
     return refuse("it is not a hand history of this game");
   if (version > kSchemaVersion) return refuse("it was written by a newer version of the game");
+  if (reading) {
+    if (version != kSchemaVersion) return refuse("it was written by an older version of the game");
+    return true;
+  }
 
   rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
                     nullptr, nullptr);
@@ -231,11 +244,8 @@ bool HistoryStore::openFile() {
 bool HistoryStore::setUpSchema() {
   // Another copy may be taking the same file to the same version: the version is read again
   // inside the write transaction.
-  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    report_("Cannot open the hand history " + path_ + ": " + sqlite3_errmsg(db_) +
-            "; play goes on without it");
-    return false;
-  }
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return refuse(sqlite3_errmsg(db_));
   std::int64_t version = 0;
   int rc = queryInteger(db_, "PRAGMA user_version", version);
   for (; rc == SQLITE_OK && version < kSchemaVersion; ++version) {
@@ -250,9 +260,7 @@ bool HistoryStore::setUpSchema() {
   if (rc == SQLITE_OK) return true;
   const std::string reason = sqlite3_errmsg(db_);
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (report_)
-    report_("Cannot open the hand history " + path_ + ": " + reason + "; play goes on without it");
-  return false;
+  return refuse(reason);
 }
 
 bool HistoryStore::prepareStatements() {
@@ -272,12 +280,8 @@ bool HistoryStore::prepareStatements() {
   }};
   for (const auto& [sql, statement] : statements) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
-        SQLITE_OK) {
-      if (report_)
-        report_("Cannot open the hand history " + path_ + ": " + sqlite3_errmsg(db_) +
-                "; play goes on without it");
-      return false;
-    }
+        SQLITE_OK)
+      return refuse(sqlite3_errmsg(db_));
   }
   return true;
 }
@@ -313,46 +317,81 @@ void HistoryStore::writeFailed(const char* what) {
   report_("Cannot write to the hand history " + path_ + ": " + what + "; play goes on");
 }
 
-void HistoryStore::matchStarted(const MatchStart& match) {
-  if (!db_) return;
-  sqlite3_bind_int64(insertMatch_, 1, match.startTime);
-  sqlite3_bind_int(insertMatch_, 2, match.initialCash);
-  bindText(insertMatch_, 3, match.rules);
-  if (runToEnd(insertMatch_) != SQLITE_OK) {
-    matchId_.reset();
-    return writeFailed(sqlite3_errmsg(db_));
-  }
-  matchId_ = sqlite3_last_insert_rowid(db_);
+// Runs body inside one write transaction; a failure rolls it back and is reported once.
+void HistoryStore::inTransaction(const std::function<int()>& body) {
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = body();
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return;
+  const std::string reason = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  writeFailed(reason.c_str());
 }
 
-void HistoryStore::handStarted(const HandRecord& hand) {
-  playingRow_.reset();
-  if (!db_) return;
-  bindEnd(insertHand_, hand);
-  bindDeal(insertHand_, hand, matchId_);
-  if (runToEnd(insertHand_) != SQLITE_OK) return writeFailed(sqlite3_errmsg(db_));
-  playingRow_ = sqlite3_last_insert_rowid(db_);
-}
-
-void HistoryStore::handFinished(const HandRecord& hand) {
-  if (!db_) return;
+int HistoryStore::writeFinished() {
+  if (!finished_) return SQLITE_OK;
+  const HandRecord& hand = finished_->hand;
   int rc = SQLITE_OK;
-  if (playingRow_) {
+  if (finished_->row) {
     bindEnd(finishHand_, hand);
-    sqlite3_bind_int64(finishHand_, 11, *playingRow_);
+    sqlite3_bind_int64(finishHand_, 11, *finished_->row);
     rc = runToEnd(finishHand_);
   } else {
     bindEnd(insertHand_, hand);
-    bindDeal(insertHand_, hand, matchId_);
+    bindDeal(insertHand_, hand, finished_->matchId);
     rc = runToEnd(insertHand_);
   }
+  finished_.reset();
+  return rc;
+}
+
+void HistoryStore::flush() {
+  if (db_ && finished_) inTransaction([this] { return writeFinished(); });
+}
+
+void HistoryStore::matchStarted(const MatchStart& match) {
+  if (!db_) return;
+  matchId_.reset();
+  inTransaction([&] {
+    if (const int rc = writeFinished(); rc != SQLITE_OK) return rc;
+    sqlite3_bind_int64(insertMatch_, 1, match.startTime);
+    sqlite3_bind_int(insertMatch_, 2, match.initialCash);
+    bindText(insertMatch_, 3, match.rules);
+    const int rc = runToEnd(insertMatch_);
+    if (rc == SQLITE_OK) matchId_ = sqlite3_last_insert_rowid(db_);
+    return rc;
+  });
+}
+
+// The hand's row is written at its deal, with the previous hand's end in the same transaction,
+// so that a copy that is killed leaves it behind to be stored as abandoned.
+void HistoryStore::handStarted(const HandRecord& hand) {
   playingRow_.reset();
-  if (rc != SQLITE_OK) writeFailed(sqlite3_errmsg(db_));
+  if (!db_) return;
+  std::optional<std::int64_t> row;
+  inTransaction([&] {
+    if (const int rc = writeFinished(); rc != SQLITE_OK) return rc;
+    bindEnd(insertHand_, hand);
+    bindDeal(insertHand_, hand, matchId_);
+    const int rc = runToEnd(insertHand_);
+    if (rc == SQLITE_OK) row = sqlite3_last_insert_rowid(db_);
+    return rc;
+  });
+  playingRow_ = row;
+}
+
+// The end is written with the next deal, the next match, or flush, whichever comes first.
+void HistoryStore::handFinished(const HandRecord& hand) {
+  if (!db_) return;
+  flush();
+  finished_ = Finished{hand, playingRow_, matchId_};
+  playingRow_.reset();
 }
 
 std::vector<HandSummary> HistoryStore::page(std::optional<std::int64_t> beforeId, int count) {
   std::vector<HandSummary> out;
   if (!db_) return out;
+  flush();
   sqlite3_bind_int64(selectPage_, 1, beforeId.value_or(std::numeric_limits<std::int64_t>::max()));
   sqlite3_bind_int(selectPage_, 2, count);
   while (sqlite3_step(selectPage_) == SQLITE_ROW) {
@@ -373,6 +412,7 @@ std::vector<HandSummary> HistoryStore::page(std::optional<std::int64_t> beforeId
 
 std::optional<HandRecord> HistoryStore::hand(std::int64_t id) {
   if (!db_) return std::nullopt;
+  flush();
   sqlite3_bind_int64(selectHand_, 1, id);
   std::optional<HandRecord> out;
   if (sqlite3_step(selectHand_) == SQLITE_ROW) out = recordOfRow(selectHand_);
@@ -383,6 +423,7 @@ std::optional<HandRecord> HistoryStore::hand(std::int64_t id) {
 
 bool HistoryStore::forEachFinishedHand(const std::function<void(const HandRecord&)>& visit) {
   if (!db_) return false;
+  flush();
   int rc = SQLITE_ROW;
   bool whole = true;
   while ((rc = sqlite3_step(selectFinished_)) == SQLITE_ROW) {

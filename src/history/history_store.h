@@ -33,9 +33,11 @@ constexpr int kSchemaVersion = 2;
 class HistoryStore : public HandSink {
 public:
   using Report = std::function<void(const std::string& message)>;
-  // Opens the file, creating it when missing; a problem is told to report once, and the store
-  // then stays closed.
-  HistoryStore(std::string path, Report report);
+  // Record: opens the file for recording, creating it when missing. Read: opens an existing file
+  // of the current version and never writes to it. A problem is told to report once, and the
+  // store then stays closed.
+  enum class Access { Record, Read };
+  HistoryStore(std::string path, Report report, Access access = Access::Record);
   ~HistoryStore() override;
   HistoryStore(const HistoryStore&) = delete;
   HistoryStore& operator=(const HistoryStore&) = delete;
@@ -46,6 +48,9 @@ public:
   void matchStarted(const MatchStart& match) override;
   void handStarted(const HandRecord& hand) override;
   void handFinished(const HandRecord& hand) override;
+  // Writes a finished hand still held: the end of a hand waits for the next deal so that both
+  // go in one transaction. The window flushes after every command.
+  void flush();
 
   // Up to count hands that have ended (abandoned ones too), newest first, below id beforeId
   // (none: from the newest).
@@ -56,18 +61,27 @@ public:
 
 private:
   bool openFile();
+  bool refuse(const std::string& reason);
   bool setUpSchema();
   void abandonHandsOfEndedCopies();
   bool prepareStatements();
   void writeFailed(const char* what);
+  void inTransaction(const std::function<int()>& body);
+  int writeFinished();
   void close();
 
   std::string path_;
   Report report_;
+  Access access_;
   sqlite3* db_ = nullptr;
   bool writeFaultTold_ = false;
   std::optional<std::int64_t> matchId_;
   std::optional<std::int64_t> playingRow_;  // the row of the hand this copy is dealing
+  struct Finished {
+    HandRecord hand;
+    std::optional<std::int64_t> row, matchId;
+  };
+  std::optional<Finished> finished_;  // ended, not yet written
   sqlite3_stmt* insertMatch_ = nullptr;
   sqlite3_stmt* insertHand_ = nullptr;
   sqlite3_stmt* finishHand_ = nullptr;
