@@ -17,9 +17,17 @@ public:
   }
   void handFinished(const HandRecord& hand) override { pass(hand, &HandSink::handFinished); }
 
+  // Nothing goes anywhere from now on (recording is off, or the file cannot be used), until a
+  // target is set again.
+  void drop() {
+    target_ = nullptr;
+    dropping_ = true;
+    held_.clear();
+  }
   // From now on everything goes to target, what is held first; nullptr holds again.
   void setTarget(HandSink* target) {
     target_ = target;
+    dropping_ = false;
     if (!target_) return;
     for (const Held& held : held_) {
       if (const auto* m = std::get_if<MatchStart>(&held)) target_->matchStarted(*m);
@@ -39,11 +47,12 @@ private:
   void pass(const Item& item, Forward forward) {
     if (target_)
       std::invoke(forward, *target_, item);
-    else
+    else if (!dropping_)
       held_.emplace_back(item);
   }
 
   HandSink* target_ = nullptr;
+  bool dropping_ = false;
   std::vector<Held> held_;
 };
 

@@ -79,7 +79,9 @@ int queryInteger(sqlite3* db, const char* sql, std::int64_t& value) {
   return rc;
 }
 
+// The board the user saw: all five at a showdown, else as far as the stages went.
 int boardShownOf(const HandRecord& h) {
+  if (h.end == HandEnd::Showdown) return kBoardCardCount;
   if (reached(h, Stage::River)) return boardCardsShown(Stage::River);
   if (reached(h, Stage::Turn)) return boardCardsShown(Stage::Turn);
   if (reached(h, Stage::Flop)) return boardCardsShown(Stage::Flop);

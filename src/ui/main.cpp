@@ -7,6 +7,7 @@
 #include <new>
 
 #include "errors.h"
+#include "history/history_store.h"
 #include "settings/ini_settings.h"
 #include "ui/app_icon.h"
 #include "ui/command_line.h"
@@ -52,7 +53,9 @@ int runWindow(int argc, char** argv) {
   const holdem::ui::WindowFiles files{line.preferencesPath.empty()
                                           ? holdem::ui::defaultPreferencesPath()
                                           : QString::fromStdString(line.preferencesPath),
-                                      QString::fromStdString(line.historyPath)};
+                                      line.historyPath.empty()
+                                          ? QString::fromStdString(holdem::history::defaultHistoryPath())
+                                          : QString::fromStdString(line.historyPath)};
   auto window =
       holdem::ui::openMainWindow(std::make_unique<holdem::IniSettings>(settingsPath), files);
   if (!window) {

@@ -19,6 +19,8 @@
 #include "present/options_shown.h"
 #include "present/table_texts.h"
 #include "ui/fonts.h"
+#include "ui/history_feature.h"
+#include "ui/log_dock.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_text.h"
@@ -95,6 +97,14 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
 
   // The game's start-up, then the widgets show what it has set.
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
+  // The hand history listens from the first deal; its file opens once the table has painted.
+  history_ = std::make_unique<HistoryFeature>(*this, ts_, files_.history, preferences_,
+                                              [this] { savePreferences(); });
+  history_->addMenu(*menuBar());
+  desktop_->addListener(history_->recorder());
+  desktop_->addListener(history_->log());
+  connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
+          Qt::QueuedConnection);
   startUp(ts_, *desktop_, *settings_);
   showOptionsOfStartUp();
   syncDisplay();
@@ -193,6 +203,7 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     showMessage(this, error.text(), kErrorCaption);
   }
   syncDisplay();
+  history_->afterCommand(ts_);
   assert(stateIsOk(ts_));
 }
 

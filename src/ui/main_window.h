@@ -18,6 +18,7 @@ class QPushButton;
 
 namespace holdem::ui {
 
+class HistoryFeature;
 class OptionsPanel;
 class QtDesktop;
 class RulesBox;
@@ -53,6 +54,7 @@ public:
   void addGameListener(GameListener& listener);
 
   const Preferences& preferences() const { return preferences_; }
+  HistoryFeature& history() const { return *history_; }
   // Writes the preferences to their file, when the window has one.
   void savePreferences();
 
@@ -85,6 +87,7 @@ private:
   std::array<QPushButton*, kButtons.size()> buttons_{};
   std::unique_ptr<QtDesktop> desktop_;
   RulesBox* rules_ = nullptr;
+  std::unique_ptr<HistoryFeature> history_;  // first to go: it stores a hand still in play
 };
 
 // The program's start: the main window, or nullptr after the start-up's settings error has been

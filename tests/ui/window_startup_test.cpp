@@ -50,14 +50,15 @@ TEST_F(WindowTest, StartShowsTheFirstHandReadyForTheUser) {
   EXPECT_NE(settingsFile().find("initial=1200"), std::string::npos);
 }
 
-TEST_F(WindowTest, WindowIsFixedWithTheTableAreaBelowThreeMenuCommands) {
+TEST_F(WindowTest, WindowIsFixedWithTheTableAreaBelowThreeMenuCommandsFirst) {
   EXPECT_EQ(window().windowTitle(), "Texas hold'em");
   EXPECT_EQ(window().table().size(), QSize(kTableWidth, kTableHeight));
   EXPECT_EQ(window().minimumSize(), window().maximumSize());
   EXPECT_FALSE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window().windowFlags() & Qt::WindowMinimizeButtonHint);
+  // The game's three commands come first, without drop-downs; menus added later follow them.
   QStringList captions;
-  for (QAction* action : window().menuBar()->actions()) {
+  for (QAction* action : window().menuBar()->actions().mid(0, 3)) {
     captions << action->text();
     EXPECT_EQ(action->menu(), nullptr) << "no drop-down under " << action->text().toStdString();
   }
