@@ -11,6 +11,7 @@
 
 #include "present/table_texts.h"
 #include "ui/fonts.h"
+#include "ui/images/card_face.h"
 #include "ui/layout.h"
 #include "ui/qt_text.h"
 #include "ui/seat_layout.h"
@@ -164,20 +165,33 @@ void Replayer::paintStep() {
   if (picture_.devicePixelRatio() != devicePixelRatioF())
     picture_.setDevicePixelRatio(devicePixelRatioF());
   if (showAll_) {
-    // Every hole card face up, drawn as the game draws a showdown; then the board only as far as
-    // this step had dealt it.
+    // The opponents' hole cards as the game draws them face up at a showdown, laid over the
+    // step's own picture card by card, so that the board stays as far as the step had dealt it.
     TableState faces = s.table;
     faces.stage = Stage::Showdown;
     faces.uncontested = 0;
+    faces.folded = faces.sitsOut;  // the folded hands too
     picture_.redraw(faces);
-    picture_.clearCardArea(faces, CardArea::Board);
-    TableState board = s.table;
-    board.folded.fill(1);
-    picture_.drawTable(board);
+    const QImage faceUp = picture_.image().copy();
+    picture_.redraw(s.table);
+    shown_ = picture_.image().copy();
+    QPainter p(&shown_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) {
+      if (!isActive(faces, seat)) continue;
+      const CardPosition& at = kSeatLayout[static_cast<std::size_t>(seat)].cards;
+      for (int k = 0; k < kHoleCardCount; ++k) {
+        const QRect card = picture_.deviceRect(QRect(at.x0 + at.dx * k, at.y0 + at.dy * k,
+                                                     images::kCardWidth, images::kCardHeight));
+        const QRectF logical(QPointF(card.topLeft()) / shown_.devicePixelRatio(),
+                             QSizeF(card.size()) / shown_.devicePixelRatio());
+        p.drawImage(logical, faceUp, card);
+      }
+    }
   } else {
     picture_.redraw(s.table);
+    shown_ = picture_.image().copy();
   }
-  shown_ = picture_.image().copy();
   const bool atEnd = step_ == stepCount() - 1;
   paintLabels(shown_, s.table, atEnd && hand_ ? hand_->resultLine : std::string());
   view_->setPixmap(QPixmap::fromImage(shown_));
