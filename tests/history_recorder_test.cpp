@@ -72,8 +72,8 @@ ChosenDeal chosen() {
 // cards, the board, the cash at both ends, the seats shown and the result line.
 std::string summary(const HandRecord& h) {
   return std::string(history::handEndName(h.end)) + " | " + history::actionsText(h.actions) +
-         " | " + history::holeCardsText(h.hole).substr(0, 5) + " | " +
-         history::boardText(h.board) + " | " + history::seatNumbersText(h.startCash) + " -> " +
+         " | " + history::holeCardsText(h.hole).substr(0, 5) + " | " + history::boardText(h.board) +
+         " | " + history::seatNumbersText(h.startCash) + " -> " +
          history::seatNumbersText(h.endCash) + " | shown " +
          std::to_string(history::seatMask(h.shown)) + " | " + h.resultLine;
 }
@@ -87,10 +87,13 @@ struct Case {
 const std::vector<Case>& cases() {
   static const std::vector<Case> kCases{
       {"the seventh fold: Geek and Master fold to the user's big blind, the others sit out",
-       [](Game& g) { g.deal(chosen(), {Freak, Champ, Pinhead, Expert, Robot}); },
+       [](Game& g) {
+         g.deal(chosen(), {Freak, Champ, Pinhead, Expert, Robot});
+       },
        {"uncontested | S71:0 B01:2 f21:0 f31:0 w01:3 | Ah Kd | 2c 7d 9h Jc Qs | "
         "1200 0 1203 1200 0 0 0 0 -> 1201 0 1203 1200 0 0 0 0 | shown 0 | you win    "}},
-      {"New game after a hand; the new match's hand, dealt twice, is abandoned when the program ends",
+      {"New game after a hand; the new match's hand, dealt twice, is abandoned when the program "
+       "ends",
        [](Game& g) {
          g.deal(chosen(), {Freak, Champ, Pinhead, Expert, Robot});
          g.desk.answers = {true};
@@ -128,7 +131,8 @@ TEST(PokerStarsText, TheSeventhFoldReadsLineForLine) {
   HandRecord h = g.sink.hands.back();
   h.id = 42;
   // Robot's small blind is not paid: the pot still holds it, and the summary says so.
-  EXPECT_EQ(history::pokerStarsText(h), R"(PokerStars Hand #42:  Hold'em Limit ($2/$4 USD) - 2026/01/02 03:04:05 UTC
+  EXPECT_EQ(history::pokerStarsText(h),
+            R"(PokerStars Hand #42:  Hold'em Limit ($2/$4 USD) - 2026/01/02 03:04:05 UTC
 Table 'holdem' 8-max Seat #7 is the button
 Seat 1: You ($1200 in chips)
 Seat 2: Freak ($0 in chips) is sitting out

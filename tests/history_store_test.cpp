@@ -1,5 +1,7 @@
 // The history file: files it must not use are reported once and left byte for byte; two writers
 // share one file; and a recorded simulation reads back with every chip accounted for.
+#include "history/history_store.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -14,7 +16,6 @@
 #include "cli/session.h"
 #include "cli/simulate.h"
 #include "history/history_export.h"
-#include "history/history_store.h"
 #include "settings/memory_settings.h"
 
 namespace holdem::testing {
@@ -73,8 +74,9 @@ constexpr Refused kRefused[] = {
      "it is not a hand history of this game"},
     {"a newer version",
      [](const std::string& p) {
-       sqliteFile(p, "PRAGMA application_id = 1752132708; PRAGMA user_version = 99;"
-                     "CREATE TABLE hands(id INTEGER)");
+       sqliteFile(p,
+                  "PRAGMA application_id = 1752132708; PRAGMA user_version = 99;"
+                  "CREATE TABLE hands(id INTEGER)");
      },
      "it was written by a newer version of the game"},
     {"a read-only file",
@@ -160,8 +162,8 @@ TEST_F(StoreTest, RecordedHandsAccountForEveryChip) {
     bool adjusted = false;
     for (const auto& a : h.actions) adjusted = adjusted || a.kind == EventKind::Adjust;
     for (int seat = 0; seat < kSeatCount && !adjusted; ++seat)
-      EXPECT_EQ(h.endCash[seat], h.startCash[seat] - history::paidIn(h, seat) +
-                                     history::paidOut(h, seat))
+      EXPECT_EQ(h.endCash[seat],
+                h.startCash[seat] - history::paidIn(h, seat) + history::paidOut(h, seat))
           << "hand " << h.id << " seat " << seat;
     // Enter between two hands sets every seat to one value, and is the next hand's start.
     const bool allEqual = std::all_of(h.startCash.begin(), h.startCash.end(),

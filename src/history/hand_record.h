@@ -31,12 +31,12 @@ struct HandAction {
 inline constexpr std::string_view kClassicRules = "classic";
 
 struct HandRecord {
-  std::int64_t id = 0;          // the row in the history file; 0 before it is stored
-  std::int32_t number = 0;      // the hand's number in its match, from 1
-  std::int64_t startTime = 0;   // seconds since 1970-01-01 UTC
+  std::int64_t id = 0;         // the row in the history file; 0 before it is stored
+  std::int32_t number = 0;     // the hand's number in its match, from 1
+  std::int64_t startTime = 0;  // seconds since 1970-01-01 UTC
   std::string rules{kClassicRules};
   std::int32_t smallBet = 0, bigBet = 0, smallBlind = 0, bigBlind = 0;
-  std::int32_t aiLevel = -1;    // AiLevel, or -1 where the level matches none
+  std::int32_t aiLevel = -1;  // AiLevel, or -1 where the level matches none
   int bigBlindSeat = 0;
   std::array<std::int32_t, kSeatCount> startCash{};  // before the blinds
   std::array<bool, kSeatCount> sitsOut{};            // counted out at the deal
@@ -44,9 +44,9 @@ struct HandRecord {
   Board board{};
   std::vector<HandAction> actions;
   HandEnd end = HandEnd::Playing;
-  std::string resultLine;  // as the window showed it at the end
-  std::array<bool, kSeatCount> shown{};               // hole cards shown at the showdown
-  std::array<std::int32_t, kSeatCount> strength{};    // the hand named, for the seats shown
+  std::string resultLine;                           // as the window showed it at the end
+  std::array<bool, kSeatCount> shown{};             // hole cards shown at the showdown
+  std::array<std::int32_t, kSeatCount> strength{};  // the hand named, for the seats shown
   std::array<std::int32_t, kSeatCount> endCash{};
   friend bool operator==(const HandRecord&, const HandRecord&) = default;
 };

@@ -67,7 +67,7 @@ void apply(TableState& ts, const HandRecord& h, const HandAction& a) {
     case EventKind::Flop:
     case EventKind::Turn:
     case EventKind::River:
-      ts.stage = a.kind == EventKind::Flop ? Stage::Flop
+      ts.stage = a.kind == EventKind::Flop   ? Stage::Flop
                  : a.kind == EventKind::Turn ? Stage::Turn
                                              : Stage::River;
       for (int s = 0; s < kSeatCount; ++s)

@@ -10,9 +10,9 @@
 namespace holdem::history {
 
 struct ReplayStep {
-  int action = -1;      // the record's action shown by this step; -1 for the deal
-  std::string words;    // the action in the log's words
-  TableState table;     // cash, pot, statuses, stage and cards after it
+  int action = -1;    // the record's action shown by this step; -1 for the deal
+  std::string words;  // the action in the log's words
+  TableState table;   // cash, pot, statuses, stage and cards after it
 };
 
 // The deal, then one step per action. background and cardBack are the pictures to paint with.

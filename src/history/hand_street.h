@@ -10,8 +10,8 @@
 namespace holdem::history {
 
 int smallBlindSeat(const HandRecord& hand);
-int buttonSeat(const HandRecord& hand);  // the seat before the small blind
-std::string_view streetName(Stage street);  // "Preflop", "Flop", "Turn", "River"
+int buttonSeat(const HandRecord& hand);         // the seat before the small blind
+std::string_view streetName(Stage street);      // "Preflop", "Flop", "Turn", "River"
 int boardCardsReached(const HandRecord& hand);  // 0, 3, 4 or 5, by the stage events
 
 // Follows the chips each seat has put in on the current street.

@@ -199,8 +199,7 @@ void HistoryStore::close() {
   for (sqlite3_stmt* s :
        {insertMatch_, insertHand_, finishHand_, selectPage_, selectHand_, selectFinished_})
     sqlite3_finalize(s);
-  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ =
-      nullptr;
+  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -237,8 +236,8 @@ bool HistoryStore::openFile() {
     return true;
   }
 
-  rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
-                    nullptr, nullptr);
+  rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                    nullptr);
   if (rc != SQLITE_OK) return refuse(sqlite3_errmsg(db_));
   return true;
 }
@@ -266,7 +265,8 @@ bool HistoryStore::setUpSchema() {
 }
 
 bool HistoryStore::prepareStatements() {
-  const std::string selectHand = std::string("SELECT ") + kHandColumns + " FROM hands WHERE id = ?1";
+  const std::string selectHand =
+      std::string("SELECT ") + kHandColumns + " FROM hands WHERE id = ?1";
   const std::string selectFinished =
       std::string("SELECT ") + kHandColumns +
       " FROM hands WHERE ending IN ('showdown', 'uncontested') ORDER BY id";

@@ -48,10 +48,10 @@ std::string openHandHistoryJson(const HandRecord& h) {
   std::string players;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const std::string name = quoted(kSeatNames[static_cast<std::size_t>(seat)]);
-    players += (seat ? "," : "") + std::string("{\"id\":") + std::to_string(playerId(seat)) +
-               ",\"seat\":" + std::to_string(seat + 1) + ",\"name\":" + name +
-               ",\"display\":" + name + ",\"starting_stack\":" +
-               std::to_string(h.startCash[static_cast<std::size_t>(seat)]) + "}";
+    players +=
+        (seat ? "," : "") + std::string("{\"id\":") + std::to_string(playerId(seat)) +
+        ",\"seat\":" + std::to_string(seat + 1) + ",\"name\":" + name + ",\"display\":" + name +
+        ",\"starting_stack\":" + std::to_string(h.startCash[static_cast<std::size_t>(seat)]) + "}";
   }
 
   std::string rounds;

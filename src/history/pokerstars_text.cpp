@@ -81,8 +81,8 @@ std::string utcDateTime(std::int64_t seconds) {
 std::string pokerStarsText(const HandRecord& h) {
   std::string out;
   const auto line = [&out](const std::string& text) { out += text + "\n"; };
-  line("PokerStars Hand #" + std::to_string(h.id) + ":  Hold'em Limit (" + money(h.smallBet) +
-       "/" + money(h.bigBet) + " USD) - " + utcDateTime(h.startTime) + " UTC");
+  line("PokerStars Hand #" + std::to_string(h.id) + ":  Hold'em Limit (" + money(h.smallBet) + "/" +
+       money(h.bigBet) + " USD) - " + utcDateTime(h.startTime) + " UTC");
   line("Table '" + std::string(kTableName) + "' 8-max Seat #" + std::to_string(buttonSeat(h) + 1) +
        " is the button");
   for (int seat = 0; seat < kSeatCount; ++seat)
@@ -158,7 +158,8 @@ std::string pokerStarsText(const HandRecord& h) {
              shownHandName(h, seat) + ")");
   }
   for (const HandAction& a : h.actions)
-    if (a.kind == EventKind::Win) line(name(a.seat) + " collected " + money(a.amount) + " from pot");
+    if (a.kind == EventKind::Win)
+      line(name(a.seat) + " collected " + money(a.amount) + " from pot");
   if (h.end == HandEnd::Uncontested)
     for (int seat = 0; seat < kSeatCount; ++seat)
       if (paidOut(h, seat) > 0) line(name(seat) + ": doesn't show hand");
@@ -166,10 +167,10 @@ std::string pokerStarsText(const HandRecord& h) {
   line("*** SUMMARY ***");
   line("Total pot " + money(potOf(h)) + " | Rake $0");
   const int boardCards = h.end == HandEnd::Showdown ? kBoardCardCount : boardCardsReached(h);
-  if (boardCards > 0) line("Board " + bracketed(cardsText(h.board, static_cast<std::size_t>(boardCards))));
+  if (boardCards > 0)
+    line("Board " + bracketed(cardsText(h.board, static_cast<std::size_t>(boardCards))));
   if (const std::int64_t created = chipsCreated(h); created != 0)
-    line("The game's rules put " + money(created) +
-         " into the pot for blinds that were not paid");
+    line("The game's rules put " + money(created) + " into the pot for blinds that were not paid");
   if (const std::int64_t kept = chipsKept(h); kept != 0)
     line("The game's rules pay " + money(kept) + " of the pot to nobody");
   for (int seat = 0; seat < kSeatCount; ++seat)

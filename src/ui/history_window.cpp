@@ -76,8 +76,7 @@ void HistoryWindow::showSelected() {
   replayer_->showHand(store_.hand(model_->handId(current.row())), background_, cardBack_);
 }
 
-bool HistoryWindow::exportTo(const QString& path, history::ExportFormat format,
-                             bool selectedOnly) {
+bool HistoryWindow::exportTo(const QString& path, history::ExportFormat format, bool selectedOnly) {
   std::ofstream out(path.toStdString(), std::ios::binary | std::ios::trunc);
   if (!out) return false;
   history::HandExporter exporter(out, format);
@@ -87,9 +86,8 @@ bool HistoryWindow::exportTo(const QString& path, history::ExportFormat format,
       ids.push_back(model_->handId(row.row()));
     std::sort(ids.begin(), ids.end());  // oldest first, as in a whole export
     for (std::int64_t id : ids)
-      if (const auto hand = store_.hand(id);
-          hand && (hand->end == history::HandEnd::Showdown ||
-                   hand->end == history::HandEnd::Uncontested))
+      if (const auto hand = store_.hand(id); hand && (hand->end == history::HandEnd::Showdown ||
+                                                      hand->end == history::HandEnd::Uncontested))
         exporter.add(*hand);
   } else {
     store_.forEachFinishedHand([&exporter](const history::HandRecord& h) { exporter.add(h); });
@@ -100,8 +98,8 @@ bool HistoryWindow::exportTo(const QString& path, history::ExportFormat format,
 void HistoryWindow::askAndExport(bool selectedOnly) {
   QString filter;
   const QString path = QFileDialog::getSaveFileName(
-      this, "Export hands", "hands.txt",
-      QString(kPokerStarsFilter) + ";;" + kOpenHandHistoryFilter, &filter);
+      this, "Export hands", "hands.txt", QString(kPokerStarsFilter) + ";;" + kOpenHandHistoryFilter,
+      &filter);
   if (path.isEmpty()) return;
   const auto format = filter == kOpenHandHistoryFilter ? history::ExportFormat::OpenHandHistory
                                                        : history::ExportFormat::PokerStars;

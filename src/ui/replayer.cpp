@@ -106,9 +106,9 @@ Replayer::Replayer(QWidget* parent)
   });
 
   auto* buttons = new QHBoxLayout;
-  for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(back),
-                     static_cast<QWidget*>(play_), static_cast<QWidget*>(forward),
-                     static_cast<QWidget*>(last)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(first), static_cast<QWidget*>(back), static_cast<QWidget*>(play_),
+        static_cast<QWidget*>(forward), static_cast<QWidget*>(last)})
     buttons->addWidget(w);
   buttons->addSpacing(16);
   buttons->addWidget(showAllBox_);
@@ -181,8 +181,8 @@ void Replayer::paintStep() {
       if (!isActive(faces, seat)) continue;
       const CardPosition& at = kSeatLayout[static_cast<std::size_t>(seat)].cards;
       for (int k = 0; k < kHoleCardCount; ++k) {
-        const QRect card = picture_.deviceRect(QRect(at.x0 + at.dx * k, at.y0 + at.dy * k,
-                                                     images::kCardWidth, images::kCardHeight));
+        const QRect card = picture_.deviceRect(
+            QRect(at.x0 + at.dx * k, at.y0 + at.dy * k, images::kCardWidth, images::kCardHeight));
         const QRectF logical(QPointF(card.topLeft()) / shown_.devicePixelRatio(),
                              QSizeF(card.size()) / shown_.devicePixelRatio());
         p.drawImage(logical, faceUp, card);
@@ -196,10 +196,11 @@ void Replayer::paintStep() {
   paintLabels(shown_, s.table, atEnd && hand_ ? hand_->resultLine : std::string());
   view_->setPixmap(QPixmap::fromImage(shown_));
 
-  QString line = QString("Step %1 of %2   Pot %3   Cash:").arg(step_ + 1).arg(stepCount()).arg(
-      s.table.pot);
+  QString line =
+      QString("Step %1 of %2   Pot %3   Cash:").arg(step_ + 1).arg(stepCount()).arg(s.table.pot);
   for (int seat = 0; seat < kSeatCount; ++seat)
-    line += QString(" %1 %2").arg(qtText(kSeatNames[static_cast<std::size_t>(seat)]))
+    line += QString(" %1 %2")
+                .arg(qtText(kSeatNames[static_cast<std::size_t>(seat)]))
                 .arg(s.table.cash[static_cast<std::size_t>(seat)]);
   potAndCash_->setText(line);
 }
