@@ -17,6 +17,7 @@
 #include "cli/simulate.h"
 #include "history/history_export.h"
 #include "settings/memory_settings.h"
+#include "support/signature_script.h"
 
 namespace holdem::testing {
 namespace {
@@ -180,6 +181,35 @@ TEST_F(StoreTest, RecordedHandsAccountForEveryChip) {
   history::HandExporter exporter(text, history::ExportFormat::PokerStars);
   store.forEachFinishedHand([&](const history::HandRecord& h) { exporter.add(h); });
   EXPECT_TRUE(exporter.finish());
+}
+
+// Recording changes nothing of the game: the signature sessions print the same lines, and leave
+// the generator in the same state, with a recorder writing to a file.
+TEST_F(StoreTest, RecordingLeavesEveryDriverLineAsItIs) {
+  for (int index = 0; index < kSignatureSessions; index += 8) {
+    SCOPED_TRACE("session " + std::to_string(index));
+    const SignatureSession script = signatureSession(index);
+    const auto play = [&](bool record) {
+      MemorySettings settings;
+      cli::Session session(settings, script.clock);
+      HistoryStore store((dir / std::to_string(index)).string(), tell);
+      history::HandRecorder recorder(store);
+      if (record) {
+        session.desktop.listeners.push_back(&recorder);
+        session.afterCommand = [&](const TableState& ts) { recorder.observe(ts); };
+      }
+      std::string lines;
+      cli::startSession(session);
+      lines += cli::stateLine(session, "start") + "\n";
+      for (const std::string& line : script.lines)
+        if (const auto out = cli::runLine(session, line)) lines += *out + "\n";
+      const std::uint64_t end = session.ts.random.state;
+      recorder.finish();
+      return std::make_pair(lines, end);
+    };
+    EXPECT_EQ(play(true), play(false));
+  }
+  EXPECT_TRUE(told.empty());
 }
 
 }  // namespace
