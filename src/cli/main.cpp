@@ -17,6 +17,9 @@
 #include "cli/session.h"
 #include "cli/simulate.h"
 #include "cli/standard_simulate.h"
+#include "history/history_export.h"
+#include "history/history_store.h"
+#include "history/recorder.h"
 #include "odds/equity.h"
 #include "settings/ini_settings.h"
 #include "settings/integer_reader.h"
@@ -29,7 +32,8 @@ constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
     "[--rules classic|standard] [--simulate N [--policy random|passive|aggressive]] "
-    "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--version]";
+    "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--history PATH] "
+    "[--export PATH --format pokerstars|ohh] [--version]";
 
 struct Options {
   std::optional<std::uint32_t> seed;
@@ -41,6 +45,9 @@ struct Options {
   std::optional<std::string> oddsHole, oddsBoard;  // --odds and its options, checked at the end
   std::optional<std::int32_t> oddsOpponents, oddsSamples;
   std::optional<holdem::odds::EquityRequest> odds;
+  std::string historyPath;  // record into this file; empty: record nothing
+  std::string exportPath;
+  std::optional<holdem::history::ExportFormat> exportFormat;
 };
 
 // The --odds request, or none when its cards or numbers are not valid. With a seed the run is
@@ -68,6 +75,11 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       const auto n = holdem::parseInteger(value);
       if (!n) return std::nullopt;
       o.seed = static_cast<std::uint32_t>(*n);
+    } else if (arg == "--history" || arg == "--export") {
+      if (value.empty()) return std::nullopt;
+      (arg == "--history" ? o.historyPath : o.exportPath) = value;
+    } else if (arg == "--format") {
+      if (!(o.exportFormat = holdem::history::exportFormatOfName(value))) return std::nullopt;
     } else if (arg == "--settings" || arg == "--script") {
       if (value.empty()) return std::nullopt;  // an empty path would mean the default quietly
       (arg == "--settings" ? o.settingsPath : o.scriptPath) = value;
@@ -99,6 +111,7 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (o.exportPath.empty() != !o.exportFormat) return std::nullopt;  // --export needs --format
   if (o.oddsHole) {
     if (!(o.odds = oddsRequest(o))) return std::nullopt;
   } else if (o.oddsBoard || o.oddsOpponents || o.oddsSamples) {
@@ -117,11 +130,57 @@ bool printLine(const std::string& line) {
   return false;
 }
 
+// The hand history of a run with --history: the file, and the recorder listening to the session.
+// Its faults go to standard error once; the output lines stay as they are without it.
+struct Recording {
+  Recording(const std::string& path, holdem::cli::Session& session)
+      : store(path, [](const std::string& message) {
+          std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
+        }),
+        recorder(store) {
+    session.desktop.listeners.push_back(&recorder);
+    session.afterCommand = [this](const holdem::TableState& ts) { recorder.observe(ts); };
+  }
+  ~Recording() { recorder.finish(); }
+  holdem::history::HistoryStore store;
+  holdem::history::HandRecorder recorder;
+};
+
+std::unique_ptr<Recording> startRecording(const Options& o, holdem::cli::Session& session) {
+  if (o.historyPath.empty()) return nullptr;
+  return std::make_unique<Recording>(o.historyPath, session);
+}
+
+int exportHistory(const Options& o) {
+  bool opened = true;
+  holdem::history::HistoryStore store(
+      o.exportPath,
+      [&opened](const std::string& message) {
+        std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
+        opened = false;
+      },
+      holdem::history::HistoryStore::Access::Read);
+  if (!opened || !store.isOpen()) return kFailureExit;
+  holdem::history::HandExporter exporter(std::cout, *o.exportFormat);
+  const bool whole = store.forEachFinishedHand(
+      [&exporter](const holdem::history::HandRecord& hand) { exporter.add(hand); });
+  if (!exporter.finish()) {
+    std::fprintf(stderr, "holdem-cli: cannot write the output: %s\n", std::strerror(errno));
+    return kFailureExit;
+  }
+  if (!whole) {
+    std::fprintf(stderr, "holdem-cli: cannot read every hand of %s\n", o.exportPath.c_str());
+    return kFailureExit;
+  }
+  return 0;
+}
+
 int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
   holdem::cli::Session session(store, o.seed.value_or(1));
   session.standardRules = o.standardRules;
+  const auto recording = startRecording(o, session);
   if (!holdem::cli::startSession(session)) return kFailureExit;
   const auto summary =
       o.standardRules
@@ -150,6 +209,7 @@ int run(int argc, char** argv) {
     printLine(holdem::odds::equityJson(holdem::odds::computeEquity(*options->odds)));
     return 0;
   }
+  if (options->exportFormat) return exportHistory(*options);
   if (options->simulateDeals) return simulateMatch(*options);
 
   std::ifstream scriptFile;
@@ -169,6 +229,7 @@ int run(int argc, char** argv) {
                                                           : options->settingsPath);
   holdem::cli::Session session(store, options->seed);
   session.standardRules = options->standardRules;
+  const auto recording = startRecording(*options, session);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;
   if (!started) return 0;  // the settings could not be written: the program ends

@@ -3,6 +3,7 @@
 // controls as the script sets them, and the commands of the script, each run exactly as a click
 // on the window would run it.
 #include <cassert>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ struct Session {
   ScriptedDesktop desktop;
   SettingsStore& settings;
   Controls controls;
+  // Told the state after each command, such as the hand history's recorder.
+  std::function<void(const TableState&)> afterCommand;
 };
 
 // Runs the start-up sequence; false when it could not write the settings (the program ends).
@@ -59,6 +62,7 @@ void dispatch(Session& s, Handler&& handler) {
   } catch (const HandlerError& e) {
     s.desktop.message(e.text(), "Error");
   }
+  if (s.afterCommand) s.afterCommand(s.ts);
   assert(s.standardRules ? standard::standardStateIsOk(s.standard) : stateIsOk(s.ts));
 }
 

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "errors.h"
+#include "history/history_store.h"
 #include "settings/ini_settings.h"
 #include "ui/app_icon.h"
 #include "ui/command_line.h"
@@ -49,10 +50,12 @@ int runWindow(int argc, char** argv) {
 
   // The window. Without one, the settings file could not be written: the box has told
   // the user, standard error and the exit status tell whoever started the program.
-  const holdem::ui::WindowFiles files{line.preferencesPath.empty()
-                                          ? holdem::ui::defaultPreferencesPath()
-                                          : QString::fromStdString(line.preferencesPath),
-                                      QString::fromStdString(line.historyPath)};
+  const holdem::ui::WindowFiles files{
+      line.preferencesPath.empty() ? holdem::ui::defaultPreferencesPath()
+                                   : QString::fromStdString(line.preferencesPath),
+      line.historyPath.empty() ? QString::fromStdString(holdem::history::defaultHistoryPath())
+                               : QString::fromStdString(line.historyPath),
+      std::nullopt};
   auto window =
       holdem::ui::openMainWindow(std::make_unique<holdem::IniSettings>(settingsPath), files);
   if (!window) {

@@ -21,6 +21,8 @@
 #include "ui/fonts.h"
 #include "ui/game_sounds.h"
 #include "ui/kept_match.h"
+#include "ui/history_feature.h"
+#include "ui/log_dock.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
 #include "ui/qt_text.h"
@@ -95,9 +97,18 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   options_->hide();
   connectOptions();
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
+  desktop_->setFixedClock(files_.fixedClock);
   buildExtras();
 
   // The game's start-up, then the widgets show what it has set.
+  // The hand history listens from the first deal; its file opens once the table has painted.
+  history_ = std::make_unique<HistoryFeature>(*this, ts_, files_.history, preferences_,
+                                              [this] { savePreferences(); });
+  history_->addMenu(*menuBar());
+  desktop_->addListener(history_->recorder());
+  desktop_->addListener(history_->log());
+  connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
+          Qt::QueuedConnection);
   overlay_ = std::make_unique<StandardOverlay>(table_);
   standardRules_ = preferences_.rules == RuleSetChoice::Standard;
   if (standardRules_) {
@@ -211,6 +222,7 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     showMessage(this, error.text(), kErrorCaption);
   }
   syncDisplay();
+  history_->afterCommand(tableInPlay());
   assert(standardRules_ ? standard::standardStateIsOk(standard_) : stateIsOk(ts_));
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "events.h"
@@ -23,6 +24,7 @@ class GameSounds;
 class InfoLine;
 class OddsWorker;
 class KeptMatchRecorder;
+class HistoryFeature;
 class OptionsPanel;
 class SoundEffects;
 class QtDesktop;
@@ -35,6 +37,8 @@ class TableView;
 struct WindowFiles {
   QString preferences;
   QString history;
+  // The clock at every seeding, for the tests' deals; none: the time.
+  std::optional<std::uint32_t> fixedClock;
 };
 
 class MainWindow : public QMainWindow {
@@ -63,6 +67,7 @@ public:
   void addGameListener(GameListener& listener);
 
   const Preferences& preferences() const { return preferences_; }
+  HistoryFeature& history() const { return *history_; }
   // Writes the preferences to their file, when the window has one.
   void savePreferences();
 
@@ -128,6 +133,7 @@ private:
   standard::StandardTable standard_;  // the match, while it is played under the standard rules
   bool standardRules_ = false;
   std::unique_ptr<StandardOverlay> overlay_;
+  std::unique_ptr<HistoryFeature> history_;  // first to go: it stores a hand still in play
 };
 
 // The program's start: the main window, or nullptr after the start-up's settings error has been

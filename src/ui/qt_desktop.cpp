@@ -40,7 +40,9 @@ bool QtDesktop::confirm(std::string_view question, std::string_view caption) {
   return box.exec() == QMessageBox::Yes;
 }
 
-std::uint32_t QtDesktop::now() { return static_cast<std::uint32_t>(std::time(nullptr)); }
+std::uint32_t QtDesktop::now() {
+  return fixedClock_ ? *fixedClock_ : static_cast<std::uint32_t>(std::time(nullptr));
+}
 
 void QtDesktop::report(const GameEvent& event, const TableState& ts) {
   for (GameListener* listener : listeners_) listener->onGameEvent(event, ts);

@@ -1,6 +1,7 @@
 #pragma once
 // The Desktop of the window program: the table picture, modal message boxes and the clock.
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "desktop.h"
@@ -25,6 +26,8 @@ public:
   bool confirm(std::string_view text, std::string_view caption) override;
 
   std::uint32_t now() override;
+  // The clock reads this at every seeding instead of the time: the same deals every run.
+  void setFixedClock(std::optional<std::uint32_t> clock) { fixedClock_ = clock; }
 
   // Passes each event on to the listeners, in the order they were added.
   void report(const GameEvent& event, const TableState& ts) override;
@@ -34,6 +37,7 @@ private:
   QWidget& window_;
   TableView& table_;
   std::function<void()> beforeModal_;
+  std::optional<std::uint32_t> fixedClock_;
   std::vector<GameListener*> listeners_;
 };
 

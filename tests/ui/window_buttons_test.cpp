@@ -105,7 +105,7 @@ protected:
   void SetUp() override {
     auto settings = std::make_unique<MemorySettings>();
     settings_ = settings.get();
-    window_ = std::make_unique<MainWindow>(std::move(settings));
+    window_ = std::make_unique<MainWindow>(std::move(settings), WindowFiles{{}, {}, kTestClock});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }

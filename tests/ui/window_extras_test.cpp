@@ -38,7 +38,7 @@ TEST_F(WindowTest, TheStandardShortcutsAreOnTheirCommandsAndShownInTheGameMenu) 
   EXPECT_TRUE(game->actions().contains(menu("quitAction")));
   QStringList bar;
   for (QAction* action : window().menuBar()->actions()) bar << action->text();
-  EXPECT_EQ(bar, QStringList({"New game", "Options", "About", "&Game", "&View"}));
+  EXPECT_EQ(bar, QStringList({"New game", "Options", "About", "&Game", "&View", "History"}));
 
   ModalWatcher watcher;
   QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
@@ -94,7 +94,7 @@ TEST_F(WindowTest, UnderTheStandardRulesTheOddsLineCountsTheSeatsStillInTheHand)
   chosen.showOdds = true;
   ASSERT_TRUE(writePreferences(preferences, chosen));
   window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
-                                         WindowFiles{preferences, {}});
+                                         WindowFiles{preferences, {}, kTestClock});
   window_->show();
   QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
   const QString line = window().infoLine().part(InfoPart::Odds);
@@ -109,7 +109,7 @@ protected:
     ASSERT_TRUE(dir_.isValid());
     path_ = dir_.filePath("holdem.ini").toStdString();
     window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
-                                           WindowFiles{dir_.filePath("preferences.conf"), {}});
+                                           WindowFiles{dir_.filePath("preferences.conf"), {}, kTestClock});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }

@@ -82,6 +82,9 @@ private:
   QTimer timer_;
 };
 
+// The clock of every window under test: each test plays the same deals on every run.
+constexpr std::uint32_t kTestClock = 20261222;
+
 class WindowTest : public ::testing::Test {
 protected:
   // Starts the window on a settings file holding `ini` (none when empty).
@@ -89,7 +92,8 @@ protected:
     ASSERT_TRUE(dir_.isValid());
     path_ = dir_.filePath("holdem.ini").toStdString();
     if (!ini.empty()) std::ofstream(path_) << ini;
-    window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_));
+    window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
+                                           WindowFiles{{}, {}, kTestClock});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     QApplication::setActiveWindow(window_.get());

@@ -56,6 +56,7 @@ TEST_F(WindowTest, WindowStartsAtItsSmallestSizeWithThreeMenuCommandsFirst) {
   EXPECT_EQ(window().size(), window().minimumSizeHint()) << "today's size is the smallest";
   EXPECT_TRUE(window().windowFlags() & Qt::WindowMaximizeButtonHint);
   EXPECT_TRUE(window().windowFlags() & Qt::WindowMinimizeButtonHint);
+  // The game's three commands come first, without drop-downs; menus added later follow them.
   QStringList captions;
   const QList<QAction*> actions = window().menuBar()->actions();
   ASSERT_GE(actions.size(), 3);

@@ -1,0 +1,77 @@
+#pragma once
+// One hand as it was played, made from the events the game reports: the deal's facts, every
+// action with its stage and amount, how the hand ended and the cash at both ends.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "events.h"
+#include "table/card.h"
+#include "table/seats.h"
+#include "table/stage.h"
+
+namespace holdem::history {
+
+// How a hand ended. Playing: stored at the deal, not yet ended (a copy still playing it, or one
+// that was killed; the next start-up stores it as abandoned).
+enum class HandEnd : std::uint8_t { Showdown, Uncontested, Abandoned, Playing };
+
+struct HandAction {
+  EventKind kind = EventKind::Check;
+  std::int8_t seat = 0;
+  Stage stage = Stage::PreFlop;  // the street it belongs to: pre-flop to river
+  std::int32_t amount = 0;       // as the event reports it
+  friend bool operator==(const HandAction&, const HandAction&) = default;
+};
+
+// The name of the rule set the game plays by.
+inline constexpr std::string_view kClassicRules = "classic";
+
+struct HandRecord {
+  std::int64_t id = 0;         // the row in the history file; 0 before it is stored
+  std::int32_t number = 0;     // the hand's number in its match, from 1
+  std::int64_t startTime = 0;  // seconds since 1970-01-01 UTC
+  std::string rules{kClassicRules};
+  std::int32_t smallBet = 0, bigBet = 0, smallBlind = 0, bigBlind = 0;
+  std::int32_t aiLevel = -1;  // AiLevel, or -1 where the level matches none
+  int bigBlindSeat = 0;
+  std::array<std::int32_t, kSeatCount> startCash{};  // before the blinds
+  std::array<bool, kSeatCount> sitsOut{};            // counted out at the deal
+  std::array<HoleCards, kSeatCount> hole{};
+  Board board{};
+  std::vector<HandAction> actions;
+  HandEnd end = HandEnd::Playing;
+  std::string resultLine;                           // as the window showed it at the end
+  std::array<bool, kSeatCount> shown{};             // hole cards shown at the showdown
+  std::array<std::int32_t, kSeatCount> strength{};  // the hand named, for the seats shown
+  std::array<std::int32_t, kSeatCount> endCash{};
+  friend bool operator==(const HandRecord&, const HandRecord&) = default;
+};
+
+// The start of a match: start-up or New game.
+struct MatchStart {
+  std::int64_t startTime = 0;
+  std::int32_t initialCash = 0;
+  std::string rules{kClassicRules};
+};
+
+std::string_view handEndName(HandEnd end);  // "showdown", "uncontested", "abandoned", "playing"
+std::optional<HandEnd> handEndOfName(std::string_view name);
+std::string_view aiLevelName(std::int32_t level);  // "Amateur" ... "Genius", "" for none
+
+// Chips a seat paid in (blinds, calls, raises) and was paid (wins) over the hand.
+std::int64_t paidIn(const HandRecord& hand, int seat);
+std::int64_t paidOut(const HandRecord& hand, int seat);
+// The pot as the game makes it: both blinds whatever was posted, then every call and raise.
+std::int64_t potOf(const HandRecord& hand);
+// What the game's rules put into the pot that no seat paid: the unpaid part of the blinds.
+std::int64_t chipsCreated(const HandRecord& hand);
+// What stays in the pot that no seat was paid (a showdown with no winner).
+std::int64_t chipsKept(const HandRecord& hand);
+// Whether the hand reached a stage, by its stage events.
+bool reached(const HandRecord& hand, Stage stage);
+
+}  // namespace holdem::history

@@ -1,0 +1,453 @@
+#include "history/history_store.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <limits>
+#include <string_view>
+
+#include "history/record_columns.h"
+
+namespace holdem::history {
+namespace {
+
+// Marks the file as this game's history, so that another program's database is never taken
+// for one ("hold" in ASCII).
+constexpr std::int32_t kApplicationId = 0x686f6c64;
+constexpr int kBusyWaitMs = 5000;  // another copy's transaction is waited for this long
+
+// The steps of the schema: step i takes a file from version i to version i + 1. Each runs in
+// one transaction with the new version number.
+constexpr std::array<std::string_view, kSchemaVersion> kSchemaSteps{
+    // 1: matches and hands.
+    "CREATE TABLE matches(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
+    " initial_cash INTEGER NOT NULL);"
+    "CREATE TABLE hands(id INTEGER PRIMARY KEY, match_id INTEGER, number INTEGER NOT NULL,"
+    " started INTEGER NOT NULL, small_bet INTEGER NOT NULL, big_bet INTEGER NOT NULL,"
+    " small_blind INTEGER NOT NULL, big_blind INTEGER NOT NULL, ai_level INTEGER NOT NULL,"
+    " big_blind_seat INTEGER NOT NULL, start_cash TEXT NOT NULL, sits_out INTEGER NOT NULL,"
+    " hole TEXT NOT NULL, board TEXT NOT NULL, actions TEXT NOT NULL DEFAULT '',"
+    " ending TEXT NOT NULL, result TEXT NOT NULL DEFAULT '', shown INTEGER NOT NULL DEFAULT 0,"
+    " strength TEXT NOT NULL DEFAULT '0 0 0 0 0 0 0 0', end_cash TEXT NOT NULL DEFAULT '',"
+    " board_shown INTEGER NOT NULL DEFAULT 0, user_net INTEGER NOT NULL DEFAULT 0,"
+    " writer INTEGER NOT NULL DEFAULT 0);"
+    "CREATE INDEX hands_playing ON hands(writer) WHERE ending = 'playing';",
+    // 2: the rule set each match and hand was played under.
+    "ALTER TABLE matches ADD COLUMN rules TEXT NOT NULL DEFAULT 'classic';"
+    "ALTER TABLE hands ADD COLUMN rules TEXT NOT NULL DEFAULT 'classic';",
+};
+
+constexpr const char* kHandColumns =
+    "id, match_id, number, started, rules, small_bet, big_bet, small_blind, big_blind, ai_level,"
+    " big_blind_seat, start_cash, sits_out, hole, board, actions, ending, result, shown,"
+    " strength, end_cash";
+
+std::string text(sqlite3_stmt* s, int column) {
+  const unsigned char* t = sqlite3_column_text(s, column);
+  return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+}
+
+void bindText(sqlite3_stmt* s, int index, const std::string& value) {
+  sqlite3_bind_text(s, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+}
+
+// Runs a statement that returns no rows to its end and resets it; the SQLite result code.
+int runToEnd(sqlite3_stmt* s) {
+  int rc = sqlite3_step(s);
+  while (rc == SQLITE_ROW) rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+int queryInteger(sqlite3* db, const char* sql, std::int64_t& value) {
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &s, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+      value = sqlite3_column_int64(s, 0);
+      rc = SQLITE_OK;
+    }
+  }
+  sqlite3_finalize(s);
+  return rc;
+}
+
+// The board the user saw: all five at a showdown, else as far as the stages went.
+int boardShownOf(const HandRecord& h) {
+  if (h.end == HandEnd::Showdown) return kBoardCardCount;
+  if (reached(h, Stage::River)) return boardCardsShown(Stage::River);
+  if (reached(h, Stage::Turn)) return boardCardsShown(Stage::Turn);
+  if (reached(h, Stage::Flop)) return boardCardsShown(Stage::Flop);
+  return 0;
+}
+
+// Binds the columns a hand's end writes, parameters 1-10.
+void bindEnd(sqlite3_stmt* s, const HandRecord& h) {
+  bindText(s, 1, holeCardsText(h.hole));
+  bindText(s, 2, boardText(h.board));
+  bindText(s, 3, actionsText(h.actions));
+  bindText(s, 4, std::string(handEndName(h.end)));
+  bindText(s, 5, h.resultLine);
+  sqlite3_bind_int64(s, 6, seatMask(h.shown));
+  bindText(s, 7, seatNumbersText(h.strength));
+  bindText(s, 8, seatNumbersText(h.endCash));
+  sqlite3_bind_int(s, 9, boardShownOf(h));
+  sqlite3_bind_int64(s, 10, paidOut(h, You) - paidIn(h, You));
+}
+
+// Binds the deal's columns and the writer, parameters 11-23.
+void bindDeal(sqlite3_stmt* s, const HandRecord& h, std::optional<std::int64_t> matchId) {
+  if (matchId)
+    sqlite3_bind_int64(s, 11, *matchId);
+  else
+    sqlite3_bind_null(s, 11);
+  sqlite3_bind_int(s, 12, h.number);
+  sqlite3_bind_int64(s, 13, h.startTime);
+  bindText(s, 14, h.rules);
+  sqlite3_bind_int(s, 15, h.smallBet);
+  sqlite3_bind_int(s, 16, h.bigBet);
+  sqlite3_bind_int(s, 17, h.smallBlind);
+  sqlite3_bind_int(s, 18, h.bigBlind);
+  sqlite3_bind_int(s, 19, h.aiLevel);
+  sqlite3_bind_int(s, 20, h.bigBlindSeat);
+  bindText(s, 21, seatNumbersText(h.startCash));
+  sqlite3_bind_int64(s, 22, seatMask(h.sitsOut));
+  sqlite3_bind_int64(s, 23, static_cast<std::int64_t>(::getpid()));
+}
+
+constexpr const char* kInsertHand =
+    "INSERT INTO hands(hole, board, actions, ending, result, shown, strength, end_cash,"
+    " board_shown, user_net, match_id, number, started, rules, small_bet, big_bet, small_blind,"
+    " big_blind, ai_level, big_blind_seat, start_cash, sits_out, writer)"
+    " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
+    " ?19, ?20, ?21, ?22, ?23)";
+constexpr const char* kFinishHand =
+    "UPDATE hands SET hole = ?1, board = ?2, actions = ?3, ending = ?4, result = ?5, shown = ?6,"
+    " strength = ?7, end_cash = ?8, board_shown = ?9, user_net = ?10 WHERE id = ?11";
+
+std::optional<HandRecord> recordOfRow(sqlite3_stmt* s) {
+  HandRecord h;
+  h.id = sqlite3_column_int64(s, 0);
+  h.number = sqlite3_column_int(s, 2);
+  h.startTime = sqlite3_column_int64(s, 3);
+  h.rules = text(s, 4);
+  h.smallBet = sqlite3_column_int(s, 5);
+  h.bigBet = sqlite3_column_int(s, 6);
+  h.smallBlind = sqlite3_column_int(s, 7);
+  h.bigBlind = sqlite3_column_int(s, 8);
+  h.aiLevel = sqlite3_column_int(s, 9);
+  h.bigBlindSeat = sqlite3_column_int(s, 10);
+  const auto startCash = seatNumbersOfText(text(s, 11));
+  h.sitsOut = seatsOfMask(sqlite3_column_int64(s, 12));
+  const auto hole = holeCardsOfText(text(s, 13));
+  const auto board = boardOfText(text(s, 14));
+  const auto actions = actionsOfText(text(s, 15));
+  const auto end = handEndOfName(text(s, 16));
+  h.resultLine = text(s, 17);
+  h.shown = seatsOfMask(sqlite3_column_int64(s, 18));
+  const auto strength = seatNumbersOfText(text(s, 19));
+  const auto endCash = seatNumbersOfText(text(s, 20));
+  if (!startCash || !hole || !board || !actions || !end || !strength || !endCash)
+    return std::nullopt;
+  h.startCash = *startCash;
+  h.hole = *hole;
+  h.board = *board;
+  h.actions = *actions;
+  h.end = *end;
+  h.strength = *strength;
+  h.endCash = *endCash;
+  return h;
+}
+
+bool processHasEnded(std::int64_t pid) {
+  if (pid <= 0 || pid == static_cast<std::int64_t>(::getpid())) return true;
+  return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+}  // namespace
+
+HistoryStore::HistoryStore(std::string path, Report report, Access access)
+    : path_(std::move(path)), report_(std::move(report)), access_(access) {
+  const bool reading = access_ == Access::Read;
+  if (!openFile() || (!reading && !setUpSchema()) || !prepareStatements()) {
+    close();
+    return;
+  }
+  if (!reading) abandonHandsOfEndedCopies();
+}
+
+bool HistoryStore::refuse(const std::string& reason) {
+  if (report_)
+    report_("Cannot open the hand history " + path_ + ": " + reason +
+            (access_ == Access::Record ? "; play goes on without it" : ""));
+  return false;
+}
+
+HistoryStore::~HistoryStore() {
+  flush();
+  close();
+}
+
+void HistoryStore::close() {
+  for (sqlite3_stmt* s :
+       {insertMatch_, insertHand_, finishHand_, selectPage_, selectHand_, selectFinished_})
+    sqlite3_finalize(s);
+  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ = nullptr;
+  if (db_) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+bool HistoryStore::openFile() {
+  const bool reading = access_ == Access::Read;
+  // Checked before SQLite sees the file: it would open a read-only file read-only, quietly.
+  struct stat st {};
+  if (::stat(path_.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return refuse("it is not a file");
+    if (::access(path_.c_str(), reading ? R_OK : R_OK | W_OK) != 0)
+      return refuse(reading ? "the file cannot be read" : "the file is read-only");
+  } else if (reading) {
+    return refuse("there is no such file");
+  }
+  const int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+  if (rc != SQLITE_OK) return refuse(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_timeout(db_, kBusyWaitMs);
+
+  // What the file holds, read before anything is written to it.
+  std::int64_t applicationId = 0, version = 0, tables = 0;
+  rc = queryInteger(db_, "PRAGMA application_id", applicationId);
+  if (rc == SQLITE_OK) rc = queryInteger(db_, "PRAGMA user_version", version);
+  if (rc == SQLITE_OK) rc = queryInteger(db_, "SELECT count(*) FROM sqlite_schema", tables);
+  if (rc != SQLITE_OK) return refuse(sqlite3_errmsg(db_));
+  const bool empty = applicationId == 0 && version == 0 && tables == 0;
+  if (!empty && applicationId != kApplicationId)
+    return refuse("it is not a hand history of this game");
+  if (version > kSchemaVersion) return refuse("it was written by a newer version of the game");
+  if (reading) {
+    if (version != kSchemaVersion) return refuse("it was written by an older version of the game");
+    return true;
+  }
+
+  rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
+                    nullptr);
+  if (rc != SQLITE_OK) return refuse(sqlite3_errmsg(db_));
+  return true;
+}
+
+bool HistoryStore::setUpSchema() {
+  // Another copy may be taking the same file to the same version: the version is read again
+  // inside the write transaction.
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return refuse(sqlite3_errmsg(db_));
+  std::int64_t version = 0;
+  int rc = queryInteger(db_, "PRAGMA user_version", version);
+  for (; rc == SQLITE_OK && version < kSchemaVersion; ++version) {
+    // The first step also marks the file as this game's.
+    const std::string mark =
+        version == 0 ? "PRAGMA application_id = " + std::to_string(kApplicationId) + ";" : "";
+    const std::string step = mark + std::string(kSchemaSteps[static_cast<std::size_t>(version)]) +
+                             "PRAGMA user_version = " + std::to_string(version + 1) + ";";
+    rc = sqlite3_exec(db_, step.c_str(), nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return true;
+  const std::string reason = sqlite3_errmsg(db_);
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return refuse(reason);
+}
+
+bool HistoryStore::prepareStatements() {
+  const std::string selectHand =
+      std::string("SELECT ") + kHandColumns + " FROM hands WHERE id = ?1";
+  const std::string selectFinished =
+      std::string("SELECT ") + kHandColumns +
+      " FROM hands WHERE ending IN ('showdown', 'uncontested') ORDER BY id";
+  const std::array<std::pair<const char*, sqlite3_stmt**>, 6> statements{{
+      {"INSERT INTO matches(started, initial_cash, rules) VALUES(?1, ?2, ?3)", &insertMatch_},
+      {kInsertHand, &insertHand_},
+      {kFinishHand, &finishHand_},
+      {"SELECT id, started, hole, board, board_shown, ending, user_net FROM hands"
+       " WHERE id < ?1 AND ending <> 'playing' ORDER BY id DESC LIMIT ?2",
+       &selectPage_},
+      {selectHand.c_str(), &selectHand_},
+      {selectFinished.c_str(), &selectFinished_},
+  }};
+  for (const auto& [sql, statement] : statements) {
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
+        SQLITE_OK)
+      return refuse(sqlite3_errmsg(db_));
+  }
+  return true;
+}
+
+// Hands left in play by copies that have ended (killed, or the machine stopped) are abandoned.
+void HistoryStore::abandonHandsOfEndedCopies() {
+  sqlite3_stmt* writers = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT DISTINCT writer FROM hands WHERE ending = 'playing'", -1,
+                         &writers, nullptr) != SQLITE_OK)
+    return;
+  std::vector<std::int64_t> ended;
+  while (sqlite3_step(writers) == SQLITE_ROW) {
+    const std::int64_t pid = sqlite3_column_int64(writers, 0);
+    if (processHasEnded(pid)) ended.push_back(pid);
+  }
+  sqlite3_finalize(writers);
+  sqlite3_stmt* abandon = nullptr;
+  if (sqlite3_prepare_v2(db_,
+                         "UPDATE hands SET ending = 'abandoned', end_cash = start_cash"
+                         " WHERE ending = 'playing' AND writer = ?1",
+                         -1, &abandon, nullptr) != SQLITE_OK)
+    return;
+  for (std::int64_t pid : ended) {
+    sqlite3_bind_int64(abandon, 1, pid);
+    if (runToEnd(abandon) != SQLITE_OK) writeFailed(sqlite3_errmsg(db_));
+  }
+  sqlite3_finalize(abandon);
+}
+
+void HistoryStore::writeFailed(const char* what) {
+  if (writeFaultTold_ || !report_) return;
+  writeFaultTold_ = true;
+  report_("Cannot write to the hand history " + path_ + ": " + what + "; play goes on");
+}
+
+// Runs body inside one write transaction; a failure rolls it back and is reported once.
+void HistoryStore::inTransaction(const std::function<int()>& body) {
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = body();
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) return;
+  const std::string reason = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  writeFailed(reason.c_str());
+}
+
+int HistoryStore::writeFinished() {
+  if (!finished_) return SQLITE_OK;
+  const HandRecord& hand = finished_->hand;
+  int rc = SQLITE_OK;
+  if (finished_->row) {
+    bindEnd(finishHand_, hand);
+    sqlite3_bind_int64(finishHand_, 11, *finished_->row);
+    rc = runToEnd(finishHand_);
+  } else {
+    bindEnd(insertHand_, hand);
+    bindDeal(insertHand_, hand, finished_->matchId);
+    rc = runToEnd(insertHand_);
+  }
+  finished_.reset();
+  return rc;
+}
+
+void HistoryStore::flush() {
+  if (db_ && finished_) inTransaction([this] { return writeFinished(); });
+}
+
+void HistoryStore::matchStarted(const MatchStart& match) {
+  if (!db_) return;
+  matchId_.reset();
+  inTransaction([&] {
+    if (const int rc = writeFinished(); rc != SQLITE_OK) return rc;
+    sqlite3_bind_int64(insertMatch_, 1, match.startTime);
+    sqlite3_bind_int(insertMatch_, 2, match.initialCash);
+    bindText(insertMatch_, 3, match.rules);
+    const int rc = runToEnd(insertMatch_);
+    if (rc == SQLITE_OK) matchId_ = sqlite3_last_insert_rowid(db_);
+    return rc;
+  });
+}
+
+// The hand's row is written at its deal, with the previous hand's end in the same transaction,
+// so that a copy that is killed leaves it behind to be stored as abandoned.
+void HistoryStore::handStarted(const HandRecord& hand) {
+  playingRow_.reset();
+  if (!db_) return;
+  std::optional<std::int64_t> row;
+  inTransaction([&] {
+    if (const int rc = writeFinished(); rc != SQLITE_OK) return rc;
+    bindEnd(insertHand_, hand);
+    bindDeal(insertHand_, hand, matchId_);
+    const int rc = runToEnd(insertHand_);
+    if (rc == SQLITE_OK) row = sqlite3_last_insert_rowid(db_);
+    return rc;
+  });
+  playingRow_ = row;
+}
+
+// The end is written with the next deal, the next match, or flush, whichever comes first.
+void HistoryStore::handFinished(const HandRecord& hand) {
+  if (!db_) return;
+  flush();
+  finished_ = Finished{hand, playingRow_, matchId_};
+  playingRow_.reset();
+}
+
+std::vector<HandSummary> HistoryStore::page(std::optional<std::int64_t> beforeId, int count) {
+  std::vector<HandSummary> out;
+  if (!db_) return out;
+  flush();
+  sqlite3_bind_int64(selectPage_, 1, beforeId.value_or(std::numeric_limits<std::int64_t>::max()));
+  sqlite3_bind_int(selectPage_, 2, count);
+  while (sqlite3_step(selectPage_) == SQLITE_ROW) {
+    HandSummary row;
+    row.id = sqlite3_column_int64(selectPage_, 0);
+    row.startTime = sqlite3_column_int64(selectPage_, 1);
+    if (const auto hole = holeCardsOfText(text(selectPage_, 2))) row.userHole = (*hole)[You];
+    if (const auto board = boardOfText(text(selectPage_, 3))) row.board = *board;
+    row.boardShown = sqlite3_column_int(selectPage_, 4);
+    row.end = handEndOfName(text(selectPage_, 5)).value_or(HandEnd::Abandoned);
+    row.userNet = sqlite3_column_int64(selectPage_, 6);
+    out.push_back(row);
+  }
+  sqlite3_reset(selectPage_);
+  sqlite3_clear_bindings(selectPage_);
+  return out;
+}
+
+std::optional<HandRecord> HistoryStore::hand(std::int64_t id) {
+  if (!db_) return std::nullopt;
+  flush();
+  sqlite3_bind_int64(selectHand_, 1, id);
+  std::optional<HandRecord> out;
+  if (sqlite3_step(selectHand_) == SQLITE_ROW) out = recordOfRow(selectHand_);
+  sqlite3_reset(selectHand_);
+  sqlite3_clear_bindings(selectHand_);
+  return out;
+}
+
+bool HistoryStore::forEachFinishedHand(const std::function<void(const HandRecord&)>& visit) {
+  if (!db_) return false;
+  flush();
+  int rc = SQLITE_ROW;
+  bool whole = true;
+  while ((rc = sqlite3_step(selectFinished_)) == SQLITE_ROW) {
+    if (const auto h = recordOfRow(selectFinished_))
+      visit(*h);
+    else
+      whole = false;
+  }
+  sqlite3_reset(selectFinished_);
+  return whole && rc == SQLITE_DONE;
+}
+
+std::string defaultHistoryPath() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  if (data && data[0] == '/') {
+    base = data;
+  } else {
+    const char* home = std::getenv("HOME");
+    base = std::string(home ? home : "") + "/.local/share";
+  }
+  return base + "/holdem/history.sqlite3";
+}
+
+}  // namespace holdem::history

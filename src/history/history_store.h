@@ -1,0 +1,97 @@
+#pragma once
+// The hand history file: SQLite through its C API, prepared statements with bound parameters,
+// a schema with a version and steps from each version to the next, WAL, one transaction per
+// finished hand. A file it cannot use is reported once and left exactly as it is; a failed write
+// is reported once and play goes on.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history/hand_record.h"
+#include "history/recorder.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace holdem::history {
+
+// One line of the History window's list.
+struct HandSummary {
+  std::int64_t id = 0;
+  std::int64_t startTime = 0;
+  HoleCards userHole{};
+  Board board{};
+  int boardShown = 0;  // board cards the hand reached: 0, 3, 4 or 5
+  HandEnd end = HandEnd::Playing;
+  std::int64_t userNet = 0;  // what the user was paid minus what the user paid
+};
+
+constexpr int kSchemaVersion = 2;
+
+class HistoryStore : public HandSink {
+public:
+  using Report = std::function<void(const std::string& message)>;
+  // Record: opens the file for recording, creating it when missing. Read: opens an existing file
+  // of the current version and never writes to it. A problem is told to report once, and the
+  // store then stays closed.
+  enum class Access { Record, Read };
+  HistoryStore(std::string path, Report report, Access access = Access::Record);
+  ~HistoryStore() override;
+  HistoryStore(const HistoryStore&) = delete;
+  HistoryStore& operator=(const HistoryStore&) = delete;
+
+  bool isOpen() const { return db_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  void matchStarted(const MatchStart& match) override;
+  void handStarted(const HandRecord& hand) override;
+  void handFinished(const HandRecord& hand) override;
+  // Writes a finished hand still held: the end of a hand waits for the next deal so that both
+  // go in one transaction. The window flushes after every command.
+  void flush();
+
+  // Up to count hands that have ended (abandoned ones too), newest first, below id beforeId
+  // (none: from the newest).
+  std::vector<HandSummary> page(std::optional<std::int64_t> beforeId, int count);
+  std::optional<HandRecord> hand(std::int64_t id);
+  // Every hand that ended at a showdown or uncontested, oldest first; false on a read fault.
+  bool forEachFinishedHand(const std::function<void(const HandRecord&)>& visit);
+
+private:
+  bool openFile();
+  bool refuse(const std::string& reason);
+  bool setUpSchema();
+  void abandonHandsOfEndedCopies();
+  bool prepareStatements();
+  void writeFailed(const char* what);
+  void inTransaction(const std::function<int()>& body);
+  int writeFinished();
+  void close();
+
+  std::string path_;
+  Report report_;
+  Access access_;
+  sqlite3* db_ = nullptr;
+  bool writeFaultTold_ = false;
+  std::optional<std::int64_t> matchId_;
+  std::optional<std::int64_t> playingRow_;  // the row of the hand this copy is dealing
+  struct Finished {
+    HandRecord hand;
+    std::optional<std::int64_t> row, matchId;
+  };
+  std::optional<Finished> finished_;  // ended, not yet written
+  sqlite3_stmt* insertMatch_ = nullptr;
+  sqlite3_stmt* insertHand_ = nullptr;
+  sqlite3_stmt* finishHand_ = nullptr;
+  sqlite3_stmt* selectPage_ = nullptr;
+  sqlite3_stmt* selectHand_ = nullptr;
+  sqlite3_stmt* selectFinished_ = nullptr;
+};
+
+// The window's file: $XDG_DATA_HOME/holdem/history.sqlite3 (an absolute XDG_DATA_HOME only),
+// else ~/.local/share/holdem/history.sqlite3.
+std::string defaultHistoryPath();
+
+}  // namespace holdem::history

@@ -1,0 +1,31 @@
+#pragma once
+// How a hand record's lists are written into the history file's text columns: numbers and
+// cards separated by blanks, actions as short codes. Reading back gives none for text that is
+// not in this form.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "history/hand_record.h"
+
+namespace holdem::history {
+
+std::string seatNumbersText(const std::array<std::int32_t, kSeatCount>& values);
+std::optional<std::array<std::int32_t, kSeatCount>> seatNumbersOfText(std::string_view text);
+
+std::int64_t seatMask(const std::array<bool, kSeatCount>& seats);
+std::array<bool, kSeatCount> seatsOfMask(std::int64_t mask);
+
+std::string holeCardsText(const std::array<HoleCards, kSeatCount>& hole);
+std::optional<std::array<HoleCards, kSeatCount>> holeCardsOfText(std::string_view text);
+std::string boardText(const Board& board);
+std::optional<Board> boardOfText(std::string_view text);
+
+// One word per action: kind code, seat digit, stage digit, ':' and the amount ("c31:2").
+std::string actionsText(const std::vector<HandAction>& actions);
+std::optional<std::vector<HandAction>> actionsOfText(std::string_view text);
+
+}  // namespace holdem::history

@@ -1,0 +1,127 @@
+#include "ui/history_feature.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "ui/history_window.h"
+#include "ui/log_dock.h"
+
+namespace holdem::ui {
+
+HistoryFeature::HistoryFeature(QMainWindow& window, const TableState& ts, QString path,
+                               Preferences& preferences, std::function<void()> savePreferences)
+    : QObject(&window),
+      window_(window),
+      ts_(ts),
+      path_(std::move(path)),
+      preferences_(preferences),
+      savePreferences_(std::move(savePreferences)),
+      recorder_(sink_),
+      log_(new LogDock(&window)) {
+  if (path_.isEmpty() || !preferences_.recordHistory) sink_.drop();
+  window_.addDockWidget(Qt::RightDockWidgetArea, log_);
+  log_->setVisible(preferences_.showLog);
+  connect(log_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    // Closing the dock by its button is remembered too; minimising the window is not.
+    if (window_.isMinimized() || !window_.isVisible()) return;
+    if (logAction_) logAction_->setChecked(visible);
+    if (preferences_.showLog == visible) return;
+    preferences_.showLog = visible;
+    savePreferences_();
+  });
+}
+
+HistoryFeature::~HistoryFeature() {
+  // A hand still in play is stored as abandoned.
+  recorder_.finish();
+  sink_.drop();
+}
+
+void HistoryFeature::addMenu(QMenuBar& bar) {
+  QMenu* menu = bar.addMenu("History");
+  menu->setObjectName("historyMenu");
+  QAction* hands = menu->addAction("Hands…");
+  hands->setObjectName("historyHandsAction");
+  hands->setShortcut(QKeySequence("Ctrl+H"));
+  connect(hands, &QAction::triggered, this, [this] { showHistory(); });
+  logAction_ = menu->addAction("Log panel");
+  logAction_->setObjectName("historyLogAction");
+  logAction_->setCheckable(true);
+  logAction_->setChecked(preferences_.showLog);
+  connect(logAction_, &QAction::toggled, this, &HistoryFeature::setLogShown);
+  recordAction_ = menu->addAction("Record hands");
+  recordAction_->setObjectName("historyRecordAction");
+  recordAction_->setCheckable(true);
+  recordAction_->setChecked(preferences_.recordHistory);
+  recordAction_->setEnabled(!path_.isEmpty());
+  connect(recordAction_, &QAction::toggled, this, &HistoryFeature::setRecording);
+}
+
+void HistoryFeature::afterCommand(const TableState& ts) {
+  recorder_.observe(ts);
+  if (store_) store_->flush();
+}
+
+void HistoryFeature::tell(const std::string& message) {
+  // Not modal: the game goes on while the box is open.
+  auto* box = new QMessageBox(QMessageBox::Warning, "Hand history", QString::fromStdString(message),
+                              QMessageBox::Ok, &window_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+void HistoryFeature::openFile() {
+  opened_ = true;
+  if (path_.isEmpty() || !preferences_.recordHistory || store_) return;
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  store_ = std::make_unique<history::HistoryStore>(
+      path_.toStdString(), [this](const std::string& message) { tell(message); });
+  if (store_->isOpen()) {
+    sink_.setTarget(store_.get());
+  } else {
+    store_.reset();
+    sink_.drop();
+  }
+}
+
+void HistoryFeature::setRecording(bool on) {
+  if (preferences_.recordHistory != on) {
+    preferences_.recordHistory = on;
+    savePreferences_();
+  }
+  if (on) {
+    if (opened_) openFile();
+    return;
+  }
+  sink_.drop();
+  if (store_) store_->flush();
+}
+
+void HistoryFeature::setLogShown(bool on) { log_->setVisible(on); }
+
+void HistoryFeature::showHistory() {
+  history::HistoryStore* source = store_.get();
+  if (!source) {
+    if (!reader_)
+      reader_ = std::make_unique<history::HistoryStore>(
+          path_.toStdString(), [this](const std::string& message) { tell(message); },
+          history::HistoryStore::Access::Read);
+    source = reader_.get();
+  }
+  if (!historyWindow_) {
+    historyWindow_ = new HistoryWindow(*source, ts_.backgroundIndex, ts_.cardBackImage, &window_);
+    historyWindow_->resize(1100, 800);
+  } else {
+    historyWindow_->reload();
+  }
+  historyWindow_->show();
+  historyWindow_->raise();
+  historyWindow_->activateWindow();
+}
+
+}  // namespace holdem::ui

@@ -1,0 +1,44 @@
+#include "ui/log_dock.h"
+
+#include <QFont>
+#include <QListWidget>
+
+#include "history/event_words.h"
+#include "ui/qt_text.h"
+
+namespace holdem::ui {
+namespace {
+constexpr int kLogWidth = 260;  // pixels: the longest sentence fits
+}
+
+LogDock::LogDock(QWidget* parent) : QDockWidget("Log", parent), lines_(new QListWidget(this)) {
+  setObjectName("logDock");
+  setFeatures(QDockWidget::DockWidgetClosable);
+  lines_->setObjectName("logLines");
+  lines_->setAccessibleName("Log of the hand");
+  lines_->setSelectionMode(QAbstractItemView::NoSelection);
+  lines_->setFocusPolicy(Qt::NoFocus);
+  lines_->setMinimumWidth(kLogWidth);
+  setWidget(lines_);
+}
+
+void LogDock::onGameEvent(const GameEvent& event, const TableState& ts) {
+  if (event.kind == EventKind::HandStarted) {
+    // Only the previous hand stays above the new one.
+    for (int i = 0; i < currentHandStart_; ++i) delete lines_->takeItem(0);
+    currentHandStart_ = lines_->count();
+    if (currentHandStart_ > 0) lines_->addItem(QString());
+    currentHandStart_ = lines_->count();
+  }
+  const auto words = history::eventWords(event, ts);
+  if (!words) return;
+  auto* item = new QListWidgetItem(qtText(*words), lines_);
+  if (event.kind == EventKind::HandStarted || event.kind == EventKind::MatchStarted) {
+    QFont bold = item->font();
+    bold.setBold(true);
+    item->setFont(bold);
+  }
+  lines_->scrollToBottom();
+}
+
+}  // namespace holdem::ui
