@@ -29,6 +29,7 @@ struct HandAction {
 
 // The name of the rule set the game plays by.
 inline constexpr std::string_view kClassicRules = "classic";
+inline constexpr std::string_view kStandardRules = "standard";
 
 struct HandRecord {
   std::int64_t id = 0;         // the row in the history file; 0 before it is stored

@@ -14,6 +14,11 @@ std::int32_t aiLevelOf(const TableState& ts) {
   return -1;
 }
 
+// The rule set a hand is played under, as the table says; the recorder's own name otherwise.
+std::string rulesOf(const TableState& ts, const std::string& fallback) {
+  return ts.rules == RuleSet::Standard ? std::string(kStandardRules) : fallback;
+}
+
 }  // namespace
 
 std::int64_t systemClock() { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -39,14 +44,14 @@ void HandRecorder::onGameEvent(const GameEvent& e, const TableState& ts) {
     case EventKind::MatchStarted:
       abandon();
       handsInMatch_ = 0;
-      sink_.matchStarted({clock_(), ts.initialCash, rules_});
+      sink_.matchStarted({clock_(), ts.initialCash, rulesOf(ts, rules_)});
       return;
     case EventKind::HandStarted: {
       abandon();
       HandRecord& h = hand_.emplace();
       h.number = ++handsInMatch_;
       h.startTime = clock_();
-      h.rules = rules_;
+      h.rules = rulesOf(ts, rules_);
       h.smallBet = ts.smallBet;
       h.bigBet = ts.bigBet;
       h.smallBlind = ts.smallBlind;
