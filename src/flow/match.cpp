@@ -26,10 +26,9 @@ void takeStartupSettings(TableState& ts, const StartupSettings& loaded) {
 
 }  // namespace
 
-void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
+void beginStartUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
   ts.potPaid = 0;
   offerHandActions(ts);
-  // The values read stand even when writing them back fails.
   StartupSettings loaded;
   try {
     loadStartupSettings(settings, loaded);
@@ -43,6 +42,21 @@ void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
   ts.looseBettor = 1;  // until the user has bet, the opponents take the user for loose
   ts.levelThreshold = levelThreshold(AiLevel::Amateur);
   ts.random.seed(desktop.now());
+}
+
+bool confirmNewMatchCash(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
+  ts.random.seed(desktop.now());
+  if (!desktop.confirm("Are you sure?", "New game")) return false;
+  // The options panel's range test does not apply here.
+  const auto money = parseInteger(initialCashText);
+  if (!money) throw ConversionError(std::string(initialCashText));
+  ts.cash.fill(*money);
+  ts.initialCash = *money;
+  return true;
+}
+
+void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
+  beginStartUp(ts, desktop, settings);
   ts.stage = Stage::PreFlop;
   clearHandFlags(ts);
   ts.deck = orderedDeck();
@@ -55,14 +69,7 @@ void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
 }
 
 void startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
-  // Even a New game that is not confirmed re-seeds.
-  ts.random.seed(desktop.now());
-  if (!desktop.confirm("Are you sure?", "New game")) return;
-  // The options panel's range test does not apply here.
-  const auto money = parseInteger(initialCashText);
-  if (!money) throw ConversionError(std::string(initialCashText));
-  ts.cash.fill(*money);
-  ts.initialCash = *money;
+  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return;
   report(desktop, ts, EventKind::MatchStarted);
   setStatus(ts, You, Status::Blank);
   ts.result = {};

@@ -1,3 +1,5 @@
+#include "flow/match.h"
+
 #include <algorithm>
 #include <string>
 
@@ -20,14 +22,6 @@ constexpr int kFirstLimitStep = 1;
 // The button before a match's first hand: the first hand's button is the next seat with chips,
 // Pinhead when all have them, so that its blinds are the classic game's first blinds.
 constexpr int kButtonBeforeMatch = Champ;
-
-void takeStartupSettings(TableState& ts, const StartupSettings& loaded) {
-  ts.backgroundIndex = loaded.background;
-  for (int seat = 0; seat < kSeatCount; ++seat) ts.cash[seat] = loaded.cash[seat];
-  ts.untilMargin = loaded.untilMargin;
-  ts.initialCash = loaded.initialCash;
-  ts.cardBackImage = loaded.cardBack;
-}
 
 void startMatchState(StandardTable& st) {
   TableState& ts = st.table;
@@ -68,21 +62,7 @@ constexpr const char* kOptionsCaption = "Options";
 
 void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings) {
   TableState& ts = st.table;
-  ts.potPaid = 0;
-  offerHandActions(ts);
-  StartupSettings loaded;
-  try {
-    loadStartupSettings(settings, loaded);
-  } catch (...) {
-    takeStartupSettings(ts, loaded);
-    throw;
-  }
-  takeStartupSettings(ts, loaded);
-  ts.userBetTotal = 0;
-  ts.handsDealt = 0;
-  ts.looseBettor = 1;  // until the user has bet, the opponents take the user for loose
-  ts.levelThreshold = levelThreshold(AiLevel::Amateur);
-  ts.random.seed(desktop.now());
+  beginStartUp(ts, desktop, settings);
   ts.deck = orderedDeck();
   setLimitStep(ts, kFirstLimitStep);
   startMatchState(st);
@@ -92,12 +72,7 @@ void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings) {
 
 void startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
   TableState& ts = st.table;
-  ts.random.seed(desktop.now());
-  if (!desktop.confirm("Are you sure?", "New game")) return;
-  const auto money = parseInteger(initialCashText);
-  if (!money) throw ConversionError(std::string(initialCashText));
-  ts.cash.fill(*money);
-  ts.initialCash = *money;
+  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return;
   startMatchState(st);
   report(desktop, ts, EventKind::MatchStarted);
   clearOpponentAreasAndBoard(ts, desktop);
