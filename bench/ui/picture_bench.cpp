@@ -148,11 +148,12 @@ void BM_FullScreen4K(benchmark::State& state) {
   const TableState ts = showdownTable(ui::images::Casino);
   picture.redraw(ts);
   QImage screen(3840, 2160, QImage::Format_RGB32);
+  // The window keeps the margins' tile as a pixmap, made once.
+  const QPixmap pixmap =
+      QPixmap::fromImage(picture.pictures().tile(ui::images::Casino, fit.pictureRatio()));
   for (auto _ : state) {
     picture.redraw(ts);
     QPainter painter(&screen);
-    const QImage& tile = picture.pictures().tile(ui::images::Casino, fit.pictureRatio());
-    const QPixmap pixmap = QPixmap::fromImage(tile);
     for (const QRect& margin :
          ui::tableMargins(screen.rect(), QRect(fit.deviceOrigin, fit.deviceSize)))
       painter.drawTiledPixmap(margin, pixmap);

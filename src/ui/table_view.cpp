@@ -68,7 +68,11 @@ void TableView::paintMargins(QPainter& painter) {
   const QRect all(QPoint(0, 0), images::deviceSizeOf(size(), fit_.devicePixelRatio));
   const std::vector<QRect> margins = tableMargins(all, QRect(fit_.deviceOrigin, fit_.deviceSize));
   if (margins.empty() || tile.isNull()) return;
-  const QPixmap pixmap = QPixmap::fromImage(tile);
+  if (tile.cacheKey() != marginTileKey_) {
+    marginTile_ = QPixmap::fromImage(tile);
+    marginTileKey_ = tile.cacheKey();
+  }
+  const QPixmap& pixmap = marginTile_;
   // The tile repeats from the table's origin, as it does inside the picture.
   auto phase = [](int at, int period) { return ((at % period) + period) % period; };
   for (const QRect& margin : margins) {

@@ -4,6 +4,7 @@
 // grows with the window as one picture: the picture is drawn at scale x the screen's ratio, the
 // controls are placed and sized at the same scale, and the background tile fills the rest.
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -52,6 +53,9 @@ private:
   const TableState& ts_;
   TablePicture picture_;
   TableFit fit_;
+  // The margins' tile as a pixmap, made once per tile picture rather than at every paint.
+  QPixmap marginTile_;
+  qint64 marginTileKey_ = 0;
   ScaledStyle* style_;
   ScaledControls controls_;
   bool pictureIsCurrent_ = false;  // the buffer has been painted from the state at its ratio
