@@ -73,3 +73,21 @@ void addHand(Statistics& stats, const history::HandRecord& hand) {
 }
 
 }  // namespace holdem::stats
+
+namespace holdem::stats {
+
+std::array<ClassResult, 3> resultsByShape(const Statistics& stats) {
+  std::array<ClassResult, 3> out{};
+  for (int row = 0; row < kGridSize; ++row) {
+    for (int column = 0; column < kGridSize; ++column) {
+      const GridCell cell{row, column};
+      const ClassResult& c = stats.classes[static_cast<std::size_t>(classIndexOf(cell))];
+      ClassResult& total = out[static_cast<std::size_t>(shapeOf(cell))];
+      total.hands += c.hands;
+      total.net += c.net;
+    }
+  }
+  return out;
+}
+
+}  // namespace holdem::stats

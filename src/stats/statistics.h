@@ -62,6 +62,9 @@ struct Statistics {
   std::int64_t lastMatch = 0;  // the match row of the newest hand
 };
 
+// The user's results by shape of starting hand: pairs, suited, offsuit (HandShape's order).
+std::array<ClassResult, 3> resultsByShape(const Statistics& stats);
+
 // Adds one finished hand (a showdown or an uncontested win) to the statistics.
 void addHand(Statistics& stats, const history::HandRecord& hand);
 
