@@ -144,10 +144,10 @@ TEST(StatsFigures, SumsOverHands) {
   addHand(stats, bigger);
   const SeatFigures you = figuresOf(stats.seats[You]);
   EXPECT_EQ(you.dealt, 8);
-  EXPECT_DOUBLE_EQ(*you.vpip, 5.0 / 8);         // two raises, three calls pre-flop
+  EXPECT_DOUBLE_EQ(*you.vpip, 5.0 / 8);  // two raises, three calls pre-flop
   EXPECT_DOUBLE_EQ(*you.pfr, 2.0 / 8);
-  EXPECT_DOUBLE_EQ(*you.af, 1.0 / 1);           // one flop raise, one flop call
-  EXPECT_DOUBLE_EQ(*you.wtsd, 2.0 / 3);         // saw three flops, two contested showdowns
+  EXPECT_DOUBLE_EQ(*you.af, 1.0 / 1);    // one flop raise, one flop call
+  EXPECT_DOUBLE_EQ(*you.wtsd, 2.0 / 3);  // saw three flops, two contested showdowns
   EXPECT_DOUBLE_EQ(*you.wsd, 0.0);
   EXPECT_EQ(you.net, 3 - 4 + 0 + 0 - 2 - 4 - 1 + 3);
   // (0.75 - 1 + 0 + 0 - 0.5 - 1 - 0.25 + 0.375) big bets over 8 hands.

@@ -58,7 +58,8 @@ std::string text(sqlite3_stmt* s, int column) {
 std::string_view textView(sqlite3_stmt* s, int column) {
   const unsigned char* t = sqlite3_column_text(s, column);
   if (!t) return {};
-  return {reinterpret_cast<const char*>(t), static_cast<std::size_t>(sqlite3_column_bytes(s, column))};
+  return {reinterpret_cast<const char*>(t),
+          static_cast<std::size_t>(sqlite3_column_bytes(s, column))};
 }
 
 void bindText(sqlite3_stmt* s, int index, const std::string& value) {
@@ -308,8 +309,9 @@ bool HistoryStore::prepareStatements() {
   const std::string selectPlayIn =
       std::string("SELECT id, match_id, big_bet, sits_out, substr(hole, 1, 5), actions, ending") +
       kInRange;
-  for (const auto& [sql, statement] : std::array<std::pair<const char*, sqlite3_stmt**>, 2>{
-           {{selectFinishedIn.c_str(), &selectFinishedIn_}, {selectPlayIn.c_str(), &selectPlayIn_}}}) {
+  const std::array<std::pair<const char*, sqlite3_stmt**>, 2> ranged{
+      {{selectFinishedIn.c_str(), &selectFinishedIn_}, {selectPlayIn.c_str(), &selectPlayIn_}}};
+  for (const auto& [sql, statement] : ranged) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
         SQLITE_OK)
       return refuse(sqlite3_errmsg(db_));

@@ -10,7 +10,6 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScatterSeries>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
@@ -30,7 +29,7 @@ namespace {
 
 // A line keeps at most this many points: enough for the chart's width, quick with 100,000 hands.
 constexpr std::int64_t kMostPoints = 2000;
-constexpr qreal kMatchMarkerSize = 7;
+constexpr qreal kMatchMarkerSize = 4;
 constexpr int kFigureTableHeight = 290;
 constexpr int kChartWidth = 720;
 constexpr int kWindowWidth = 1300;
@@ -87,6 +86,7 @@ StatisticsWindow::StatisticsWindow(StoreSource store, QWidget* parent)
 
   emptyLine_ = new QLabel;
   emptyLine_->setObjectName("statisticsEmpty");
+  emptyLine_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   summary_ = new QLabel;
   summary_->setObjectName("statisticsSummary");
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -112,13 +112,17 @@ StatisticsWindow::StatisticsWindow(StoreSource store, QWidget* parent)
   atShowdown_->setName("At showdown");
   withoutShowdown_ = new QLineSeries;
   withoutShowdown_->setName("Without showdown");
-  matchStarts_ = new QScatterSeries;
+  // Points of a line drawn without its pen: one chart item for thousands of match starts, where a
+  // scatter series makes an item of each.
+  matchStarts_ = new QLineSeries;
   matchStarts_->setName("Match start");
+  matchStarts_->setPointsVisible(true);
   matchStarts_->setMarkerSize(kMatchMarkerSize);
   total_->setColor(QColor(30, 120, 30));
   atShowdown_->setColor(QColor(40, 80, 200));
   withoutShowdown_->setColor(QColor(200, 40, 40));
   matchStarts_->setColor(QColor(20, 20, 20));
+  matchStarts_->setPen(Qt::NoPen);
   chart_ = new QChart;
   chart_->setTitle("Your results by hand");
   handAxis_ = new QValueAxis;
@@ -156,6 +160,7 @@ StatisticsWindow::StatisticsWindow(StoreSource store, QWidget* parent)
   page->addLayout(spanRow);
   page->addWidget(emptyLine_);
   page->addWidget(figures_, 1);
+  page->addStretch(0);  // keeps the empty line at the top when the figures are hidden
   reload();
 }
 

@@ -15,7 +15,6 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineSeries;
-class QScatterSeries;
 class QTableView;
 class QValueAxis;
 
@@ -69,7 +68,7 @@ private:
   QLineSeries* total_;
   QLineSeries* atShowdown_;
   QLineSeries* withoutShowdown_;
-  QScatterSeries* matchStarts_;
+  QLineSeries* matchStarts_;
   QValueAxis* handAxis_;
   QValueAxis* chipAxis_;
   StartingHandGrid* grid_;
