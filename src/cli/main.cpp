@@ -24,6 +24,8 @@
 #include "settings/ini_settings.h"
 #include "settings/integer_reader.h"
 #include "settings/memory_settings.h"
+#include "stats/history_statistics.h"
+#include "stats/stats_json.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
     "[--rules classic|standard] [--simulate N [--policy random|passive|aggressive]] "
     "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--history PATH] "
-    "[--export PATH --format pokerstars|ohh] [--version]";
+    "[--export PATH --format pokerstars|ohh] [--stats PATH] [--version]";
 
 struct Options {
   std::optional<std::uint32_t> seed;
@@ -48,6 +50,7 @@ struct Options {
   std::string historyPath;  // record into this file; empty: record nothing
   std::string exportPath;
   std::optional<holdem::history::ExportFormat> exportFormat;
+  std::string statsPath;  // print the statistics of this history file
 };
 
 // The --odds request, or none when its cards or numbers are not valid. With a seed the run is
@@ -78,6 +81,9 @@ std::optional<Options> parseArguments(int argc, char** argv) {
     } else if (arg == "--history" || arg == "--export") {
       if (value.empty()) return std::nullopt;
       (arg == "--history" ? o.historyPath : o.exportPath) = value;
+    } else if (arg == "--stats") {
+      if (value.empty()) return std::nullopt;
+      o.statsPath = value;
     } else if (arg == "--format") {
       if (!(o.exportFormat = holdem::history::exportFormatOfName(value))) return std::nullopt;
     } else if (arg == "--settings" || arg == "--script") {
@@ -175,6 +181,24 @@ int exportHistory(const Options& o) {
   return 0;
 }
 
+int printStatistics(const Options& o) {
+  bool opened = true;
+  holdem::history::HistoryStore store(
+      o.statsPath,
+      [&opened](const std::string& message) {
+        std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
+        opened = false;
+      },
+      holdem::history::HistoryStore::Access::Read);
+  if (!opened || !store.isOpen()) return kFailureExit;
+  holdem::stats::Statistics stats;
+  if (!holdem::stats::addHistory(stats, store)) {
+    std::fprintf(stderr, "holdem-cli: cannot read every hand of %s\n", o.statsPath.c_str());
+    return kFailureExit;
+  }
+  return printLine(holdem::stats::statsJson(stats)) ? 0 : kFailureExit;
+}
+
 int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
@@ -210,6 +234,7 @@ int run(int argc, char** argv) {
     return 0;
   }
   if (options->exportFormat) return exportHistory(*options);
+  if (!options->statsPath.empty()) return printStatistics(*options);
   if (options->simulateDeals) return simulateMatch(*options);
 
   std::ifstream scriptFile;

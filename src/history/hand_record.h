@@ -32,9 +32,10 @@ inline constexpr std::string_view kClassicRules = "classic";
 inline constexpr std::string_view kStandardRules = "standard";
 
 struct HandRecord {
-  std::int64_t id = 0;         // the row in the history file; 0 before it is stored
-  std::int32_t number = 0;     // the hand's number in its match, from 1
-  std::int64_t startTime = 0;  // seconds since 1970-01-01 UTC
+  std::int64_t id = 0;          // the row in the history file; 0 before it is stored
+  std::int64_t matchId = 0;     // the row of its match in the history file; 0 for none
+  std::int32_t number = 0;      // the hand's number in its match, from 1
+  std::int64_t startTime = 0;   // seconds since 1970-01-01 UTC
   std::string rules{kClassicRules};
   std::int32_t smallBet = 0, bigBet = 0, smallBlind = 0, bigBlind = 0;
   std::int32_t aiLevel = -1;  // AiLevel, or -1 where the level matches none

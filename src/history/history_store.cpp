@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <limits>
 #include <string_view>
 
+#include "history/card_text.h"
 #include "history/record_columns.h"
 
 namespace holdem::history {
@@ -50,6 +52,14 @@ constexpr const char* kHandColumns =
 std::string text(sqlite3_stmt* s, int column) {
   const unsigned char* t = sqlite3_column_text(s, column);
   return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
+}
+
+// The column's text as SQLite holds it, valid until the next step.
+std::string_view textView(sqlite3_stmt* s, int column) {
+  const unsigned char* t = sqlite3_column_text(s, column);
+  if (!t) return {};
+  return {reinterpret_cast<const char*>(t),
+          static_cast<std::size_t>(sqlite3_column_bytes(s, column))};
 }
 
 void bindText(sqlite3_stmt* s, int index, const std::string& value) {
@@ -135,6 +145,7 @@ constexpr const char* kFinishHand =
 std::optional<HandRecord> recordOfRow(sqlite3_stmt* s) {
   HandRecord h;
   h.id = sqlite3_column_int64(s, 0);
+  h.matchId = sqlite3_column_int64(s, 1);
   h.number = sqlite3_column_int(s, 2);
   h.startTime = sqlite3_column_int64(s, 3);
   h.rules = text(s, 4);
@@ -199,7 +210,11 @@ void HistoryStore::close() {
   for (sqlite3_stmt* s :
        {insertMatch_, insertHand_, finishHand_, selectPage_, selectHand_, selectFinished_})
     sqlite3_finalize(s);
-  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ = nullptr;
+  sqlite3_finalize(selectFinishedIn_);
+  sqlite3_finalize(selectPlayIn_);
+  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ =
+      nullptr;
+  selectFinishedIn_ = selectPlayIn_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
 }
@@ -281,6 +296,23 @@ bool HistoryStore::prepareStatements() {
       {selectFinished.c_str(), &selectFinished_},
   }};
   for (const auto& [sql, statement] : statements) {
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
+        SQLITE_OK)
+      return refuse(sqlite3_errmsg(db_));
+  }
+  // Every limit of a range is a bound parameter; one a range leaves open binds NULL.
+  constexpr const char* kInRange =
+      " FROM hands WHERE ending IN ('showdown', 'uncontested') AND id > ?1"
+      " AND (?2 IS NULL OR match_id = ?2) AND (?3 IS NULL OR started >= ?3)"
+      " AND (?4 IS NULL OR started < ?4) ORDER BY id";
+  const std::string selectFinishedIn = std::string("SELECT ") + kHandColumns + kInRange;
+  // The user's two hole cards are the hole column's first five characters ("Ah Kd").
+  const std::string selectPlayIn =
+      std::string("SELECT id, match_id, big_bet, sits_out, substr(hole, 1, 5), actions, ending") +
+      kInRange;
+  const std::array<std::pair<const char*, sqlite3_stmt**>, 2> ranged{
+      {{selectFinishedIn.c_str(), &selectFinishedIn_}, {selectPlayIn.c_str(), &selectPlayIn_}}};
+  for (const auto& [sql, statement] : ranged) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
         SQLITE_OK)
       return refuse(sqlite3_errmsg(db_));
@@ -435,6 +467,81 @@ bool HistoryStore::forEachFinishedHand(const std::function<void(const HandRecord
       whole = false;
   }
   sqlite3_reset(selectFinished_);
+  return whole && rc == SQLITE_DONE;
+}
+
+namespace {
+
+void bindRange(sqlite3_stmt* s, const HandRange& range) {
+  const auto bindOptional = [s](int index, const std::optional<std::int64_t>& value) {
+    if (value)
+      sqlite3_bind_int64(s, index, *value);
+    else
+      sqlite3_bind_null(s, index);
+  };
+  sqlite3_bind_int64(s, 1, range.afterId);
+  bindOptional(2, range.matchId);
+  bindOptional(3, range.startedFrom);
+  bindOptional(4, range.startedBefore);
+}
+
+// The row of the statistics' statement, into hand (its vectors reused from row to row).
+bool playOfRow(sqlite3_stmt* s, HandRecord& h) {
+  h.id = sqlite3_column_int64(s, 0);
+  h.matchId = sqlite3_column_int64(s, 1);
+  h.bigBet = sqlite3_column_int(s, 2);
+  h.sitsOut = seatsOfMask(sqlite3_column_int64(s, 3));
+  const std::string_view hole = textView(s, 4);
+  constexpr std::size_t kSecondCard = 3;
+  const auto first = cardOfText(hole.substr(0, 2));
+  const auto second = cardOfText(hole.substr(std::min(kSecondCard, hole.size())));
+  auto actions = actionsOfText(textView(s, 5));
+  const auto end = handEndOfName(text(s, 6));
+  if (!first || !second || !actions || !end) return false;
+  h.hole[You] = {*first, *second};
+  h.actions = std::move(*actions);
+  h.end = *end;
+  return true;
+}
+
+}  // namespace
+
+bool HistoryStore::forEachFinishedHandIn(const HandRange& range,
+                                         const std::function<void(const HandRecord&)>& visit) {
+  if (!db_) return false;
+  flush();
+  sqlite3_stmt* s = selectFinishedIn_;
+  bindRange(s, range);
+  int rc = SQLITE_ROW;
+  bool whole = true;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    if (const auto h = recordOfRow(s))
+      visit(*h);
+    else
+      whole = false;
+  }
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return whole && rc == SQLITE_DONE;
+}
+
+bool HistoryStore::forEachFinishedPlayIn(const HandRange& range,
+                                         const std::function<void(const HandRecord&)>& visit) {
+  if (!db_) return false;
+  flush();
+  sqlite3_stmt* s = selectPlayIn_;
+  bindRange(s, range);
+  int rc = SQLITE_ROW;
+  bool whole = true;
+  HandRecord h;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    if (playOfRow(s, h))
+      visit(h);
+    else
+      whole = false;
+  }
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
   return whole && rc == SQLITE_DONE;
 }
 

@@ -30,6 +30,14 @@ struct HandSummary {
 
 constexpr int kSchemaVersion = 2;
 
+// Which finished hands a query visits: all of them, or those of one match, those started in a
+// span of time, those stored after a given row, or any of these together.
+struct HandRange {
+  std::optional<std::int64_t> matchId;
+  std::optional<std::int64_t> startedFrom, startedBefore;  // seconds since 1970-01-01 UTC
+  std::int64_t afterId = 0;
+};
+
 class HistoryStore : public HandSink {
 public:
   using Report = std::function<void(const std::string& message)>;
@@ -58,6 +66,15 @@ public:
   std::optional<HandRecord> hand(std::int64_t id);
   // Every hand that ended at a showdown or uncontested, oldest first; false on a read fault.
   bool forEachFinishedHand(const std::function<void(const HandRecord&)>& visit);
+  // The same for the finished hands in range.
+  bool forEachFinishedHandIn(const HandRange& range,
+                             const std::function<void(const HandRecord&)>& visit);
+  // The same, quicker, with only the fields the statistics read: id, matchId, bigBet, sitsOut,
+  // the user's hole cards, actions and end. The other fields keep their defaults.
+  bool forEachFinishedPlayIn(const HandRange& range,
+                             const std::function<void(const HandRecord&)>& visit);
+  // The match this copy is recording into, none before its first or when reading.
+  std::optional<std::int64_t> recordingMatch() const { return matchId_; }
 
 private:
   bool openFile();
@@ -88,6 +105,8 @@ private:
   sqlite3_stmt* selectPage_ = nullptr;
   sqlite3_stmt* selectHand_ = nullptr;
   sqlite3_stmt* selectFinished_ = nullptr;
+  sqlite3_stmt* selectFinishedIn_ = nullptr;
+  sqlite3_stmt* selectPlayIn_ = nullptr;
 };
 
 // The window's file: $XDG_DATA_HOME/holdem/history.sqlite3 (an absolute XDG_DATA_HOME only),

@@ -31,6 +31,7 @@
 #include "ui/seat_layout.h"
 #include "ui/standard_table.h"
 #include "standard/standard_game.h"
+#include "ui/statistics_window.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
 
@@ -105,6 +106,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   history_ = std::make_unique<HistoryFeature>(*this, ts_, files_.history, preferences_,
                                               [this] { savePreferences(); });
   history_->addMenu(*menuBar());
+  addStatisticsCommand(*this);
   desktop_->addListener(history_->recorder());
   desktop_->addListener(history_->log());
   connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,

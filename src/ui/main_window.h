@@ -68,6 +68,7 @@ public:
 
   const Preferences& preferences() const { return preferences_; }
   HistoryFeature& history() const { return *history_; }
+  const WindowFiles& files() const { return files_; }
   // Writes the preferences to their file, when the window has one.
   void savePreferences();
 

@@ -1,0 +1,55 @@
+#include "stats/hand_figures.h"
+
+namespace holdem::stats {
+
+HandFacts factsOf(const history::HandRecord& hand) {
+  HandFacts facts{};
+  std::array<bool, kSeatCount> folded{};
+  for (int seat = 0; seat < kSeatCount; ++seat) facts[seat].dealt = !hand.sitsOut[seat];
+  for (const history::HandAction& a : hand.actions) {
+    if (a.seat < 0 || a.seat >= kSeatCount) continue;
+    SeatInHand& s = facts[static_cast<std::size_t>(a.seat)];
+    const bool preFlop = a.stage == Stage::PreFlop;
+    switch (a.kind) {
+      case EventKind::PostSmallBlind:
+      case EventKind::PostBigBlind:
+        s.paid += a.amount;
+        break;
+      case EventKind::Call:
+        s.paid += a.amount;
+        s.voluntary = s.voluntary || preFlop;
+        if (!preFlop) ++s.laterCalls;
+        break;
+      case EventKind::Raise:
+        s.paid += a.amount;
+        s.voluntary = s.voluntary || preFlop;
+        s.preFlopRaise = s.preFlopRaise || preFlop;
+        if (!preFlop) ++s.laterRaises;
+        break;
+      case EventKind::Fold:
+        folded[static_cast<std::size_t>(a.seat)] = true;
+        break;
+      case EventKind::Flop:
+        for (int seat = 0; seat < kSeatCount; ++seat)
+          facts[seat].sawFlop = facts[seat].dealt && !folded[seat];
+        break;
+      case EventKind::Win:
+        s.received += a.amount;
+        s.won = true;
+        break;
+      default:
+        break;
+    }
+  }
+  int stillIn = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) stillIn += facts[seat].dealt && !folded[seat];
+  const bool contested = hand.end == history::HandEnd::Showdown && stillIn >= 2;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    SeatInHand& s = facts[seat];
+    s.atShowdown = contested && s.sawFlop && !folded[seat];
+    s.wonAtShowdown = s.atShowdown && s.won;
+  }
+  return facts;
+}
+
+}  // namespace holdem::stats
