@@ -91,7 +91,7 @@ std::vector<CardIndex> unseenCards(const EquityRequest& request) {
   return unseen;
 }
 
-// Step 1 of both methods: the cards the user cannot see and the known part of the board.
+// For both methods: the cards the user cannot see and the known part of the board.
 struct Setup {
   std::vector<CardIndex> unseen;
   Hand board;

@@ -110,7 +110,7 @@ std::unique_ptr<RankTables> buildRankTables() {
   sets.reserve(80'000);  // 76,154 multisets of up to seven cards
   collectMultisets({}, 0, kMaxCards, 0, 1, sets);
 
-  // Step 1. The perfect hash of the multisets' keys.
+  // The perfect hash of the multisets' keys.
   // Odd multipliers (a bijection on 32 bits) until one lets every bucket be placed; the first
   // does, the others keep a table from ever being left half built.
   constexpr std::uint32_t kMultipliers[] = {0x9E3779B1u, 0x85EBCA77u, 0xC2B2AE3Du, 0x27D4EB2Fu};
@@ -122,7 +122,7 @@ std::unique_ptr<RankTables> buildRankTables() {
   }
   if (!placed) std::abort();
 
-  // Step 2. Every value with its owner: a multiset's slot, or a flush mask above the slots.
+  // Every value with its owner: a multiset's slot, or a flush mask above the slots.
   std::vector<std::uint64_t> valueAndOwner;
   valueAndOwner.reserve(sets.size() + RankTables::kFlushMasks);
   for (const Multiset& s : sets) {
@@ -136,7 +136,7 @@ std::unique_ptr<RankTables> buildRankTables() {
     if (std::popcount(mask) >= 5)
       valueAndOwner.push_back(std::uint64_t{flushValue(mask)} << 32 | (kFlushOwner + mask));
 
-  // Step 3. Ranks in value order; the lowest rank of each category on the way.
+  // Ranks in value order; the lowest rank of each category on the way.
   t->categoryStart.fill(0);
   HandRank count = 0;
   rankValues(

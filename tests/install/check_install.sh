@@ -37,13 +37,13 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Step 1. Install; DESTDIR from the caller's environment would move the tree elsewhere.
+# Install; DESTDIR from the caller's environment would move the tree elsewhere.
 env -u DESTDIR "$cmake_bin" --install "$build_dir" --prefix "$prefix" >/dev/null
 for program in holdem holdem-cli; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
 done
 
-# Step 2. The launcher: no errors or warnings, starts bin/holdem, shows our icon.
+# The launcher: no errors or warnings, starts bin/holdem, shows our icon.
 desktop=$prefix/share/applications/$app_id.desktop
 if [ -f "$desktop" ]; then
   report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop-file-validate failed"
@@ -56,7 +56,7 @@ else
   fail "share/applications/$app_id.desktop is not installed"
 fi
 
-# Step 3. The metainfo: valid offline, and its id and launchable match the launcher.
+# The metainfo: valid offline, and its id and launchable match the launcher.
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 if [ -f "$metainfo" ]; then
   appstreamcli validate --no-net "$metainfo" >&2 || fail "appstreamcli validate failed"
@@ -67,7 +67,7 @@ else
   fail "share/metainfo/$app_id.metainfo.xml is not installed"
 fi
 
-# Step 4. The icons: the SVG, and for each size a PNG whose header gives that size.
+# The icons: the SVG, and for each size a PNG whose header gives that size.
 icons=$prefix/share/icons/hicolor
 [ -s "$icons/scalable/apps/$app_id.svg" ] || fail "the scalable icon is not installed"
 png_signature=" 89 50 4e 47 0d 0a 1a 0a"

@@ -28,7 +28,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Step 1. A display of our own; Xvfb picks a free number and writes it to the pipe.
+# A display of our own; Xvfb picks a free number and writes it to the pipe.
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
@@ -36,7 +36,7 @@ read -r number <"$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$number"
 export QT_QPA_PLATFORM=xcb
 
-# Step 2. The game and its window; XDG_DATA_DIRS holds no icon theme with the game's icon.
+# The game and its window; XDG_DATA_DIRS holds no icon theme with the game's icon.
 mkdir "$work/share"
 XDG_DATA_DIRS="$work/share" XDG_DATA_HOME="$work/share" \
   "$holdem" --settings "$work/holdem.ini" >"$work/holdem.log" 2>&1 &
@@ -59,7 +59,7 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
   fail "WM_CLASS class '$wm_class' does not match the launcher's StartupWMClass '$startup_class'"
 xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (32 x 32)' || fail "the window has no icon"  # the table area lies below the menu bar
 
-# Step 3. Fold the first hand, deal the next and check or call: centres of the buttons.
+# Fold the first hand, deal the next and check or call: centres of the buttons.
 button_y=$((menu + 408 + 12))
 import -window root "$work/start.png"
 for x in 212 44 100; do  # Fold, Deal, Check/Call
@@ -69,7 +69,7 @@ done
 import -window root "$work/played.png"
 kill -0 "$holdem_pid" 2>/dev/null || fail "holdem ended"
 
-# Step 4. The picture is not blank, and the clicks changed it.
+# The picture is not blank, and the clicks changed it.
 colours=$(identify -format '%k' "$work/played.png")
 [ "$colours" -gt 100 ] || fail "the screen shows only $colours colours"
 changed=$(compare -metric AE "$work/start.png" "$work/played.png" null: 2>&1 || true)
