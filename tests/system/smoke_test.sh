@@ -7,34 +7,11 @@
 set -eu
 holdem=$1
 desktop_file=$2
-skip=77
-for tool in Xvfb xdotool xprop import compare identify; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit $skip; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-holdem_pid=""
-cleanup() {
-  status=$?
-  for pid in $holdem_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+tools="xdotool xprop import compare identify"
+. "$(dirname "$0")/private_display.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A display of our own; Xvfb picks a free number and writes it to the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r number <"$work/display" || fail "Xvfb did not start"
-export DISPLAY=":$number"
-export QT_QPA_PLATFORM=xcb
+start_display
 
 # The game and its window; XDG_DATA_DIRS holds no icon theme with the game's icon.
 mkdir "$work/share"

@@ -4,37 +4,15 @@
 # Usage: startup_write_failure_test.sh HOLDEM_BINARY
 set -eu
 holdem=$1
-skip=77
-for tool in Xvfb xdotool timeout; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit $skip; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-holdem_pid=""
-cleanup() {
-  status=$?
-  for pid in $holdem_pid $xvfb_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-  exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
+tools="xdotool timeout"
+. "$(dirname "$0")/private_display.sh"
 failures=0
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
 
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r number <"$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$number"
-export QT_QPA_PLATFORM=xcb
+start_display
 
 mkdir "$work/folder"
 # /proc takes no new files, a folder is no file, and /dev/null is no folder.
