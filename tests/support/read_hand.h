@@ -1,0 +1,51 @@
+#pragma once
+// One exported hand as read back from its text by the tests' own readers: the chips each seat
+// put in and took out, the pot, and the cash at both ends worked out line by line.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace holdem::testing {
+
+constexpr int kReadSeats = 8;
+// The seats by their names in the exports, in seat order.
+constexpr std::array<std::string_view, kReadSeats> kExportedSeatNames{
+    "You", "Freak", "Geek", "Master", "Champ", "Pinhead", "Expert", "Robot"};
+
+inline std::optional<int> seatOfName(std::string_view name) {
+  for (int seat = 0; seat < kReadSeats; ++seat)
+    if (kExportedSeatNames[static_cast<std::size_t>(seat)] == name) return seat;
+  return std::nullopt;
+}
+
+struct ReadHand {
+  std::int64_t id = 0;
+  std::array<std::int64_t, kReadSeats> startCash{};
+  std::array<std::int64_t, kReadSeats> paidIn{};      // blinds, calls, bets and raises
+  std::array<std::int64_t, kReadSeats> paidOut{};     // what the pot paid the seat
+  std::array<std::int64_t, kReadSeats> summaryWon{};  // the same as the summary's seat lines say
+  // The start cash, less what was paid in, plus what was paid out; a cash set by the options
+  // during the hand replaces it.
+  std::array<std::int64_t, kReadSeats> endCash{};
+  std::int64_t pot = 0;
+  std::int64_t created = 0;         // chips the rules put into the pot, as the text states them
+  std::int64_t kept = 0;            // chips of the pot the rules pay to nobody, as stated
+  bool adjusted = false;            // the options set a cash during the hand
+  std::vector<std::string> faults;  // what the reader could not make sense of
+
+  std::int64_t totalIn() const {
+    std::int64_t sum = 0;
+    for (auto v : paidIn) sum += v;
+    return sum;
+  }
+  std::int64_t totalOut() const {
+    std::int64_t sum = 0;
+    for (auto v : paidOut) sum += v;
+    return sum;
+  }
+};
+
+}  // namespace holdem::testing
