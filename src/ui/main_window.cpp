@@ -353,7 +353,10 @@ void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashTex
     if (next.deck == before) return;
     ts_ = next;
     standardRules_ = false;
-    buttons_[indexOf(kButtons, "raiseButton")]->setText(qtText(kButtons[2].caption));
+    // Raise's own caption back, and the name a screen reader reads with it (not "Bet").
+    const std::size_t raise = indexOf(kButtons, "raiseButton");
+    buttons_[raise]->setText(qtText(kButtons[raise].caption));
+    buttons_[raise]->setAccessibleName(buttons_[raise]->text());
     table_->redraw(ts_);
   }
 }

@@ -1,0 +1,228 @@
+// The Rules choice in the window: kept in the preferences and taking effect at the next New game
+// answered Yes; the standard table's amount to call, bets, dealer button and turn; and the classic
+// table back as it was after a switch to Classic.
+#include <QRadioButton>
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include "ui/radio_group.h"
+#include "ui/table_view.h"
+#include "window_fixture.h"
+
+namespace holdem::ui::testing {
+namespace {
+
+// What the standard overlay shows: each seat's bet ("" when hidden), and which seats show the
+// dealer button and the turn.
+struct Overlay {
+  std::array<std::string, kSeatCount> bets;
+  std::set<int> dealer, toAct;
+  friend bool operator==(const Overlay&, const Overlay&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Overlay& o) {
+  out << "bets";
+  for (const auto& bet : o.bets) out << " [" << bet << "]";
+  out << " dealer";
+  for (int seat : o.dealer) out << ' ' << seat;
+  out << " to act";
+  for (int seat : o.toAct) out << ' ' << seat;
+  return out;
+}
+
+class StandardRulesTest : public WindowTest {
+protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  QString preferencesPath() const { return dir_.filePath("preferences.conf"); }
+
+  // Starts a window on the test's holdem.ini and preferences file, the rules written there first
+  // when given.
+  void startWindow(std::optional<RuleSetChoice> rules = std::nullopt) {
+    if (rules) {
+      Preferences chosen;
+      chosen.rules = *rules;
+      ASSERT_TRUE(writePreferences(preferencesPath(), chosen));
+    }
+    path_ = dir_.filePath("holdem.ini").toStdString();
+    window_.reset();
+    window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
+                                           WindowFiles{preferencesPath(), {}, kTestClock});
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  // Chooses an item of the Rules list with the mouse, in the options panel.
+  void chooseRules(int item) {
+    if (window().options().isHidden()) menu("optionsAction")->trigger();
+    QRadioButton* choice = window().options().rulesList()->item(item);
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+    ASSERT_TRUE(choice->isChecked());
+    menu("optionsAction")->trigger();
+  }
+
+  // New game, answering the question with answer; returns the boxes seen.
+  std::vector<ModalWatcher::Seen> newGame(QMessageBox::StandardButton answer) {
+    ModalWatcher watcher;
+    watcher.answers = {answer};
+    menu("newGameAction")->trigger();
+    return watcher.seen;
+  }
+
+  Overlay overlay() {
+    Overlay o;
+    for (QLabel* label : window().table().findChildren<QLabel*>()) {
+      const std::string name = label->accessibleName().toStdString();
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        const std::string seatName(kSeatNames[seat]);
+        if (!label->isVisible()) continue;
+        if (name == seatName + "'s bet in the round") o.bets[seat] = label->text().toStdString();
+        if (name == "Dealer button: " + seatName) o.dealer.insert(seat);
+        if (name == seatName + " to act") o.toAct.insert(seat);
+      }
+    }
+    return o;
+  }
+
+  std::string caption(const char* name) { return button(name)->text().toStdString(); }
+};
+
+constexpr int kPinhead = 5;
+constexpr int kExpert = 6;
+
+TEST_F(StandardRulesTest, StandardIsKeptInThePreferencesAndTakesEffectAtNewGameAnsweredYes) {
+  startWindow();
+  ASSERT_EQ(ts().rules, RuleSet::Classic);
+  EXPECT_EQ(window().options().rulesList()->itemIndex(), 0);
+
+  chooseRules(1);
+  EXPECT_EQ(readPreferences(preferencesPath()).rules, RuleSetChoice::Standard);
+  EXPECT_EQ(window().preferences().rules, RuleSetChoice::Standard);
+  EXPECT_EQ(ts().rules, RuleSet::Classic) << "the match in play goes on";
+  EXPECT_EQ(overlay(), Overlay{});
+
+  const TableState classic = ts();
+  const auto askedNo = newGame(QMessageBox::No);
+  ASSERT_EQ(askedNo.size(), 1u);
+  EXPECT_EQ(askedNo[0].text, "Are you sure?");
+  EXPECT_EQ(ts().rules, RuleSet::Classic) << "No keeps the classic match";
+  EXPECT_EQ(ts().deck, classic.deck);
+  EXPECT_EQ(ts().cash, classic.cash);
+  EXPECT_EQ(overlay(), Overlay{});
+  expectWidgetsShowState("after No");
+  EXPECT_EQ(window().options().rulesList()->itemIndex(), 1) << "the choice stays made";
+
+  const auto askedYes = newGame(QMessageBox::Yes);
+  ASSERT_EQ(askedYes.size(), 1u);
+  EXPECT_EQ(askedYes[0].text, "Are you sure?");
+  EXPECT_EQ(ts().rules, RuleSet::Standard);
+  EXPECT_EQ(caption("checkCallButton"), "Call 2");
+  EXPECT_EQ(overlay(), (Overlay{{"", "", "", "", "", "", "bet 1", "bet 2"}, {kPinhead}, {You}}));
+
+  // The next start of the window plays under the rules kept.
+  startWindow();
+  EXPECT_EQ(ts().rules, RuleSet::Standard);
+  EXPECT_EQ(window().options().rulesList()->itemIndex(), 1);
+  EXPECT_EQ(overlay(), (Overlay{{"", "", "", "", "", "", "bet 1", "bet 2"}, {kPinhead}, {You}}));
+}
+
+// The window's first hands on its fixed clock are the driver's under --seed 20261222; the
+// opponents' choices are pinned from that run, the rest worked out by hand. The first hand's
+// button is Pinhead, so Expert and Robot post 1 and 2.
+struct Shown {
+  const char* click;  // "" for the window as it starts
+  const char* call;   // the Check/Call button's caption
+  const char* raise;
+  Overlay overlay;
+  std::array<const char*, kSeatCount> status;
+};
+
+const Shown kStandardHands[] = {
+    {"",
+     "Call 2",
+     "Raise",
+     {{"", "", "", "", "", "", "bet 1", "bet 2"}, {kPinhead}, {You}},
+     {"", "", "", "", "", "", "small blind", "big blind"}},
+    // The user folds at once; the hand is played out without the user and Robot wins it.
+    {"foldButton",
+     "Call",
+     "Bet",
+     {{}, {kPinhead}, {}},
+     {"you fold", "Folds", "Folds", "King", "Ace", "King", "Queen", "One pair Nines"}},
+    // The button moves to Expert: Robot posts 1 and the user 2, and the callers make it 2 each.
+    // Nobody raised: the big blind's option, to check or raise.
+    {"dealButton",
+     "Check",
+     "Raise",
+     {{"bet 2", "bet 2", "bet 2", "", "bet 2", "", "", "bet 2"}, {kExpert}, {You}},
+     {"big blind", "Calls", "Calls", "Folds", "Calls", "Folds", "Folds", "Calls"}},
+    // The user raises to 4, Geek re-raises to 6: 2 more to call, one raise left under the cap.
+    {"raiseButton",
+     "Call 2",
+     "Raise",
+     {{"bet 4", "bet 2", "bet 6", "", "bet 6", "", "", "bet 6"}, {kExpert}, {You}},
+     {"Raises", "Folds", "Raises", "Folds", "Calls", "Folds", "Folds", "Calls"}},
+};
+
+TEST_F(StandardRulesTest, TheStandardTableShowsTheCallTheBetsTheDealerButtonAndTheTurn) {
+  startWindow(RuleSetChoice::Standard);
+  for (const Shown& row : kStandardHands) {
+    SCOPED_TRACE(*row.click ? row.click : "the start");
+    if (*row.click) click(row.click);
+    EXPECT_EQ(caption("checkCallButton"), row.call);
+    EXPECT_EQ(button("checkCallButton")->accessibleName().toStdString(), row.call);
+    EXPECT_EQ(caption("raiseButton"), row.raise);
+    EXPECT_EQ(overlay(), row.overlay);
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      EXPECT_EQ(text(std::string(kSeatLayout[seat].statusLabel).c_str()), row.status[seat])
+          << kSeatNames[seat];
+  }
+}
+
+// The table's visible widgets by kind and name: the standard labels have no object name.
+std::multiset<std::pair<std::string, std::string>> visibleWidgets(const TableView& table) {
+  std::multiset<std::pair<std::string, std::string>> shown;
+  for (const QWidget* widget : table.findChildren<QWidget*>())
+    if (widget->isVisibleTo(&table))
+      shown.insert({widget->metaObject()->className(), widget->objectName().toStdString()});
+  return shown;
+}
+
+TEST_F(StandardRulesTest, SwitchingBackToClassicRestoresTheClassicTable) {
+  // A classic window as it starts, to compare with.
+  startWindow(RuleSetChoice::Classic);
+  const auto classicWidgets = visibleWidgets(window().table());
+  const QPushButton* classicRaise = button("raiseButton");
+  const std::tuple classicRaiseShown{classicRaise->text().toStdString(),
+                                     classicRaise->accessibleName().toStdString()};
+
+  startWindow(RuleSetChoice::Standard);
+  click("checkCallButton");  // the call of the big blind: on the flop nobody has bet yet
+  ASSERT_EQ(caption("raiseButton"), "Bet");
+  ASSERT_NE(visibleWidgets(window().table()), classicWidgets) << "the standard labels show";
+
+  chooseRules(0);
+  EXPECT_EQ(ts().rules, RuleSet::Standard) << "until New game";
+  newGame(QMessageBox::Yes);
+  EXPECT_EQ(ts().rules, RuleSet::Classic);
+  EXPECT_EQ(readPreferences(preferencesPath()).rules, RuleSetChoice::Classic);
+  EXPECT_EQ(overlay(), Overlay{});
+  EXPECT_EQ(visibleWidgets(window().table()), classicWidgets);
+  const QPushButton* raise = button("raiseButton");
+  // Raise's caption and the name a screen reader reads are the classic ones, not "Bet".
+  EXPECT_EQ((std::tuple{raise->text().toStdString(), raise->accessibleName().toStdString()}),
+            classicRaiseShown);
+  expectWidgetsShowState("after the switch");
+  EXPECT_EQ(button("checkCallButton")->accessibleName(), button("checkCallButton")->text());
+  // The classic tooltips say what the click pays.
+  EXPECT_TRUE(
+      button("checkCallButton")
+          ->toolTip()
+          .startsWith(tableTexts(ts()).checkOrCall.caption == "Check" ? "Check (" : "Call "))
+      << button("checkCallButton")->toolTip().toStdString();
+  EXPECT_TRUE(raise->toolTip().startsWith("Raise ")) << raise->toolTip().toStdString();
+}
+
+}  // namespace
+}  // namespace holdem::ui::testing
