@@ -38,19 +38,7 @@ public:
       : s_(s), policy_(policy), rng_(seed), checkMoney_(checkMoney) {}
 
   SimulationSummary run(std::int64_t deals) {
-    const auto start = std::chrono::steady_clock::now();
-    summary_.deals = 1;  // the start-up hand
-    const std::int64_t actionLimit = deals * 2000 + 1000;
-    while (summary_.deals < deals && summary_.violation.empty()) {
-      if (++summary_.actions > actionLimit) {
-        summary_.violation = "no progress";
-        break;
-      }
-      step();
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    summary_.handsPerSecond = seconds > 0 ? static_cast<double>(summary_.deals) / seconds : 0;
+    runSimulation(summary_, deals, [this] { step(); });
     return summary_;
   }
 
@@ -235,6 +223,23 @@ private:
 };
 
 }  // namespace
+
+void runSimulation(SimulationSummary& summary, std::int64_t deals,
+                   const std::function<void()>& step) {
+  const auto start = std::chrono::steady_clock::now();
+  summary.deals = 1;  // the start-up hand
+  const std::int64_t actionLimit = deals * 2000 + 1000;
+  while (summary.deals < deals && summary.violation.empty()) {
+    if (++summary.actions > actionLimit) {
+      summary.violation = "no progress";
+      break;
+    }
+    step();
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  summary.handsPerSecond = seconds > 0 ? static_cast<double>(summary.deals) / seconds : 0;
+}
 
 SimulationSummary simulate(Session& s, std::int64_t deals, Policy policy, std::uint64_t policySeed,
                            bool checkMoney) {

@@ -2,6 +2,7 @@
 // Plays many deals with a scripted user and checks the game's invariants after every action.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "cli/session.h"
@@ -28,5 +29,10 @@ SimulationSummary simulate(Session& s, std::int64_t deals, Policy policy, std::u
                            bool checkMoney = true);
 
 std::string summaryLine(const SimulationSummary& summary);
+
+// The loop of both rule sets' simulators: runs step until the deals are dealt, a violation is
+// found or no progress is made, counting the actions and the hands per second.
+void runSimulation(SimulationSummary& summary, std::int64_t deals,
+                   const std::function<void()>& step);
 
 }  // namespace holdem::cli

@@ -134,20 +134,10 @@ public:
   ~StandardSimulator() { std::erase(s_.desktop.listeners, &checker_); }
 
   SimulationSummary run(std::int64_t deals) {
-    const auto start = std::chrono::steady_clock::now();
-    summary_.deals = 1;
-    const std::int64_t actionLimit = deals * 2000 + 1000;
-    while (summary_.deals < deals && summary_.violation.empty()) {
-      if (++summary_.actions > actionLimit) {
-        summary_.violation = "no progress";
-        break;
-      }
+    runSimulation(summary_, deals, [this] {
       step();
       if (!checker_.violation.empty()) fail(checker_.violation);
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    summary_.handsPerSecond = seconds > 0 ? static_cast<double>(summary_.deals) / seconds : 0;
+    });
     return summary_;
   }
 
