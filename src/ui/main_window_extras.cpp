@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -34,6 +35,15 @@ namespace {
 
 // The View menu's volume steps, in percent.
 constexpr std::array<int, 4> kVolumeSteps{25, 50, 75, 100};
+
+// F11 on every desktop (the platform's full-screen sequence has no key at all on some), then the
+// platform's own keys; the menu shows the first.
+QList<QKeySequence> fullScreenKeys() {
+  QList<QKeySequence> keys{QKeySequence(Qt::Key_F11)};
+  for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::FullScreen))
+    if (!keys.contains(key)) keys.append(key);
+  return keys;
+}
 
 }  // namespace
 
@@ -84,8 +94,8 @@ void MainWindow::buildMoreMenus() {
 
   QMenu* view = bar->addMenu("&View");
   view->setObjectName("viewMenu");
-  QAction* fullScreen =
-      view->addAction("Full screen", QKeySequence::FullScreen, this, &MainWindow::toggleFullScreen);
+  QAction* fullScreen = view->addAction("Full screen", this, &MainWindow::toggleFullScreen);
+  fullScreen->setShortcuts(fullScreenKeys());
   fullScreen->setObjectName("fullScreenAction");
   fullScreen->setCheckable(true);
   QAction* odds = view->addAction("Odds");

@@ -12,9 +12,10 @@ work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 xvfb_pid=""
 holdem_pid=""
+wm_pid=""
 cleanup() {
   status=$?
-  for pid in $holdem_pid $xvfb_pid; do
+  for pid in $holdem_pid $wm_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -32,4 +33,11 @@ start_display() {
   read -r number <"$work/display" || { echo "FAIL: Xvfb did not start"; exit 1; }
   export DISPLAY=":$number"
   export QT_QPA_PLATFORM=xcb
+}
+
+# A plain window manager on the display, for the tests whose window must become active.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  wm_pid=$!
+  sleep 0.5
 }
