@@ -3,32 +3,23 @@
 #include <optional>
 
 #include "flow/hand.h"
+#include "flow/option_ranges.h"
 #include "settings/integer_reader.h"
 
 namespace holdem {
 
-namespace {
-
-// The range a value typed into an options box must lie in.
-constexpr std::int32_t kLowestAccepted = 100;
-constexpr std::int32_t kHighestAccepted = 1000000;
-constexpr const char* kCaption = "Options";
-
-// The value of an options box, or nothing after the message that refuses it.
-std::optional<std::int32_t> acceptedValue(Desktop& desktop, std::string_view text) {
+std::optional<std::int32_t> acceptedOptionValue(Desktop& desktop, std::string_view text) {
   const auto value = parseInteger(text);
   if (!value) {
-    desktop.message("Invalid value", kCaption);
+    desktop.message(kInvalidValueText, kOptionsCaption);
     return std::nullopt;
   }
-  if (*value < kLowestAccepted || *value > kHighestAccepted) {
-    desktop.message("the value is off limits", kCaption);
+  if (!isAcceptedOptionValue(*value)) {
+    desktop.message(kOffLimitsText, kOptionsCaption);
     return std::nullopt;
   }
   return value;
 }
-
-}  // namespace
 
 void setLimitStep(TableState& ts, int step) {
   ts.smallBet = 2 * step;
@@ -37,10 +28,10 @@ void setLimitStep(TableState& ts, int step) {
 
 void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
                       std::string_view text) {
-  const auto value = acceptedValue(desktop, text);
+  const auto value = acceptedOptionValue(desktop, text);
   if (!value) return;
   ts.initialCash = *value;
-  desktop.message("New initial cash value confirmation", kCaption);
+  desktop.message("New initial cash value confirmation", kOptionsCaption);
   settings.writeInteger("Cash", "initial", *value);
   // The hand in progress goes on with the new cash.
   ts.cash.fill(*value);
@@ -55,10 +46,10 @@ void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
 
 void applyPlayUntil(TableState& ts, Desktop& desktop, SettingsStore& settings,
                     std::string_view text) {
-  const auto value = acceptedValue(desktop, text);
+  const auto value = acceptedOptionValue(desktop, text);
   if (!value) return;
   ts.untilMargin = *value;
-  desktop.message("New until value confirmation", kCaption);
+  desktop.message("New until value confirmation", kOptionsCaption);
   settings.writeInteger("Cash", "until", *value);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The options panel's commands. Each takes what the user chose or typed.
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "desktop.h"
@@ -12,6 +14,9 @@ namespace holdem {
 constexpr int kLowestLimitStep = 1;
 constexpr int kHighestLimitStep = 5;
 void setLimitStep(TableState& ts, int step);
+
+// The number typed into an options box, or nothing after the message that refuses it.
+std::optional<std::int32_t> acceptedOptionValue(Desktop& desktop, std::string_view text);
 
 // Enter beside the initial cash: every seat's cash becomes the value, also during a hand.
 void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,

@@ -5,8 +5,8 @@
 
 #include "errors.h"
 #include "flow/hand.h"
+#include "flow/option_ranges.h"
 #include "flow/options.h"
-#include "settings/integer_reader.h"
 #include "settings/startup_load.h"
 #include "standard/betting.h"
 #include "standard/hand_end.h"
@@ -52,11 +52,6 @@ void applyPendingCash(StandardTable& st, Desktop& desktop) {
     report(desktop, st.table, EventKind::Adjust, seat, *st.pendingCash);
   st.pendingCash.reset();
 }
-
-// The range and messages of the options boxes, as the classic handlers have them.
-constexpr std::int32_t kLowestAccepted = 100;
-constexpr std::int32_t kHighestAccepted = 1000000;
-constexpr const char* kOptionsCaption = "Options";
 
 }  // namespace
 
@@ -146,10 +141,8 @@ void dealHand(StandardTable& st, Desktop& desktop) {
 void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,
                       std::string_view text) {
   if (!st.handRuns) return holdem::applyInitialCash(st.table, desktop, settings, text);
-  const auto value = parseInteger(text);
-  if (!value) return desktop.message("Invalid value", kOptionsCaption);
-  if (*value < kLowestAccepted || *value > kHighestAccepted)
-    return desktop.message("the value is off limits", kOptionsCaption);
+  const auto value = acceptedOptionValue(desktop, text);
+  if (!value) return;
   st.table.initialCash = *value;
   desktop.message("New initial cash value confirmation", kOptionsCaption);
   settings.writeInteger("Cash", "initial", *value);

@@ -1,16 +1,39 @@
 #include "ui/qt_desktop.h"
 
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <ctime>
 
+#include "flow/option_ranges.h"
 #include "ui/qt_text.h"
 #include "ui/table_view.h"
 
 namespace holdem::ui {
+namespace {
+
+// Beside its caption a title bar draws the window's icon and its buttons; a box sized to a short
+// text leaves the window manager no room for the caption, which it then cuts to "...".
+constexpr int kTitleBarRoom = 160;
+
+void widenForCaption(QMessageBox& box) {
+  // Title bars often use a larger or bold font: a quarter more than the box's own.
+  const int caption = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
+  const int width = caption + caption / 4 + kTitleBarRoom;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+}  // namespace
 
 void showMessage(QWidget* owner, std::string_view message, std::string_view caption) {
   QMessageBox box(QMessageBox::NoIcon, qtText(caption), qtText(message), QMessageBox::Ok, owner);
   box.setTextFormat(Qt::PlainText);
+  // A refused option also says what would be accepted.
+  box.setInformativeText(qtText(acceptedRangeLine(message, caption)));
+  widenForCaption(box);
   box.exec();
 }
 
@@ -37,6 +60,7 @@ bool QtDesktop::confirm(std::string_view question, std::string_view caption) {
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   box.setEscapeButton(QMessageBox::No);
+  widenForCaption(box);
   return box.exec() == QMessageBox::Yes;
 }
 

@@ -33,6 +33,8 @@ class ModalWatcher {
 public:
   struct Seen {
     std::string text, caption;
+    std::string informative = {};  // a message box's informative line
+    int width = 0;                 // as shown
   };
 
   ModalWatcher() {
@@ -55,7 +57,8 @@ private:
     if (modal == nullptr || modal->property(kAnswered).toBool()) return;
     modal->setProperty(kAnswered, true);
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      seen.push_back({box->text().toStdString(), box->windowTitle().toStdString()});
+      seen.push_back({box->text().toStdString(), box->windowTitle().toStdString(),
+                      box->informativeText().toStdString(), box->width()});
       if (!keys.empty()) {
         const Qt::Key key = keys.front();
         keys.pop_front();

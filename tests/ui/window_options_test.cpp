@@ -82,6 +82,17 @@ constexpr EntryCase kCashCases[] = {
     {"1000000", "New initial cash value confirmation", true},
 };
 
+constexpr char kAcceptedRange[] = "Enter a whole number from 100 to 1000000";
+
+// A title bar shows the caption beside the window's icon and its three buttons, which common
+// themes draw 32 pixels wide or more.
+constexpr int kTitleBarButtons = 4;
+constexpr int kTitleBarButtonWidth = 32;
+int widthForCaption(const QWidget& window, const std::string& caption) {
+  return QFontMetrics(window.font()).horizontalAdvance(QString::fromStdString(caption)) +
+         kTitleBarButtons * kTitleBarButtonWidth;
+}
+
 TEST_F(OptionsTest, InitialCashEnterShowsItsMessageAndSetsEveryCashOnAcceptance) {
   for (const EntryCase& c : kCashCases) {
     SCOPED_TRACE(std::string("typed '") + c.typed + "'");
@@ -90,6 +101,8 @@ TEST_F(OptionsTest, InitialCashEnterShowsItsMessageAndSetsEveryCashOnAcceptance)
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].text, c.message);
     EXPECT_EQ(seen[0].caption, "Options");
+    EXPECT_EQ(seen[0].informative, c.accepted ? "" : kAcceptedRange);
+    EXPECT_GE(seen[0].width, widthForCaption(window(), seen[0].caption));
     if (!c.accepted) {
       EXPECT_EQ(text("freakCash"), before);
       continue;
@@ -106,6 +119,7 @@ TEST_F(OptionsTest, UntilEnterShowsItsMessageAndKeepsTheMarginOnRefusal) {
   const auto refused = enter(panel().playUntilEdit(), "playUntilEnter", "99");
   ASSERT_EQ(refused.size(), 1u);
   EXPECT_EQ(refused[0].text, "the value is off limits");
+  EXPECT_EQ(refused[0].informative, kAcceptedRange);
   EXPECT_EQ(ts().untilMargin, 600);
   EXPECT_EQ(panel().playUntilEdit()->text(), "99") << "the box keeps the rejected text";
 
