@@ -3,6 +3,7 @@
 #include "desktop.h"
 #include "events.h"
 #include "flow/user_actions.h"
+#include "standard/betting.h"
 #include "table/seats.h"
 
 namespace holdem::ui {
@@ -41,6 +42,15 @@ std::int32_t paidByUser(const TableState& ts, Action action) {
   return silent.paid;
 }
 
+// The user's own standard action alone, on a copy: the chips it moves and the copy after it.
+template <typename Action>
+standard::StandardTable afterUserAction(const standard::StandardTable& st, Action action) {
+  standard::StandardTable copy = st;
+  SilentDesktop silent;
+  action(copy, silent, You);
+  return copy;
+}
+
 }  // namespace
 
 BetAmounts userBetAmounts(const TableState& ts) {
@@ -49,6 +59,23 @@ BetAmounts userBetAmounts(const TableState& ts) {
     amounts.checkOrCall = paidByUser(ts, [](TableState& t, Desktop& d) { userCheckOrCall(t, d); });
   if (ts.actions.raise)
     amounts.raise = paidByUser(ts, [](TableState& t, Desktop& d) { userRaise(t, d); });
+  return amounts;
+}
+
+StandardBetAmounts userBetAmounts(const standard::StandardTable& st) {
+  StandardBetAmounts amounts;
+  const std::int32_t cash = st.table.cash[You];
+  if (st.table.actions.checkOrCall) {
+    const standard::StandardTable called = afterUserAction(st, standard::checkOrCall);
+    amounts.call = cash - called.table.cash[You];
+    amounts.callAllIn = amounts.call > 0 && called.table.cash[You] == 0;
+  }
+  if (st.table.actions.raise) {
+    const standard::StandardTable raised = afterUserAction(st, standard::betOrRaise);
+    amounts.raisePaid = cash - raised.table.cash[You];
+    amounts.raiseTo = raised.roundBet[You];
+    amounts.raiseAllIn = raised.table.cash[You] == 0;
+  }
   return amounts;
 }
 

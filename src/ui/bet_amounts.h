@@ -4,6 +4,7 @@
 // generator included, is never touched, and the amount is exactly what the click would pay.
 #include <cstdint>
 
+#include "standard/standard_table.h"
 #include "table/table_state.h"
 
 namespace holdem::ui {
@@ -14,5 +15,17 @@ struct BetAmounts {
 };
 
 BetAmounts userBetAmounts(const TableState& ts);
+
+// The same under the standard rules, for the user on turn: what each click puts in, whether it
+// uses up the user's chips, and the user's bet in the round after a bet or raise.
+struct StandardBetAmounts {
+  std::int32_t call = 0;  // 0: a check
+  bool callAllIn = false;
+  std::int32_t raisePaid = 0;
+  std::int32_t raiseTo = 0;
+  bool raiseAllIn = false;
+};
+
+StandardBetAmounts userBetAmounts(const standard::StandardTable& st);
 
 }  // namespace holdem::ui

@@ -164,14 +164,13 @@ void MainWindow::syncExtras() {
                      matchIsOver(tableInPlay()) ? QString(kMatchOverText) : QString());
   if (preferences_.showOdds)
     odds_->show(standardRules_ ? standardOddsSpot(standard_) : oddsSpot(ts_));
-  // Under the standard rules the table itself shows what a call or raise pays.
+  // The tooltips of Check/Call and Raise say what the click pays; the captions stay as they are.
   if (standardRules_) {
-    findChild<QPushButton*>("checkCallButton")->setToolTip("Check, or call the bet (C or Space)");
-    findChild<QPushButton*>("raiseButton")->setToolTip("Bet or raise (R)");
+    const ButtonTips tips = standardButtonTips(standard_);
+    findChild<QPushButton*>("checkCallButton")->setToolTip(tips.checkOrCall);
+    findChild<QPushButton*>("raiseButton")->setToolTip(tips.raise);
     return;
   }
-
-  // The tooltips of Check/Call and Raise say what the click pays; the captions stay as they are.
   const BetAmounts amounts = userBetAmounts(ts_);
   auto* checkOrCall = findChild<QPushButton*>("checkCallButton");
   auto* raise = findChild<QPushButton*>("raiseButton");

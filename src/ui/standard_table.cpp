@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/bet_amounts.h"
 #include "ui/fonts.h"
 
 namespace holdem::ui {
@@ -92,6 +93,28 @@ void StandardOverlay::show(const standard::StandardTexts& texts) {
 void StandardOverlay::hide() {
   for (int seat = 0; seat < kSeatCount; ++seat)
     for (QLabel* label : {bet_[seat], dealer_[seat], turn_[seat]}) label->hide();
+}
+
+ButtonTips standardButtonTips(const standard::StandardTable& st) {
+  const UserActions& offered = st.table.actions;
+  const StandardBetAmounts amounts = userBetAmounts(st);
+  const QString callKeys = " (C or Space)";
+  const QString raiseKeys = " (R)";
+  ButtonTips tips;
+  if (!offered.checkOrCall)
+    tips.checkOrCall = "Check, or call the bet" + callKeys;
+  else if (amounts.call == 0)
+    tips.checkOrCall = "Check" + callKeys;
+  else
+    tips.checkOrCall =
+        QString(amounts.callAllIn ? "All-in %1" : "Call %1").arg(amounts.call) + callKeys;
+  if (!offered.raise)
+    tips.raise = "Bet or raise" + raiseKeys;
+  else if (amounts.raiseAllIn)
+    tips.raise = QString("All-in %1").arg(amounts.raisePaid) + raiseKeys;
+  else
+    tips.raise = QString(st.bets == 0 ? "Bet %1" : "Raise to %1").arg(amounts.raiseTo) + raiseKeys;
+  return tips;
 }
 
 std::optional<OddsSpot> standardOddsSpot(const standard::StandardTable& st) {

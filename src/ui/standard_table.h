@@ -20,6 +20,12 @@ TableState standardPictureState(const standard::StandardTable& st);
 // opponents still in the hand, and what the user must add to match the highest bet.
 std::optional<OddsSpot> standardOddsSpot(const standard::StandardTable& st);
 
+// The tooltips of Check/Call and Bet/Raise under the standard rules: what the click puts in.
+struct ButtonTips {
+  QString checkOrCall, raise;
+};
+ButtonTips standardButtonTips(const standard::StandardTable& st);
+
 class StandardOverlay {
 public:
   explicit StandardOverlay(QWidget* table);

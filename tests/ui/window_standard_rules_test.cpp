@@ -134,6 +134,8 @@ struct Shown {
   const char* click;  // "" for the window as it starts
   const char* call;   // the Check/Call button's caption
   const char* raise;
+  const char* callTip;  // the tooltips, with what the click puts in
+  const char* raiseTip;
   Overlay overlay;
   std::array<const char*, kSeatCount> status;
 };
@@ -142,12 +144,16 @@ const Shown kStandardHands[] = {
     {"",
      "Call 2",
      "Raise",
+     "Call 2 (C or Space)",
+     "Raise to 4 (R)",
      {{"", "", "", "", "", "", "bet 1", "bet 2"}, {kPinhead}, {You}},
      {"", "", "", "", "", "", "small blind", "big blind"}},
     // The user folds at once; the hand is played out without the user and Robot wins it.
     {"foldButton",
      "Call",
      "Bet",
+     "Check, or call the bet (C or Space)",
+     "Bet or raise (R)",
      {{}, {kPinhead}, {}},
      {"you fold", "Folds", "Folds", "King", "Ace", "King", "Queen", "One pair Nines"}},
     // The button moves to Expert: Robot posts 1 and the user 2, and the callers make it 2 each.
@@ -155,12 +161,16 @@ const Shown kStandardHands[] = {
     {"dealButton",
      "Check",
      "Raise",
+     "Check (C or Space)",
+     "Raise to 4 (R)",
      {{"bet 2", "bet 2", "bet 2", "", "bet 2", "", "", "bet 2"}, {kExpert}, {You}},
      {"big blind", "Calls", "Calls", "Folds", "Calls", "Folds", "Folds", "Calls"}},
     // The user raises to 4, Geek re-raises to 6: 2 more to call, one raise left under the cap.
     {"raiseButton",
      "Call 2",
      "Raise",
+     "Call 2 (C or Space)",
+     "Raise to 8 (R)",
      {{"bet 4", "bet 2", "bet 6", "", "bet 6", "", "", "bet 6"}, {kExpert}, {You}},
      {"Raises", "Folds", "Raises", "Folds", "Calls", "Folds", "Folds", "Calls"}},
 };
@@ -173,11 +183,28 @@ TEST_F(StandardRulesTest, TheStandardTableShowsTheCallTheBetsTheDealerButtonAndT
     EXPECT_EQ(caption("checkCallButton"), row.call);
     EXPECT_EQ(button("checkCallButton")->accessibleName().toStdString(), row.call);
     EXPECT_EQ(caption("raiseButton"), row.raise);
+    EXPECT_EQ(button("checkCallButton")->toolTip().toStdString(), row.callTip);
+    EXPECT_EQ(button("raiseButton")->toolTip().toStdString(), row.raiseTip);
     EXPECT_EQ(overlay(), row.overlay);
     for (int seat = 0; seat < kSeatCount; ++seat)
       EXPECT_EQ(text(std::string(kSeatLayout[seat].statusLabel).c_str()), row.status[seat])
           << kSeatNames[seat];
   }
+}
+
+TEST_F(StandardRulesTest, TheTooltipsGiveTheBetOnAnOpenRoundAndTheUsersLastChips) {
+  // The user starts the first hand with 3: the call of 2 leaves 1, a raise would take all 3.
+  std::ofstream(dir_.filePath("holdem.ini").toStdString()) << "[Cash]\nplayer=3\n";
+  startWindow(RuleSetChoice::Standard);
+  EXPECT_EQ(button("checkCallButton")->toolTip().toStdString(), "Call 2 (C or Space)");
+  EXPECT_EQ(button("raiseButton")->toolTip().toStdString(), "All-in 3 (R)");
+
+  // With the full cash, the call of the big blind: on the flop nobody has bet yet.
+  std::ofstream(dir_.filePath("holdem.ini").toStdString()) << "[Cash]\nplayer=1200\n";
+  startWindow(RuleSetChoice::Standard);
+  click("checkCallButton");
+  ASSERT_EQ(caption("raiseButton"), "Bet");
+  EXPECT_EQ(button("raiseButton")->toolTip().toStdString(), "Bet 2 (R)");
 }
 
 // The table's visible widgets by kind and name: the standard labels have no object name.
