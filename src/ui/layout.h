@@ -16,7 +16,6 @@ constexpr Rgb kYellow{255, 255, 0};
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kSilver{192, 192, 192};   // the options panel
 constexpr Rgb kLight3D{227, 227, 227};  // sub-panels and the rules box
-constexpr Rgb kNavy{0, 0, 128};         // the rules box's contact link
 
 // The three faces of the layout; the table font family is chosen in fonts.h.
 enum class FontKind { Normal, Pot, Result };

@@ -1,13 +1,9 @@
 #include "ui/rules_box.h"
 
-#include <QDesktopServices>
 #include <QFrame>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
-#include <QUrl>
 #include <array>
 #include <string_view>
 
@@ -21,6 +17,10 @@ namespace {
 constexpr int kClientWidth = 321;
 constexpr int kClientHeight = 448;
 constexpr Box kPanel{16, 8, 289, 385};
+// The standard rules' panel, as wide as the classic one, to its right.
+constexpr Box kStandardPanel{kPanel.left + kPanel.width + 16, kPanel.top, kPanel.width,
+                             kPanel.height};
+constexpr int kWidthWithStandard = kStandardPanel.left + kStandardPanel.width + 16;
 constexpr Box kOkButton{119, 404, 75, 29};
 constexpr int kBevelWidth = 2;  // a lowered inner and outer bevel
 
@@ -31,10 +31,10 @@ struct RulesLine {
 };
 
 // The lines in the order they are set, positions relative to the panel; trailing blanks belong
-// to the text.
+// to the text. The box gives no contact address: there is none to write to.
 // clang-format off
 //   name             left top  text
-constexpr std::array<RulesLine, 20> kLines{{
+constexpr std::array<RulesLine, 19> kLines{{
     {"dealRule",        24, 16,  "First, each player is dealt two cards face down,"},
     {"firstRoundRule",  24, 32,  "followed by the first round of betting."},
     {"flopRule",        24, 48,  "Three community cards are then dealt face up,"},
@@ -54,7 +54,35 @@ constexpr std::array<RulesLine, 20> kLines{{
     {"bigBetRule",      24, 216, "while in rounds three and four, they are big"},
     {"titleLine",       96, 328, "Texas hold'em"},
     {"noticeLine",      24, 344, "A game for fun: no real money is at stake."},
-    {"contactLink",     88, 360, kContactAddress},
+}};
+// clang-format on
+
+// What the standard rules change, positions relative to their panel.
+struct StandardLine {
+  int top;
+  std::string_view text;
+};
+constexpr int kStandardLeft = 24;
+// clang-format off
+constexpr std::array<StandardLine, 18> kStandardLines{{
+    {16,  "Standard rules"},
+    {40,  "The dealer button moves one seat each deal; the"},
+    {56,  "two players after it post the blinds: half the"},
+    {72,  "small bet (at least 1), and the small bet."},
+    {88,  "Heads-up, the button posts the small blind."},
+    {112, "Each round allows a bet and three raises; the"},
+    {128, "big blind counts as the first bet."},
+    {152, "A player short of chips can go all-in. An all-in"},
+    {168, "raise of half a bet or more reopens the raising;"},
+    {184, "a smaller one is only matched."},
+    {208, "Chips an all-in player cannot match make a side"},
+    {224, "pot, won only among those who put chips in it."},
+    {240, "A bet nobody calls goes back to the bettor."},
+    {264, "The match ends when a player reaches the initial"},
+    {280, "cash plus the play-until margin, when you have"},
+    {296, "no chips left, or when no opponent has any."},
+    {328, "Rules: Standard in the Options panel chooses"},
+    {344, "them, from the next New game on."},
 }};
 // clang-format on
 
@@ -64,18 +92,27 @@ void setColour(QWidget* widget, QPalette::ColorRole role, Rgb c) {
   widget->setPalette(palette);
 }
 
+QFrame* rulesPanel(QWidget* box, const char* name, Box at) {
+  auto* panel = new QFrame(box);
+  panel->setObjectName(name);
+  panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+  panel->setLineWidth(kBevelWidth);
+  panel->setGeometry(at.left, at.top, at.width, at.height);
+  return panel;
+}
+
+QLabel* rulesLabel(QWidget* panel, int left, int top, std::string_view text) {
+  auto* label = new QLabel(panel);
+  label->setText(qtText(text));
+  label->setTextFormat(Qt::PlainText);
+  label->setAccessibleName(label->text());
+  setColour(label, QPalette::WindowText, kBlack);
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
 }  // namespace
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-  QLabel::mouseReleaseEvent(event);
-  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit clicked();
-}
-
-void LinkLabel::keyPressEvent(QKeyEvent* event) {
-  if (event->key() != Qt::Key_Space) return QLabel::keyPressEvent(event);
-  emit clicked();
-}
 
 RulesBox::RulesBox(QWidget* parent) : QDialog(parent) {
   setObjectName("rulesBox");
@@ -87,30 +124,14 @@ RulesBox::RulesBox(QWidget* parent) : QDialog(parent) {
   setAutoFillBackground(true);
   setFixedSize(kClientWidth, kClientHeight);
 
-  auto* panel = new QFrame(this);
-  panel->setObjectName("rulesPanel");
-  panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-  panel->setLineWidth(kBevelWidth);
-  panel->setGeometry(kPanel.left, kPanel.top, kPanel.width, kPanel.height);
+  QFrame* panel = rulesPanel(this, "rulesPanel", kPanel);
+  for (const RulesLine& line : kLines)
+    rulesLabel(panel, line.left, line.top, line.text)->setObjectName(qtText(line.name));
 
-  for (const RulesLine& line : kLines) {
-    const bool contact = line.name == "contactLink";
-    QLabel* label = contact ? new LinkLabel(qtText(line.text), panel) : new QLabel(panel);
-    label->setObjectName(qtText(line.name));
-    label->setText(qtText(line.text));
-    label->setTextFormat(Qt::PlainText);
-    label->setAccessibleName(label->text());
-    setColour(label, QPalette::WindowText, contact ? kNavy : kBlack);
-    label->move(line.left, line.top);
-    label->adjustSize();
-    if (contact) {
-      auto* link = static_cast<LinkLabel*>(label);
-      link->setCursor(Qt::PointingHandCursor);
-      link->setFocusPolicy(Qt::TabFocus);
-      link->setAccessibleDescription("Write to us: opens your mail program");
-      connect(link, &LinkLabel::clicked, this, &RulesBox::openContactLink);
-    }
-  }
+  standardPanel_ = rulesPanel(this, "standardRulesPanel", kStandardPanel);
+  for (const StandardLine& line : kStandardLines)
+    rulesLabel(standardPanel_, kStandardLeft, line.top, line.text);
+  standardPanel_->hide();
 
   auto* ok = new QPushButton("OK", this);
   ok->setObjectName("okButton");
@@ -120,13 +141,14 @@ RulesBox::RulesBox(QWidget* parent) : QDialog(parent) {
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+void RulesBox::setStandardRulesShown(bool shown) {
+  standardPanel_->setVisible(shown);
+  setFixedSize(shown ? kWidthWithStandard : kClientWidth, kClientHeight);
+}
+
 void RulesBox::showCentred() {
   if (const QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
   exec();
-}
-
-void RulesBox::openContactLink() {
-  QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + qtText(kContactAddress)));
 }
 
 }  // namespace holdem::ui

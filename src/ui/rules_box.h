@@ -1,37 +1,26 @@
 #pragma once
 // The rules box: a modal dialog with the rules of the game, the betting words of the buttons, a
-// title line, a notice line and a contact address that opens the mail program.
+// title line and a notice line; beside them, while the standard rules are chosen, what those
+// rules change.
 #include <QDialog>
-#include <QLabel>
+
+class QFrame;
 
 namespace holdem::ui {
-
-// The contact address of the rules box, and the link its label opens.
-inline constexpr char kContactAddress[] = "holdem@example.org";
-
-// A label that reports a click of the mouse, or Space while it has the focus.
-class LinkLabel : public QLabel {
-  Q_OBJECT
-public:
-  using QLabel::QLabel;
-signals:
-  void clicked();
-
-protected:
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-};
 
 class RulesBox : public QDialog {
   Q_OBJECT
 public:
   explicit RulesBox(QWidget* parent = nullptr);
 
+  // Whether the box also explains the standard rules; the classic rules are always shown.
+  void setStandardRulesShown(bool shown);
+
   // Shows the box modally, centred on the screen, until it is closed.
   void showCentred();
 
-  // The contact label's handler: asks the desktop to open the mail link, whatever the outcome.
-  void openContactLink();
+private:
+  QFrame* standardPanel_ = nullptr;
 };
 
 }  // namespace holdem::ui

@@ -1,22 +1,10 @@
-// The rules box: opened modally by "About", its texts, the ways to close it, and the contact
-// label's mail link.
-#include <QDesktopServices>
-#include <QUrl>
-
+// The rules box: opened modally by "About", its texts, the ways to close it, no contact address,
+// and the standard rules explained while they are chosen.
 #include "ui/rules_box.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {
 namespace {
-
-// Receives the links the desktop is asked to open.
-class LinkCatcher : public QObject {
-  Q_OBJECT
-public:
-  std::vector<QUrl> opened;
-public slots:
-  void open(const QUrl& url) { opened.push_back(url); }
-};
 
 struct CloseCase {
   const char* name;
@@ -43,7 +31,6 @@ TEST_F(WindowTest, AboutOpensTheRulesModallyAndEachWayClosesIt) {
                 "and the final round of betting ensues. ");
       EXPECT_EQ(box.findChild<QLabel*>("potRule")->text(),
                 "and the five community cards wins the pot ");
-      EXPECT_EQ(box.findChild<QLabel*>("contactLink")->text(), kContactAddress);
       c.close(box);
     };
     const std::string before = settingsFile();
@@ -57,24 +44,57 @@ TEST_F(WindowTest, AboutOpensTheRulesModallyAndEachWayClosesIt) {
   }
 }
 
-TEST_F(WindowTest, TheContactLabelAsksForTheMailLinkAndTheBoxStaysOpen) {
-  LinkCatcher catcher;
-  QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+// The texts of every label of the box, top to bottom, the visible ones only.
+QStringList shownTexts(const QDialog& box) {
+  QStringList texts;
+  for (const QLabel* label : box.findChildren<QLabel*>())
+    if (label->isVisibleTo(&box)) texts << label->text();
+  return texts;
+}
+
+TEST_F(WindowTest, TheBoxGivesNoContactAddress) {
   ModalWatcher watcher;
-  bool stayedOpen = false;
+  QStringList texts;
   watcher.closeDialog = [&](QDialog& box) {
-    QTest::mouseClick(box.findChild<QLabel*>("contactLink"), Qt::LeftButton);
-    stayedOpen = box.isVisible();
+    texts = shownTexts(box);
     box.accept();
   };
   menu("aboutAction")->trigger();
-  QDesktopServices::unsetUrlHandler("mailto");
-  EXPECT_TRUE(stayedOpen);
-  ASSERT_EQ(catcher.opened.size(), 1u);
-  EXPECT_EQ(catcher.opened[0], QUrl(QString("mailto:") + kContactAddress));
+  ASSERT_FALSE(texts.isEmpty());
+  for (const QString& text : texts) {
+    EXPECT_FALSE(text.contains('@')) << text.toStdString();
+    EXPECT_FALSE(text.contains("example")) << text.toStdString();
+  }
+}
+
+// The standard rules' part: blinds, the cap, side pots and the match's end, beside the classic
+// rules as they are; gone again once Classic is chosen.
+TEST_F(WindowTest, WithTheStandardRulesChosenTheBoxAlsoExplainsThem) {
+  const auto rulesShown = [&] {
+    ModalWatcher watcher;
+    std::pair<QStringList, QSize> shown;
+    watcher.closeDialog = [&](QDialog& box) {
+      shown = {shownTexts(box), box.size()};
+      box.accept();
+    };
+    menu("aboutAction")->trigger();
+    return shown;
+  };
+  const auto [classicTexts, classicSize] = rulesShown();
+  ASSERT_EQ(classicSize, QSize(321, 448));
+
+  emit window().options().rulesChosen(1);  // Standard, as a click in the Rules list gives it
+  const auto [standardTexts, standardSize] = rulesShown();
+  EXPECT_EQ(standardSize.height(), 448);
+  EXPECT_GT(standardSize.width(), 321);
+  for (const QString& classic : classicTexts) EXPECT_TRUE(standardTexts.contains(classic));
+  const QString all = standardTexts.join('\n');
+  for (const char* fact : {"blinds", "three raises", "side", "all-in", "The match ends"})
+    EXPECT_TRUE(all.contains(fact)) << fact;
+
+  emit window().options().rulesChosen(0);
+  EXPECT_EQ(rulesShown(), std::pair(classicTexts, classicSize));
 }
 
 }  // namespace
 }  // namespace holdem::ui::testing
-
-#include "window_rules_test.moc"
