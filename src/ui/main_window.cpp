@@ -111,7 +111,6 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   desktop_->addListener(history_->log());
   connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
           Qt::QueuedConnection);
-  overlay_ = std::make_unique<StandardOverlay>(table_);
   standardRules_ = preferences_.rules == RuleSetChoice::Standard;
   if (standardRules_) {
     standard::startUp(standard_, *desktop_, *settings_);
@@ -290,10 +289,12 @@ void MainWindow::syncDisplay() {
   if (standardRules_) {
     // The picture draws what the standard table shows, all-in seats' cards included.
     ts_ = standardPictureState(standard_);
+    table_->setExtras(standardTableExtras(standardTexts));
     table_->redraw(ts_);
-    overlay_->show(standardTexts);
-  } else {
-    overlay_->hide();
+  } else if (!table_->picture().extras().empty()) {
+    // Back to the classic table: its picture without the standard marks.
+    table_->setExtras({});
+    table_->redraw(ts_);
   }
   const TableTexts texts = standardRules_ ? standardTexts.table : tableTexts(ts_);
   for (int seat = 0; seat < kSeatCount; ++seat) {

@@ -29,7 +29,6 @@ class OptionsPanel;
 class SoundEffects;
 class QtDesktop;
 class RulesBox;
-class StandardOverlay;
 class TableView;
 
 // The files where the window keeps what it adds to the game; an empty path keeps nothing there
@@ -133,7 +132,6 @@ private:
   OddsWorker* odds_ = nullptr;
   standard::StandardTable standard_;  // the match, while it is played under the standard rules
   bool standardRules_ = false;
-  std::unique_ptr<StandardOverlay> overlay_;
   std::unique_ptr<HistoryFeature> history_;  // first to go: it stores a hand still in play
 };
 

@@ -1,14 +1,14 @@
 #pragma once
-#include <optional>
 // What the window adds to the table under the standard rules: each seat's bet in the round, the
-// dealer button and whose turn it is, as labels over the table picture; and the state the picture
-// draws, in which a seat that is all-in keeps its cards.
-#include <QLabel>
-#include <array>
+// dealer button and whose turn it is, drawn as part of the table picture; the state the picture
+// draws, in which a seat that is all-in keeps its cards; and the buttons' tooltips.
+#include <QString>
+#include <optional>
 
 #include "present/odds_line.h"
 #include "standard/standard_texts.h"
 #include "table/table_state.h"
+#include "ui/table_extras.h"
 
 namespace holdem::ui {
 
@@ -26,17 +26,7 @@ struct ButtonTips {
 };
 ButtonTips standardButtonTips(const standard::StandardTable& st);
 
-class StandardOverlay {
-public:
-  explicit StandardOverlay(QWidget* table);
-
-  void show(const standard::StandardTexts& texts);
-  void hide();
-
-private:
-  std::array<QLabel*, kSeatCount> bet_{};
-  std::array<QLabel*, kSeatCount> dealer_{};
-  std::array<QLabel*, kSeatCount> turn_{};
-};
+// The bets, the dealer button and the turn, as the table picture draws them.
+TableExtras standardTableExtras(const standard::StandardTexts& texts);
 
 }  // namespace holdem::ui

@@ -1,5 +1,6 @@
 #include "ui/table_picture.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -173,6 +174,11 @@ void TablePicture::drawTable(const TableState& ts) {
 void TablePicture::redraw(const TableState& ts) {
   paintBackground(ts);
   drawTable(ts);
+  if (extras_.empty()) return;
+  QPainter painter(&buffer_);  // in logical pixels: the buffer carries its ratio
+  drawExtras(painter, extras_);
 }
+
+void TablePicture::setExtras(const TableExtras& extras) { extras_ = extras; }
 
 }  // namespace holdem::ui

@@ -8,6 +8,7 @@
 #include "desktop.h"
 #include "table/table_state.h"
 #include "ui/images/picture_cache.h"
+#include "ui/table_extras.h"
 
 namespace holdem::ui {
 
@@ -28,7 +29,11 @@ public:
   void drawTable(const TableState& ts);  // the game has set uncontested
   void drawCardCorners(int x, int y);
   void clearCardArea(const TableState& ts, CardArea area);
-  void redraw(const TableState& ts);  // paintBackground, then drawTable
+  void redraw(const TableState& ts);  // paintBackground, drawTable, then the extras
+
+  // What redraw draws over the cards from now on; none by default.
+  void setExtras(const TableExtras& extras);
+  const TableExtras& extras() const { return extras_; }
 
   // The device pixels that a logical rectangle of the table covers. Neighbouring logical
   // rectangles map to neighbouring device rectangles, with no gap and no overlap.
@@ -45,6 +50,7 @@ private:
   images::PictureCache pictures_;
   // The background of the last paintBackground: the pattern clearCardArea fills with.
   std::optional<int> fillBackground_;
+  TableExtras extras_;
 };
 
 }  // namespace holdem::ui

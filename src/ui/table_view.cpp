@@ -44,6 +44,11 @@ void TableView::redraw(const TableState& ts) {
   update();
 }
 
+void TableView::setExtras(const TableExtras& extras) {
+  picture_.setExtras(extras);
+  setAccessibleDescription(extrasDescription(extras));
+}
+
 void TableView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   refit();

@@ -26,6 +26,9 @@ public:
   void drawTable(const TableState& ts);
   void clearCardArea(const TableState& ts, CardArea area);
   void redraw(const TableState& ts);
+  // What the picture draws beside the seats from the next redraw on (the standard rules' bets,
+  // dealer button and turn); a screen reader reads them as the table's description.
+  void setExtras(const TableExtras& extras);
 
   const TablePicture& picture() const { return picture_; }
   const TableFit& fit() const { return fit_; }

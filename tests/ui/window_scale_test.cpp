@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 
 #include "ui/layout.h"
+#include "ui/options_panel.h"
+#include "ui/table_extras.h"
 #include "ui/table_view.h"
 #include "window_fixture.h"
 
@@ -98,6 +100,102 @@ TEST_F(WindowScaleTest, TheSmallestSizeIsTodaysAndTheOptionsPanelGrows) {
   menu("optionsAction")->trigger();
   EXPECT_EQ(window().options().geometry(), QRect(368, 72, 882, 722));
   EXPECT_EQ(window().options().initialCashEdit()->height(), 42);
+}
+
+// The standard table's first hand: the dealer button at Pinhead, Expert's bet 1, Robot's bet 2 and
+// the user's turn, drawn as part of the picture.
+class StandardScaleTest : public WindowScaleTest {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    const QString preferences = dir_.filePath("preferences.conf");
+    Preferences chosen;
+    chosen.rules = RuleSetChoice::Standard;
+    ASSERT_TRUE(writePreferences(preferences, chosen));
+    path_ = dir_.filePath("holdem.ini").toStdString();
+    window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
+                                           WindowFiles{preferences, {}, kTestClock});
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  // The mark's rectangle in device pixels of a grab of the table.
+  QRect onScreen(const ExtraMark& mark, qreal ratio) {
+    const QRect at = window().table().fit().toWidget(mark.rect);
+    return QRect(QPoint(qRound(at.left() * ratio), qRound(at.top() * ratio)),
+                 QSize(qRound(at.width() * ratio), qRound(at.height() * ratio)));
+  }
+};
+
+// The mark's own colour, its smoothed edges included: the bets' white text, the turn's yellow,
+// the button's white disc; the felt and the other backgrounds have little red in them.
+bool inMarkColour(ExtraKind kind, QRgb pixel) {
+  constexpr int kBright = 160;
+  const bool light = qRed(pixel) >= kBright && qGreen(pixel) >= kBright;
+  return kind == ExtraKind::Turn ? light && qBlue(pixel) < kBright / 2
+                                 : light && qBlue(pixel) >= kBright;
+}
+
+// The smallest rectangle of `within` that holds every pixel of the mark's colour.
+QRect colourBounds(const QImage& shot, const QRect& within, ExtraKind kind) {
+  QRect bounds;
+  const QRect area = within.intersected(shot.rect());
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (inMarkColour(kind, shot.pixel(x, y))) bounds |= QRect(x, y, 1, 1);
+  return bounds;
+}
+
+TEST_F(StandardScaleTest, TheMarksAreDrawnWhereTheirRectanglesScaleWithTheTable) {
+  for (const SizeCase& c : {kSizes[0], kSizes[1]}) {
+    SCOPED_TRACE(c.name);
+    resizeTableTo(c.area);
+    const QImage shot = window().table().grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    const std::vector<ExtraMark> marks = extraMarks(window().table().picture().extras());
+    ASSERT_EQ(marks.size(), 4u);
+    for (const ExtraMark& mark : marks) {
+      SCOPED_TRACE(mark.text.toStdString() + " of seat " + std::to_string(mark.seat));
+      const QRect at = onScreen(mark, ratio);
+      EXPECT_NEAR(at.width(), mark.rect.width() * c.scale * ratio, 1.0);
+      EXPECT_NEAR(at.height(), mark.rect.height() * c.scale * ratio, 1.0);
+      // Drawn there, at that size: its colour fills most of the width, and none spills out.
+      const int margin = qRound(2 * c.scale * ratio);
+      const QRect drawn =
+          colourBounds(shot, at.adjusted(-margin, -margin, margin, margin), mark.kind);
+      EXPECT_TRUE(at.adjusted(-2, -2, 2, 2).contains(drawn))
+          << "drawn at " << drawn.x() << "," << drawn.y() << " " << drawn.width() << "x"
+          << drawn.height();
+      EXPECT_GE(drawn.width(), at.width() / 2);
+      EXPECT_GE(drawn.height(), at.height() / 3);
+    }
+  }
+}
+
+TEST_F(StandardScaleTest, TheOptionsPanelCoversTheMarksLikeTheRestOfTheTable) {
+  resizeTableTo(kSizes[1].area);
+  menu("optionsAction")->trigger();
+  ASSERT_TRUE(window().options().isVisible());
+  const QImage shot = window().table().grab().toImage();
+  const qreal ratio = shot.devicePixelRatio();
+  const QRect panel = window().options().geometry();
+  const QRect panelOnScreen(QPoint(qRound(panel.left() * ratio), qRound(panel.top() * ratio)),
+                            QSize(qRound(panel.width() * ratio), qRound(panel.height() * ratio)));
+  int covered = 0;
+  for (const ExtraMark& mark : extraMarks(window().table().picture().extras())) {
+    SCOPED_TRACE(mark.text.toStdString());
+    const QRect at = onScreen(mark, ratio);
+    if (!at.intersects(panelOnScreen)) continue;
+    ++covered;
+    EXPECT_TRUE(colourBounds(shot, at.intersected(panelOnScreen), mark.kind).isEmpty())
+        << "shows through the panel";
+    // The part left of the panel still shows, as the cards beside the panel do.
+    if (at.left() < panelOnScreen.left()) {
+      const QRect beside(at.left(), at.top(), panelOnScreen.left() - at.left(), at.height());
+      EXPECT_FALSE(colourBounds(shot, beside, mark.kind).isEmpty()) << "hidden beside the panel";
+    }
+  }
+  EXPECT_GE(covered, 1) << "the user's turn lies partly under the panel";
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace holdem::ui::testing {
 namespace {
 
-// What the standard overlay shows: each seat's bet ("" when hidden), and which seats show the
-// dealer button and the turn.
+// What the standard table shows beside the seats: each seat's bet ("" for none), and which seats
+// show the dealer button and the turn.
 struct Overlay {
   std::array<std::string, kSeatCount> bets;
   std::set<int> dealer, toAct;
@@ -70,17 +70,14 @@ protected:
     return watcher.seen;
   }
 
+  // What the table picture draws beside the seats.
   Overlay overlay() {
+    const TableExtras& extras = window().table().picture().extras();
     Overlay o;
-    for (QLabel* label : window().table().findChildren<QLabel*>()) {
-      const std::string name = label->accessibleName().toStdString();
-      for (int seat = 0; seat < kSeatCount; ++seat) {
-        const std::string seatName(kSeatNames[seat]);
-        if (!label->isVisible()) continue;
-        if (name == seatName + "'s bet in the round") o.bets[seat] = label->text().toStdString();
-        if (name == "Dealer button: " + seatName) o.dealer.insert(seat);
-        if (name == seatName + " to act") o.toAct.insert(seat);
-      }
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (!extras.bet[seat].empty()) o.bets[seat] = "bet " + extras.bet[seat];
+      if (extras.dealer[seat]) o.dealer.insert(seat);
+      if (extras.toAct[seat]) o.toAct.insert(seat);
     }
     return o;
   }
@@ -207,7 +204,7 @@ TEST_F(StandardRulesTest, TheTooltipsGiveTheBetOnAnOpenRoundAndTheUsersLastChips
   EXPECT_EQ(button("raiseButton")->toolTip().toStdString(), "Bet 2 (R)");
 }
 
-// The table's visible widgets by kind and name: the standard labels have no object name.
+// The table's visible widgets by kind and name.
 std::multiset<std::pair<std::string, std::string>> visibleWidgets(const TableView& table) {
   std::multiset<std::pair<std::string, std::string>> shown;
   for (const QWidget* widget : table.findChildren<QWidget*>())
@@ -227,7 +224,7 @@ TEST_F(StandardRulesTest, SwitchingBackToClassicRestoresTheClassicTable) {
   startWindow(RuleSetChoice::Standard);
   click("checkCallButton");  // the call of the big blind: on the flop nobody has bet yet
   ASSERT_EQ(caption("raiseButton"), "Bet");
-  ASSERT_NE(visibleWidgets(window().table()), classicWidgets) << "the standard labels show";
+  ASSERT_NE(overlay(), Overlay{}) << "the standard marks show";
 
   chooseRules(0);
   EXPECT_EQ(ts().rules, RuleSet::Standard) << "until New game";
