@@ -10,7 +10,7 @@ namespace holdem::ui {
 namespace {
 
 constexpr int kPixelSize = 12;  // at scale 1, as the pot
-constexpr int kPadding = 3;     // above and below the text, at scale 1
+constexpr int kPadding = 3;     // above and below the text's line, at scale 1
 constexpr char kSeparator[] = "     ";
 
 }  // namespace
@@ -47,8 +47,10 @@ void InfoLine::setScale(qreal scale) {
   QFont font = tableFont(FontKind::Pot);
   font.setPixelSize(static_cast<int>(std::lround(kPixelSize * scale)));
   setFont(font);
+  // The padding is part of the contents, the text centred in it: a label repaints only its
+  // contents when its text changes, and descenders reach below the font's own descent, so with
+  // the padding as margins they were cut or left behind by the text before.
   const int padding = static_cast<int>(std::lround(kPadding * scale));
-  setContentsMargins(0, padding, 0, padding);
   setFixedHeight(fontMetrics().height() + 2 * padding);
 }
 

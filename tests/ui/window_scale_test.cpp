@@ -2,8 +2,10 @@
 // centred, and a click at the scaled centre of a button reaches it. Run at ratio 1 and, as its
 // ".ratio2" tests, with QT_SCALE_FACTOR=2.
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 
+#include "ui/info_line.h"
 #include "ui/layout.h"
 #include "ui/options_panel.h"
 #include "ui/table_extras.h"
@@ -100,6 +102,30 @@ TEST_F(WindowScaleTest, TheSmallestSizeIsTodaysAndTheOptionsPanelGrows) {
   menu("optionsAction")->trigger();
   EXPECT_EQ(window().options().geometry(), QRect(368, 72, 882, 722));
   EXPECT_EQ(window().options().initialCashEdit()->height(), 42);
+}
+
+// The line below the table, as the screen shows it after one text has replaced another: every
+// pixel as a fresh drawing of the line gives it, descenders whole and nothing left behind.
+TEST_F(WindowScaleTest, TheInfoLineIsDrawnWholeAtEverySize) {
+  InfoLine& line = window().infoLine();
+  for (const SizeCase& c : {kSizes[0], kSizes[1]}) {
+    SCOPED_TRACE(c.name);
+    line.setPart(InfoPart::Odds, "");
+    resizeTableTo(c.area);
+    for (const char* text : {"gypsy jig, quay; gag", "King | win 10.2% | tie 2.4% | against 7"}) {
+      line.setPart(InfoPart::Odds, text);
+      QApplication::processEvents();
+      line.repaint(line.contentsRect());  // what a label repaints when its text changes
+    }
+    ASSERT_FALSE(line.isHidden());
+    const QRect at(line.mapTo(&window(), QPoint(0, 0)), line.size());
+    // The offscreen screen gives its pictures at ratio 1 only; the line at ratio 2 is looked at
+    // under Xvfb.
+    if (window().devicePixelRatioF() != 1.0) continue;
+    const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+    const QImage drawn = line.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown.copy(at).convertToFormat(QImage::Format_RGB32), drawn);
+  }
 }
 
 // The standard table's first hand: the dealer button at Pinhead, Expert's bet 1, Robot's bet 2 and
