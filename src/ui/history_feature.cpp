@@ -9,8 +9,14 @@
 
 #include "ui/history_window.h"
 #include "ui/log_dock.h"
+#include "ui/screen_fit.h"
 
 namespace holdem::ui {
+namespace {
+
+constexpr QSize kHistoryWindowSize{1100, 800};
+
+}  // namespace
 
 HistoryFeature::HistoryFeature(QMainWindow& window, const TableState& ts, QString path,
                                Preferences& preferences, std::function<void()> savePreferences)
@@ -115,7 +121,7 @@ void HistoryFeature::showHistory() {
   }
   if (!historyWindow_) {
     historyWindow_ = new HistoryWindow(*source, ts_.backgroundIndex, ts_.cardBackImage, &window_);
-    historyWindow_->resize(1100, 800);
+    historyWindow_->resize(sizeWithinScreen(*historyWindow_, kHistoryWindowSize));
   } else {
     historyWindow_->reload();
   }

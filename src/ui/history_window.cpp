@@ -6,6 +6,8 @@
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QTableView>
 #include <algorithm>
 #include <fstream>
@@ -16,7 +18,7 @@
 namespace holdem::ui {
 namespace {
 
-constexpr int kListHeight = 220;
+constexpr int kListHeight = 100;  // three hands or so: the replayer below takes the rest
 constexpr char kPokerStarsFilter[] = "PokerStars-style text (*.txt)";
 constexpr char kOpenHandHistoryFilter[] = "Open Hand History (*.ohh)";
 
@@ -56,10 +58,28 @@ HistoryWindow::HistoryWindow(history::HistoryStore& store, int background, int c
   buttons->addWidget(exportSelected);
   buttons->addWidget(exportAll);
 
+  // The list above the replayer, the line between them movable; the replayer scrolls on a screen
+  // too small for its table.
+  auto* hands = new QWidget;
+  auto* column = new QVBoxLayout(hands);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->addWidget(list_);
+  column->addLayout(buttons);
+  auto* replay = new QScrollArea;
+  replay->setObjectName("replayArea");
+  replay->setWidget(replayer_);
+  replay->setWidgetResizable(true);
+  replay->setFrameShape(QFrame::NoFrame);
+  auto* split = new QSplitter(Qt::Vertical);
+  split->setObjectName("historySplit");
+  split->setChildrenCollapsible(false);
+  split->addWidget(hands);
+  split->addWidget(replay);
+  split->setStretchFactor(1, 1);
+  // The replayer at its full height where the screen has room for it, the list above it.
+  split->setSizes({hands->minimumSizeHint().height(), replayer_->sizeHint().height()});
   auto* whole = new QVBoxLayout(this);
-  whole->addWidget(list_);
-  whole->addLayout(buttons);
-  whole->addWidget(replayer_);
+  whole->addWidget(split);
   if (model_->rowCount() > 0) list_->selectRow(0);
 }
 

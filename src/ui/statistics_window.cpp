@@ -10,6 +10,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "ui/history_feature.h"
 #include "ui/main_window.h"
 #include "ui/qt_text.h"
+#include "ui/screen_fit.h"
 #include "ui/seat_figures_model.h"
 #include "ui/starting_hand_grid.h"
 
@@ -32,8 +34,7 @@ constexpr std::int64_t kMostPoints = 2000;
 constexpr qreal kMatchMarkerSize = 4;
 constexpr int kFigureTableHeight = 290;
 constexpr int kChartWidth = 720;
-constexpr int kWindowWidth = 1300;
-constexpr int kWindowHeight = 900;
+constexpr QSize kWindowSize{1300, 900};
 
 // clang-format off
 //   span                                  item
@@ -146,20 +147,27 @@ StatisticsWindow::StatisticsWindow(StoreSource store, QWidget* parent)
 
   grid_ = new StartingHandGrid;
 
-  figures_ = new QWidget;
+  auto* figures = new QWidget;
   auto* lower = new QHBoxLayout;
   lower->addWidget(chartView_, 1);
   lower->addWidget(grid_, 0, Qt::AlignTop);
-  auto* figureColumn = new QVBoxLayout(figures_);
+  auto* figureColumn = new QVBoxLayout(figures);
   figureColumn->setContentsMargins(0, 0, 0, 0);
   figureColumn->addWidget(table_);
   figureColumn->addWidget(summary_);
   figureColumn->addLayout(lower, 1);
 
+  // The figures scroll on a screen too small for the table, the graph and the grid together.
+  figuresArea_ = new QScrollArea;
+  figuresArea_->setObjectName("statisticsFigures");
+  figuresArea_->setWidget(figures);
+  figuresArea_->setWidgetResizable(true);
+  figuresArea_->setFrameShape(QFrame::NoFrame);
+
   auto* page = new QVBoxLayout(this);
   page->addLayout(spanRow);
   page->addWidget(emptyLine_);
-  page->addWidget(figures_, 1);
+  page->addWidget(figuresArea_, 1);
   page->addStretch(0);  // keeps the empty line at the top when the figures are hidden
   reload();
 }
@@ -235,7 +243,7 @@ void StatisticsWindow::showFigures(bool whole) {
     line = qtText(kEmptyLines[static_cast<std::size_t>(span_)]);
   emptyLine_->setText(line);
   emptyLine_->setVisible(!line.isEmpty());
-  figures_->setVisible(!empty);
+  figuresArea_->setVisible(!empty);
   if (empty) return;
 
   std::array<stats::SeatFigures, kSeatCount> figures{};
@@ -323,7 +331,7 @@ void addStatisticsCommand(MainWindow& window) {
       };
       shown = new StatisticsWindow(source, &window);
       window.addGameListener(*shown);
-      shown->resize(kWindowWidth, kWindowHeight);
+      shown->resize(sizeWithinScreen(*shown, kWindowSize));
     } else {
       shown->reload();
     }

@@ -15,6 +15,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineSeries;
+class QScrollArea;
 class QTableView;
 class QValueAxis;
 
@@ -60,7 +61,7 @@ private:
   QDateEdit* to_;
   QLabel* emptyLine_;
   QLabel* summary_;
-  QWidget* figures_;  // everything but the empty line
+  QScrollArea* figuresArea_;  // everything but the empty line
   SeatFiguresModel* model_;
   QTableView* table_;
   QChart* chart_;
