@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
+#include <algorithm>
 #include <ctime>
 
 #include "flow/option_ranges.h"
@@ -16,11 +17,15 @@ namespace {
 // Beside its caption a title bar draws the window's icon and its buttons; a box sized to a short
 // text leaves the window manager no room for the caption, which it then cuts to "...".
 constexpr int kTitleBarRoom = 160;
+constexpr int kTextMargins = 64;  // the box's margins on both sides of its texts
 
+// As wide as the caption needs, and as the informative line on one line of its own.
 void widenForCaption(QMessageBox& box) {
+  const QFontMetrics metrics(box.font());
   // Title bars often use a larger or bold font: a quarter more than the box's own.
-  const int caption = QFontMetrics(box.font()).horizontalAdvance(box.windowTitle());
-  const int width = caption + caption / 4 + kTitleBarRoom;
+  const int caption = metrics.horizontalAdvance(box.windowTitle());
+  const int width = std::max(caption + caption / 4 + kTitleBarRoom,
+                             metrics.horizontalAdvance(box.informativeText()) + kTextMargins);
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
