@@ -196,6 +196,13 @@ TEST_F(StandardRulesTest, TheTooltipsGiveTheBetOnAnOpenRoundAndTheUsersLastChips
   EXPECT_EQ(button("checkCallButton")->toolTip().toStdString(), "Call 2 (C or Space)");
   EXPECT_EQ(button("raiseButton")->toolTip().toStdString(), "All-in 3 (R)");
 
+  // With 1, the call takes it all and nothing is left to raise with.
+  std::ofstream(dir_.filePath("holdem.ini").toStdString()) << "[Cash]\nplayer=1\n";
+  startWindow(RuleSetChoice::Standard);
+  EXPECT_EQ(button("checkCallButton")->toolTip().toStdString(), "All-in 1 (C or Space)");
+  EXPECT_FALSE(button("raiseButton")->isEnabled());
+  EXPECT_EQ(button("raiseButton")->toolTip().toStdString(), "Bet or raise (R)");
+
   // With the full cash, the call of the big blind: on the flop nobody has bet yet.
   std::ofstream(dir_.filePath("holdem.ini").toStdString()) << "[Cash]\nplayer=1200\n";
   startWindow(RuleSetChoice::Standard);
