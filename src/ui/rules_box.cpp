@@ -133,17 +133,20 @@ RulesBox::RulesBox(QWidget* parent) : QDialog(parent) {
     rulesLabel(standardPanel_, kStandardLeft, line.top, line.text);
   standardPanel_->hide();
 
-  auto* ok = new QPushButton("OK", this);
-  ok->setObjectName("okButton");
-  ok->setAccessibleName("OK");
-  ok->setGeometry(kOkButton.left, kOkButton.top, kOkButton.width, kOkButton.height);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  ok_ = new QPushButton("OK", this);
+  ok_->setObjectName("okButton");
+  ok_->setAccessibleName("OK");
+  ok_->setGeometry(kOkButton.left, kOkButton.top, kOkButton.width, kOkButton.height);
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void RulesBox::setStandardRulesShown(bool shown) {
   standardPanel_->setVisible(shown);
-  setFixedSize(shown ? kWidthWithStandard : kClientWidth, kClientHeight);
+  const int width = shown ? kWidthWithStandard : kClientWidth;
+  setFixedSize(width, kClientHeight);
+  // OK in the middle of the box, as it is in the classic one.
+  ok_->move(shown ? (width - kOkButton.width) / 2 : kOkButton.left, kOkButton.top);
 }
 
 void RulesBox::showCentred() {

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QFrame;
+class QPushButton;
 
 namespace holdem::ui {
 
@@ -21,6 +22,7 @@ public:
 
 private:
   QFrame* standardPanel_ = nullptr;
+  QPushButton* ok_ = nullptr;
 };
 
 }  // namespace holdem::ui
