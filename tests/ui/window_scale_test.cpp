@@ -145,6 +145,9 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
 
+  // Where the open Options panel lies over a mark, none of the mark shows.
+  void expectCoveredByThePanel();
+
   // The mark's rectangle in device pixels of a grab of the table.
   QRect onScreen(const ExtraMark& mark, qreal ratio) {
     const QRect at = window().table().fit().toWidget(mark.rect);
@@ -199,9 +202,16 @@ TEST_F(StandardScaleTest, TheMarksAreDrawnWhereTheirRectanglesScaleWithTheTable)
 }
 
 TEST_F(StandardScaleTest, TheOptionsPanelCoversTheMarksLikeTheRestOfTheTable) {
-  resizeTableTo(kSizes[1].area);
   menu("optionsAction")->trigger();
-  ASSERT_TRUE(window().options().isVisible());
+  for (const SizeCase& c : {kSizes[0], kSizes[1]}) {
+    SCOPED_TRACE(c.name);
+    resizeTableTo(c.area);
+    ASSERT_TRUE(window().options().isVisible());
+    expectCoveredByThePanel();
+  }
+}
+
+void StandardScaleTest::expectCoveredByThePanel() {
   const QImage shot = window().table().grab().toImage();
   const qreal ratio = shot.devicePixelRatio();
   const QRect panel = window().options().geometry();

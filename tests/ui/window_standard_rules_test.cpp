@@ -116,6 +116,9 @@ TEST_F(StandardRulesTest, StandardIsKeptInThePreferencesAndTakesEffectAtNewGameA
   EXPECT_EQ(ts().rules, RuleSet::Standard);
   EXPECT_EQ(caption("checkCallButton"), "Call 2");
   EXPECT_EQ(overlay(), (Overlay{{"", "", "", "", "", "", "bet 1", "bet 2"}, {kPinhead}, {You}}));
+  EXPECT_EQ(window().table().accessibleDescription().toStdString(),
+            "Your turn. Dealer button: Pinhead. Expert's bet 1. Robot's bet 2")
+      << "what a screen reader reads of the marks";
 
   // The next start of the window plays under the rules kept.
   startWindow();
@@ -239,6 +242,7 @@ TEST_F(StandardRulesTest, SwitchingBackToClassicRestoresTheClassicTable) {
   EXPECT_EQ(ts().rules, RuleSet::Classic);
   EXPECT_EQ(readPreferences(preferencesPath()).rules, RuleSetChoice::Classic);
   EXPECT_EQ(overlay(), Overlay{});
+  EXPECT_EQ(window().table().accessibleDescription(), "");
   EXPECT_EQ(visibleWidgets(window().table()), classicWidgets);
   const QPushButton* raise = button("raiseButton");
   // Raise's caption and the name a screen reader reads are the classic ones, not "Bet".
