@@ -18,10 +18,11 @@
 #include "flow/user_actions.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
+#include "standard/standard_game.h"
 #include "ui/fonts.h"
 #include "ui/game_sounds.h"
-#include "ui/kept_match.h"
 #include "ui/history_feature.h"
+#include "ui/kept_match.h"
 #include "ui/log_dock.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
@@ -30,7 +31,6 @@
 #include "ui/rules_box.h"
 #include "ui/seat_layout.h"
 #include "ui/standard_table.h"
-#include "standard/standard_game.h"
 #include "ui/statistics_command.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
@@ -200,8 +200,9 @@ void MainWindow::connectOptions() {
   connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
     dispatch([&] { applyBackground(tableInPlay(), *desktop_, *settings_, item); });
   });
-  connect(o, &OptionsPanel::cardBackChosen, this,
-          [this](int item) { dispatch([&] { applyCardBack(tableInPlay(), *desktop_, *settings_, item); }); });
+  connect(o, &OptionsPanel::cardBackChosen, this, [this](int item) {
+    dispatch([&] { applyCardBack(tableInPlay(), *desktop_, *settings_, item); });
+  });
   connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
 }
 
