@@ -61,7 +61,9 @@ TableState standardPictureState(const standard::StandardTable& st) {
   return ts;
 }
 
-StandardOverlay::StandardOverlay(QWidget* table) {
+// The labels are made when first shown: the classic table never needs them.
+void StandardOverlay::build() {
+  QWidget* table = table_;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const OverlayRow& row = kOverlay[seat];
     const QString name =
@@ -78,6 +80,7 @@ StandardOverlay::StandardOverlay(QWidget* table) {
 }
 
 void StandardOverlay::show(const standard::StandardTexts& texts) {
+  if (!bet_[0]) build();
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const QString bet = QString::fromStdString(texts.roundBet[seat]);
     bet_[seat]->setText(bet.isEmpty() ? QString() : "bet " + bet);
@@ -90,6 +93,7 @@ void StandardOverlay::show(const standard::StandardTexts& texts) {
 }
 
 void StandardOverlay::hide() {
+  if (!bet_[0]) return;
   for (int seat = 0; seat < kSeatCount; ++seat)
     for (QLabel* label : {bet_[seat], dealer_[seat], turn_[seat]}) label->hide();
 }

@@ -22,12 +22,15 @@ std::optional<OddsSpot> standardOddsSpot(const standard::StandardTable& st);
 
 class StandardOverlay {
 public:
-  explicit StandardOverlay(QWidget* table);
+  explicit StandardOverlay(QWidget* table) : table_(table) {}
 
   void show(const standard::StandardTexts& texts);
   void hide();
 
 private:
+  void build();
+
+  QWidget* table_;
   std::array<QLabel*, kSeatCount> bet_{};
   std::array<QLabel*, kSeatCount> dealer_{};
   std::array<QLabel*, kSeatCount> turn_{};
