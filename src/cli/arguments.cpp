@@ -32,6 +32,16 @@ CommandLine refuse(std::string_view option, std::string_view reason) {
   return line;
 }
 
+// "random, passive or aggressive": the policies as a refusal lists them.
+std::string policyNames() {
+  std::string out;
+  for (std::size_t i = 0; i < kPolicies.size(); ++i) {
+    if (i > 0) out += i + 1 == kPolicies.size() ? " or " : ", ";
+    out += kPolicies[i].name;
+  }
+  return out;
+}
+
 std::string quoted(std::string_view value) {
   std::string out = "'";
   out.append(value).append("'");
@@ -41,7 +51,7 @@ std::string quoted(std::string_view value) {
 // What is wrong with one option's value, or nothing; the value is kept in `o` or `odds`.
 std::optional<std::string> takeValue(std::string_view option, std::string_view value, Options& o,
                                      OddsArguments& odds) {
-  const auto number = [&]() -> std::optional<std::int32_t> { return parseInteger(value); };
+  const auto number = [value] { return parseInteger(value); };
   const std::string notANumber = quoted(value) + " is not a whole number";
   if (option == "--seed") {
     const auto n = number();
@@ -59,7 +69,7 @@ std::optional<std::string> takeValue(std::string_view option, std::string_view v
   } else if (option == "--policy") {
     const auto row = std::find_if(kPolicies.begin(), kPolicies.end(),
                                   [&](const PolicyName& p) { return p.name == value; });
-    if (row == kPolicies.end()) return quoted(value) + " is not random, passive or aggressive";
+    if (row == kPolicies.end()) return quoted(value) + " is not " + policyNames();
     o.policy = row->policy;
   } else if (option == "--rules") {
     if (value != "classic" && value != "standard")
