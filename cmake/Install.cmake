@@ -9,6 +9,9 @@ install(TARGETS holdem-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(HOLDEM_BUILD_UI)
   install(TARGETS holdem RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The modules holdem loads when first needed; src/ui names this folder relative to bin.
+  install(TARGETS holdem_statistics holdem_sound
+          LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/holdem)
   install(FILES ${HOLDEM_DATA_DIR}/${HOLDEM_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
   install(FILES ${HOLDEM_DATA_DIR}/${HOLDEM_APP_ID}.metainfo.xml

@@ -1,5 +1,5 @@
 // holdem-cli --odds: the JSON line and its exit code, reproducible with a seed, and the bad
-// arguments that end with the usage line.
+// arguments, each refused with its reason and the usage line.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -17,7 +17,7 @@ struct CliRun {
 
 // Runs the driver with the arguments (shell words); `errors` keeps standard error instead.
 CliRun runCli(const std::string& arguments, bool errors = false) {
-  const std::string command = std::string("'") + HOLDEM_CLI + "' " + arguments +
+  const std::string command = std::string("'") + HOLDEM_CLI_PROGRAM + "' " + arguments +
                               (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
   CliRun run;
   FILE* pipe = popen(command.c_str(), "r");
@@ -95,32 +95,58 @@ TEST(DriverOdds, TheRoyalFlushOnTheRiverWins) {
             "\"trials\":990,\"stderr\":0.000000");
 }
 
-TEST(DriverOdds, BadArgumentsPrintTheUsage) {
-  for (const char* arguments : {
-           "--odds AhAh --opponents 1",                       // the same card twice
-           "--odds AhKd --board Ah2c3c --opponents 1",        // a hole card on the board
-           "--odds Ah --opponents 1",                         // one hole card
-           "--odds AhKdQc --opponents 1",                     // three
-           "--odds AhKx --opponents 1",                       // not a card
-           "--odds AhKd --board 2c --opponents 1",            // a board of one card
-           "--odds AhKd --board 2c3c --opponents 1",          // of two
-           "--odds AhKd --board 2c3c4c5c6c7c --opponents 1",  // of six
-           "--odds AhKd",                                     // no opponents
-           "--odds AhKd --opponents 0",                       // too few
-           "--odds AhKd --opponents 8",                       // too many
-           "--odds AhKd --opponents x",                       // not a number
-           "--odds AhKd --opponents 1 --samples 0",           // no samples
-           "--odds AhKd --opponents 1 --samples -5",
-           "--odds AhKd --opponents",       // a missing value
-           "--board 2c3c4c --opponents 1",  // the odds options without --odds
-           "--opponents 2",
-       }) {
-    SCOPED_TRACE(arguments);
-    const CliRun run = runCli(arguments, /*errors=*/true);
+TEST(DriverOdds, BadArgumentsSayWhyBeforeTheUsage) {
+  struct Row {
+    const char* arguments;
+    const char* reason;  // the first line of standard error
+  };
+  const Row kRows[] = {
+      {"--odds AhAh --opponents 1", "--odds: Ah is given twice"},
+      {"--odds 'Ah Kd Ah' --opponents 1", "--odds: Ah is given twice"},
+      {"--odds AhKd --board Ah2c3c --opponents 1",
+       "--board: Ah is both in the hand and on the board"},
+      {"--odds AhKd --board '2c 3c 2c' --opponents 1", "--board: 2c is given twice"},
+      {"--odds Ah --opponents 1", "--odds: a hand is 2 cards, not 1"},
+      {"--odds AhKdQc --opponents 1", "--odds: a hand is 2 cards, not 3"},
+      {"--odds '' --opponents 1", "--odds: a hand is 2 cards, not 0"},
+      {"--odds XxKd --opponents 1",
+       "--odds: 'Xx' is not a card (a rank 2-9, T, J, Q, K or A, then a suit c, d, h or s)"},
+      {"--odds AhKx --opponents 1",
+       "--odds: 'Kx' is not a card (a rank 2-9, T, J, Q, K or A, then a suit c, d, h or s)"},
+      {"--odds ahkd --opponents 1",
+       "--odds: 'ah' is not a card (a rank 2-9, T, J, Q, K or A, then a suit c, d, h or s)"},
+      {"--odds AhK --opponents 1",
+       "--odds: 'K' is not a card (a rank 2-9, T, J, Q, K or A, then a suit c, d, h or s)"},
+      {"--odds AhKd --board 2c3 --opponents 1",
+       "--board: '3' is not a card (a rank 2-9, T, J, Q, K or A, then a suit c, d, h or s)"},
+      {"--odds AhKd --board 2c --opponents 1", "--board: a board is 0, 3, 4 or 5 cards, not 1"},
+      {"--odds AhKd --board 2c3c --opponents 1", "--board: a board is 0, 3, 4 or 5 cards, not 2"},
+      {"--odds AhKd --board 2c3c4c5c6c7c --opponents 1",
+       "--board: a board is 0, 3, 4 or 5 cards, not 6"},
+      {"--odds AhKd", "--odds: --opponents K is missing"},
+      {"--odds AhKd --opponents 0", "--opponents: 0 is not from 1 to 7"},
+      {"--odds AhKd --opponents 8", "--opponents: 8 is not from 1 to 7"},
+      {"--odds AhKd --opponents -1", "--opponents: -1 is not from 1 to 7"},
+      {"--odds AhKd --opponents x", "--opponents: 'x' is not a whole number"},
+      {"--odds AhKd --opponents 1 --samples 0", "--samples: 0 is not 1 or more"},
+      {"--odds AhKd --opponents 1 --samples -5", "--samples: -5 is not 1 or more"},
+      {"--odds AhKd --opponents 1 --samples many", "--samples: 'many' is not a whole number"},
+      {"--odds AhKd --opponents", "--opponents: the value is missing"},
+      {"--odds", "--odds: the value is missing"},
+      {"--board 2c3c4c --opponents 1", "--board: only with --odds"},
+      {"--opponents 2", "--opponents: only with --odds"},
+      {"--samples 2", "--samples: only with --odds"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.arguments);
+    const CliRun run = runCli(row.arguments, /*errors=*/true);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out.rfind("usage: holdem-cli ", 0), 0u) << run.out;
-    EXPECT_NE(run.out.find("--odds HOLE"), std::string::npos);
-    EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one line";
+    const std::size_t firstEnd = run.out.find('\n');
+    EXPECT_EQ(run.out.substr(0, firstEnd), row.reason);
+    const std::string usage = run.out.substr(firstEnd + 1);
+    EXPECT_EQ(usage.rfind("usage: holdem-cli ", 0), 0u) << run.out;
+    EXPECT_NE(usage.find("--odds HOLE"), std::string::npos);
+    EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "the usage is one line";
   }
 }
 

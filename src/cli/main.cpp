@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "cli/session.h"
 #include "cli/simulate.h"
 #include "cli/standard_simulate.h"
@@ -22,7 +23,6 @@
 #include "history/recorder.h"
 #include "odds/equity.h"
 #include "settings/ini_settings.h"
-#include "settings/integer_reader.h"
 #include "settings/memory_settings.h"
 #include "stats/history_statistics.h"
 #include "stats/stats_json.h"
@@ -31,101 +31,8 @@ namespace {
 
 constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
-constexpr const char* kUsage =
-    "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
-    "[--rules classic|standard] [--simulate N [--policy random|passive|aggressive]] "
-    "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--history PATH] "
-    "[--export PATH --format pokerstars|ohh] [--stats PATH] [--version]";
 
-struct Options {
-  std::optional<std::uint32_t> seed;
-  std::string settingsPath;
-  std::string scriptPath;
-  std::optional<std::int64_t> simulateDeals;
-  holdem::cli::Policy policy = holdem::cli::Policy::Random;
-  bool standardRules = false;
-  std::optional<std::string> oddsHole, oddsBoard;  // --odds and its options, checked at the end
-  std::optional<std::int32_t> oddsOpponents, oddsSamples;
-  std::optional<holdem::odds::EquityRequest> odds;
-  std::string historyPath;  // record into this file; empty: record nothing
-  std::string exportPath;
-  std::optional<holdem::history::ExportFormat> exportFormat;
-  std::string statsPath;  // print the statistics of this history file
-};
-
-// The --odds request, or none when its cards or numbers are not valid. With a seed the run is
-// reproducible: no time limit, so the samples drawn do not depend on the machine.
-std::optional<holdem::odds::EquityRequest> oddsRequest(const Options& o) {
-  if (!o.oddsOpponents || o.oddsSamples.value_or(1) < 1) return std::nullopt;
-  auto request =
-      holdem::odds::equityRequestFromText(*o.oddsHole, o.oddsBoard.value_or(""), *o.oddsOpponents);
-  if (!request) return std::nullopt;
-  if (o.oddsSamples) request->maxSamples = static_cast<std::uint64_t>(*o.oddsSamples);
-  if (o.seed) {
-    request->seed = *o.seed;
-    request->timeLimit = {};
-  }
-  return request;
-}
-
-std::optional<Options> parseArguments(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (i + 1 >= argc) return std::nullopt;
-    const std::string_view value = argv[++i];
-    if (arg == "--seed") {
-      const auto n = holdem::parseInteger(value);
-      if (!n) return std::nullopt;
-      o.seed = static_cast<std::uint32_t>(*n);
-    } else if (arg == "--history" || arg == "--export") {
-      if (value.empty()) return std::nullopt;
-      (arg == "--history" ? o.historyPath : o.exportPath) = value;
-    } else if (arg == "--stats") {
-      if (value.empty()) return std::nullopt;
-      o.statsPath = value;
-    } else if (arg == "--format") {
-      if (!(o.exportFormat = holdem::history::exportFormatOfName(value))) return std::nullopt;
-    } else if (arg == "--settings" || arg == "--script") {
-      if (value.empty()) return std::nullopt;  // an empty path would mean the default quietly
-      (arg == "--settings" ? o.settingsPath : o.scriptPath) = value;
-    } else if (arg == "--simulate") {
-      const auto n = holdem::parseInteger(value);
-      if (!n || *n < 1) return std::nullopt;
-      o.simulateDeals = *n;
-    } else if (arg == "--policy") {
-      if (value == "random")
-        o.policy = holdem::cli::Policy::Random;
-      else if (value == "passive")
-        o.policy = holdem::cli::Policy::Passive;
-      else if (value == "aggressive")
-        o.policy = holdem::cli::Policy::Aggressive;
-      else
-        return std::nullopt;
-    } else if (arg == "--rules") {
-      if (value != "classic" && value != "standard") return std::nullopt;
-      o.standardRules = value == "standard";
-    } else if (arg == "--odds") {
-      o.oddsHole = value;
-    } else if (arg == "--board") {
-      o.oddsBoard = value;
-    } else if (arg == "--opponents" || arg == "--samples") {
-      const auto n = holdem::parseInteger(value);
-      if (!n) return std::nullopt;
-      (arg == "--opponents" ? o.oddsOpponents : o.oddsSamples) = *n;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (o.exportPath.empty() != !o.exportFormat) return std::nullopt;  // --export needs --format
-  if (o.oddsHole) {
-    if (!(o.odds = oddsRequest(o))) return std::nullopt;
-  } else if (o.oddsBoard || o.oddsOpponents || o.oddsSamples) {
-    return std::nullopt;
-  }
-  return o;
-}
-
+using holdem::cli::Options;
 // Prints one output line; false, with the reason on standard error, when it cannot be written
 // (a full disk, a closed terminal): the run then ends with a failure.
 bool printLine(const std::string& line) {
@@ -140,9 +47,10 @@ bool printLine(const std::string& line) {
 // Its faults go to standard error once; the output lines stay as they are without it.
 struct Recording {
   Recording(const std::string& path, holdem::cli::Session& session)
-      : store(path, [](const std::string& message) {
-          std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
-        }),
+      : store(path,
+              [](const std::string& message) {
+                std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
+              }),
         recorder(store) {
     session.desktop.listeners.push_back(&recorder);
     session.afterCommand = [this](const holdem::TableState& ts) { recorder.observe(ts); };
@@ -220,15 +128,21 @@ bool isFolder(const std::string& path) {
 }
 
 int run(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::printf("holdem-cli %s\n", HOLDEM_VERSION);
-    return 0;
+  const holdem::cli::CommandLine commandLine = holdem::cli::parseCommandLine(argc, argv);
+  switch (commandLine.action) {
+    case holdem::cli::CommandLine::Action::Help:
+      std::fputs(holdem::cli::helpText().c_str(), stdout);
+      return 0;
+    case holdem::cli::CommandLine::Action::Version:
+      std::printf("holdem-cli %s\n", HOLDEM_VERSION);
+      return 0;
+    case holdem::cli::CommandLine::Action::Refuse:
+      std::fprintf(stderr, "%s\n%s\n", commandLine.error.c_str(), holdem::cli::usageLine().c_str());
+      return kUsageExit;
+    case holdem::cli::CommandLine::Action::Run:
+      break;
   }
-  const auto options = parseArguments(argc, argv);
-  if (!options) {
-    std::fprintf(stderr, "%s\n", kUsage);
-    return kUsageExit;
-  }
+  const Options* options = &commandLine.options;
   if (options->odds) {
     printLine(holdem::odds::equityJson(holdem::odds::computeEquity(*options->odds)));
     return 0;
@@ -242,7 +156,8 @@ int run(int argc, char** argv) {
     // A folder opens, but every read of it fails as if it were empty.
     if (!isFolder(options->scriptPath)) scriptFile.open(options->scriptPath);
     if (!scriptFile.is_open()) {
-      std::fprintf(stderr, "holdem-cli: cannot read %s; %s\n", options->scriptPath.c_str(), kUsage);
+      std::fprintf(stderr, "--script: cannot read %s\n%s\n", options->scriptPath.c_str(),
+                   holdem::cli::usageLine().c_str());
       return kUsageExit;
     }
   }

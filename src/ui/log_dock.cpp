@@ -38,6 +38,12 @@ void LogDock::onGameEvent(const GameEvent& event, const TableState& ts) {
     bold.setBold(true);
     item->setFont(bold);
   }
+  // A hidden list is not laid out for nothing: it scrolls when it is shown.
+  if (lines_->isVisible()) lines_->scrollToBottom();
+}
+
+void LogDock::showEvent(QShowEvent* event) {
+  QDockWidget::showEvent(event);
   lines_->scrollToBottom();
 }
 

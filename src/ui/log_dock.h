@@ -17,6 +17,9 @@ public:
 
   QListWidget* lines() const { return lines_; }
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
   QListWidget* lines_;
   int currentHandStart_ = 0;  // the row where the current hand's lines begin

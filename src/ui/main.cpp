@@ -46,7 +46,6 @@ int runWindow(int argc, char** argv) {
   QApplication::setApplicationName("holdem");
   QApplication::setApplicationVersion(HOLDEM_VERSION);
   QGuiApplication::setDesktopFileName("org.example.holdem");
-  QApplication::setWindowIcon(holdem::ui::appIcon());
 
   // The window. Without one, the settings file could not be written: the box has told
   // the user, standard error and the exit status tell whoever started the program.
@@ -70,6 +69,11 @@ int runWindow(int argc, char** argv) {
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
   }
+  // The icon once the table is up: looking it up in the icon theme and decoding the built-in
+  // pictures takes longer than drawing the table.
+  QObject::connect(
+      &window->table(), &holdem::ui::TableView::firstPainted, &app,
+      [] { QApplication::setWindowIcon(holdem::ui::appIcon()); }, Qt::QueuedConnection);
   window->showAsLastTime();
   app.exec();
   return 0;

@@ -31,7 +31,7 @@
 #include "ui/rules_box.h"
 #include "ui/seat_layout.h"
 #include "ui/standard_table.h"
-#include "ui/statistics_window.h"
+#include "ui/statistics_command.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
 

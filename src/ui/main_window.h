@@ -26,7 +26,7 @@ class OddsWorker;
 class KeptMatchRecorder;
 class HistoryFeature;
 class OptionsPanel;
-class SoundEffects;
+class SpeakersOnDemand;
 class QtDesktop;
 class RulesBox;
 class TableView;
@@ -126,7 +126,7 @@ private:
   std::unique_ptr<QtDesktop> desktop_;
   RulesBox* rules_ = nullptr;
   InfoLine* infoLine_ = nullptr;
-  SoundEffects* speakers_ = nullptr;
+  SpeakersOnDemand* speakers_ = nullptr;
   std::unique_ptr<GameSounds> sounds_;
   std::unique_ptr<KeptMatchRecorder> keptMatch_;
   OddsWorker* odds_ = nullptr;

@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
@@ -25,7 +24,7 @@
 #include "ui/qt_desktop.h"
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
-#include "ui/sound_effects.h"
+#include "ui/speakers_on_demand.h"
 #include "ui/standard_table.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
@@ -65,14 +64,14 @@ void MainWindow::buildExtras() {
   connect(odds_, &OddsWorker::textChanged, infoLine_,
           [this](const QString& text) { infoLine_->setPart(InfoPart::Odds, text); });
 
-  // The sound listens to the game; the sounds are made after the first paint.
-  speakers_ = new SoundEffects(this);
+  // The sound listens to the game; the sound module is loaded at the first sound after the
+  // first paint.
+  speakers_ = new SpeakersOnDemand(this);
   speakers_->setVolume(preferences_.volume);
   sounds_ = std::make_unique<GameSounds>(*speakers_);
   sounds_->setEnabled(preferences_.sound);
   addGameListener(*sounds_);
-  connect(table_, &TableView::firstPainted, speakers_,
-          [this] { QTimer::singleShot(0, speakers_, [this] { speakers_->load(); }); });
+  connect(table_, &TableView::firstPainted, speakers_, [this] { speakers_->allow(); });
 
   keptMatch_ = std::make_unique<KeptMatchRecorder>([this] { saveKeptMatch(); });
   addGameListener(*keptMatch_);
@@ -109,6 +108,13 @@ void MainWindow::buildMoreMenus() {
   sound->setCheckable(true);
   sound->setChecked(preferences_.sound);
   connect(sound, &QAction::toggled, this, &MainWindow::setSoundOn);
+  // Without an audio device the menu says so, and there is nothing to turn on.
+  const auto showUnavailable = [sound](const QString& why) {
+    sound->setText("Sound (" + why + ")");
+    sound->setEnabled(false);
+  };
+  if (!speakers_->unavailable().isEmpty()) showUnavailable(speakers_->unavailable());
+  connect(speakers_, &SpeakersOnDemand::becameUnavailable, sound, showUnavailable);
   QMenu* volume = view->addMenu("Volume");
   volume->setObjectName("volumeMenu");
   auto* steps = new QActionGroup(volume);

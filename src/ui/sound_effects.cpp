@@ -10,6 +10,16 @@
 #include "ui/sound_synth.h"
 
 namespace holdem::ui {
+
+// The plugin object of the sound module.
+class SoundModule : public QObject, public SoundPlugin {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID HOLDEM_SOUND_PLUGIN_IID)
+  Q_INTERFACES(holdem::ui::SoundPlugin)
+public:
+  Speakers* newSpeakers(QObject* parent) override { return new SoundEffects(parent); }
+};
+
 namespace {
 
 constexpr int kSpacingMs = 70;           // between sounds reported together
@@ -32,19 +42,19 @@ SoundEffects::SoundEffects(QObject* parent) : QObject(parent) {
 
 SoundEffects::~SoundEffects() = default;
 
-void SoundEffects::load() {
-  if (tried_) return;
+bool SoundEffects::load() {
+  if (tried_) return loaded_;
   tried_ = true;
-  if (QMediaDevices::defaultAudioOutput().isNull()) return;  // no device: silent
+  if (QMediaDevices::defaultAudioOutput().isNull()) return false;  // no device: silent
   folder_ = std::make_unique<QTemporaryDir>();
-  if (!folder_->isValid()) return;
+  if (!folder_->isValid()) return false;
   for (std::size_t i = 0; i < kSounds.size(); ++i) {
     const QString path = folder_->filePath(
         QString::fromUtf8(kSounds[i].file.data(), qsizetype(kSounds[i].file.size())));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return;
+    if (!file.open(QIODevice::WriteOnly)) return false;
     const std::string bytes = waveFile(synthesiseSound(kSounds[i].sound), kSoundSampleRate);
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return;
+    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) return false;
     file.close();
     auto* effect = new QSoundEffect(this);
     effect->setSource(QUrl::fromLocalFile(path));
@@ -52,6 +62,7 @@ void SoundEffects::load() {
     effects_[i] = effect;
   }
   loaded_ = true;
+  return true;
 }
 
 void SoundEffects::play(Sound sound) {
@@ -77,3 +88,5 @@ void SoundEffects::setVolume(int percent) {
 }
 
 }  // namespace holdem::ui
+
+#include "sound_effects.moc"

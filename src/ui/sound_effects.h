@@ -1,7 +1,7 @@
 #pragma once
-// The speakers: each sound synthesised once into a WAV file of a private temporary folder and
-// played with Qt Multimedia. Loading waits for load(), which the window calls after its first
-// paint. Without an audio device nothing is loaded and every play is silent, without a message.
+// The speakers of the sound module: each sound synthesised once into a WAV file of a private
+// temporary folder and played with Qt Multimedia. Without an audio device nothing is loaded and
+// every play is silent, without a message.
 #include <QObject>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -9,20 +9,20 @@
 #include <deque>
 #include <memory>
 
-#include "ui/game_sounds.h"
+#include "ui/sound_plugin.h"
 
 class QSoundEffect;
 
 namespace holdem::ui {
 
-class SoundEffects : public QObject, public SoundOutput {
+class SoundEffects : public QObject, public Speakers {
   Q_OBJECT
 public:
   explicit SoundEffects(QObject* parent = nullptr);
   ~SoundEffects() override;
 
   // Writes and opens the sounds; does nothing a second time or without an audio device.
-  void load();
+  bool load() override;
   bool loaded() const { return loaded_; }
 
   void play(Sound sound) override;

@@ -8,8 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QMenu>
-#include <QMenuBar>
 #include <QScrollArea>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -19,8 +17,6 @@
 #include <algorithm>
 
 #include "stats/history_statistics.h"
-#include "ui/history_feature.h"
-#include "ui/main_window.h"
 #include "ui/qt_text.h"
 #include "ui/screen_fit.h"
 #include "ui/seat_figures_model.h"
@@ -60,7 +56,7 @@ QString signedChips(std::int64_t chips) { return (chips > 0 ? "+" : "") + QStrin
 }  // namespace
 
 StatisticsWindow::StatisticsWindow(StoreSource store, QWidget* parent)
-    : QWidget(parent, Qt::Window), store_(std::move(store)) {
+    : StatisticsWindowBase(parent, Qt::Window), store_(std::move(store)) {
   setObjectName("statisticsWindow");
   setWindowTitle("Statistics");
 
@@ -310,35 +306,10 @@ void StatisticsWindow::showGraph() {
 
 namespace holdem::ui {
 
-void addStatisticsCommand(MainWindow& window) {
-  QMenu* menu = window.menuBar()->findChild<QMenu*>("historyMenu");
-  if (!menu) menu = window.menuBar()->addMenu("Statistics");
-  QAction* open = menu->addAction("Statistics…");
-  open->setObjectName("statisticsAction");
-  QObject::connect(open, &QAction::triggered, &window, [&window] {
-    auto* shown = window.findChild<StatisticsWindow*>();
-    if (!shown) {
-      // The file the window records into, or read on its own while recording is off.
-      auto reader = std::make_shared<std::unique_ptr<history::HistoryStore>>();
-      const std::string path = window.files().history.toStdString();
-      auto source = [&window, reader, path]() -> history::HistoryStore* {
-        if (history::HistoryStore* recording = window.history().store()) return recording;
-        if (path.empty()) return nullptr;
-        if (!*reader || !(*reader)->isOpen())
-          *reader = std::make_unique<history::HistoryStore>(path, nullptr,
-                                                            history::HistoryStore::Access::Read);
-        return (*reader)->isOpen() ? reader->get() : nullptr;
-      };
-      shown = new StatisticsWindow(source, &window);
-      window.addGameListener(*shown);
-      shown->resize(sizeWithinScreen(*shown, kWindowSize));
-    } else {
-      shown->reload();
-    }
-    shown->show();
-    shown->raise();
-    shown->activateWindow();
-  });
+StatisticsWindow* newStatisticsWindow(StatisticsWindow::StoreSource store, QWidget* parent) {
+  auto* window = new StatisticsWindow(std::move(store), parent);
+  window->resize(sizeWithinScreen(*window, kWindowSize));
+  return window;
 }
 
 }  // namespace holdem::ui

@@ -2,12 +2,11 @@
 // The Statistics window: the eight seats' figures in a sortable table, the user's results graph
 // (Qt Charts) and the 13 x 13 starting-hand grid, over all hands, this match or a span of dates.
 // It reads the hand history file and adds each hand as it ends while the window is open.
-#include <QWidget>
 #include <functional>
 
-#include "events.h"
 #include "history/history_store.h"
 #include "stats/statistics.h"
+#include "ui/statistics_plugin.h"
 
 class QChart;
 class QChartView;
@@ -21,22 +20,18 @@ class QValueAxis;
 
 namespace holdem::ui {
 
-class MainWindow;
 class SeatFiguresModel;
 class StartingHandGrid;
 
-class StatisticsWindow : public QWidget, public GameListener {
+class StatisticsWindow : public StatisticsWindowBase {
   Q_OBJECT
 public:
-  // store: the history file to read, or nullptr when there is none; asked at every read, since
-  // recording may be turned on or off.
-  using StoreSource = std::function<history::HistoryStore*()>;
+  using StoreSource = StatisticsPlugin::StoreSource;
   explicit StatisticsWindow(StoreSource store, QWidget* parent = nullptr);
 
   enum class Span { AllHands, ThisMatch, Dates };
   void setSpan(Span span);
-  // Reads the figures of the span chosen from the file again.
-  void reload();
+  void reload() override;
   // Adds the hands stored since the last read.
   void addNewHands();
 
@@ -76,7 +71,7 @@ private:
   bool pending_ = false;  // an update is waiting for the event loop
 };
 
-// The menu command "Statistics…": in the History menu, or a menu of its own without one.
-void addStatisticsCommand(MainWindow& window);
+// A Statistics window at its first size: what the plugin module makes.
+StatisticsWindow* newStatisticsWindow(StatisticsWindow::StoreSource store, QWidget* parent);
 
 }  // namespace holdem::ui

@@ -28,13 +28,15 @@ void TableView::adoptControls() {
   controls_.apply(fit_);
 }
 
+// Until the buffer has been painted whole, drawing into it is work lost: the next frame redraws
+// it from the state (the start-up's deal is drawn only once, at the first paint).
 void TableView::drawTable(const TableState& ts) {
-  picture_.drawTable(ts);
+  if (pictureIsCurrent_) picture_.drawTable(ts);
   update();
 }
 
 void TableView::clearCardArea(const TableState& ts, CardArea area) {
-  picture_.clearCardArea(ts, area);
+  if (pictureIsCurrent_) picture_.clearCardArea(ts, area);
   update();
 }
 

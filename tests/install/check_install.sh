@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs a build tree into a temporary prefix and checks what a desktop needs there: both
-# programs, a valid launcher that starts the installed program with our icon, valid metainfo
+# programs and the window's plugin modules where it looks for them, a valid launcher that starts the installed program with our icon, valid metainfo
 # that names the launcher, and the icon as SVG and as a PNG of each size.
-# Usage: check_install.sh CMAKE BUILD_DIR APP_ID SIZE...
+# Usage: check_install.sh CMAKE BUILD_DIR APP_ID PLUGIN_FOLDER SIZE...
+# (PLUGIN_FOLDER: where holdem looks for its modules, relative to its own folder)
 set -euo pipefail
 
 cmake_bin=$1
 build_dir=$2
 app_id=$3
-shift 3
+plugin_folder=$4
+shift 4
 
 for tool in desktop-file-validate appstreamcli; do
   if ! command -v "$tool" >/dev/null; then
@@ -41,6 +43,9 @@ fail() {
 env -u DESTDIR "$cmake_bin" --install "$build_dir" --prefix "$prefix" >/dev/null
 for program in holdem holdem-cli; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not installed"
+done
+for module in libholdem_statistics.so libholdem_sound.so; do
+  [ -f "$prefix/bin/$plugin_folder/$module" ] || fail "$module is not in bin/$plugin_folder"
 done
 
 # The launcher: no errors or warnings, starts bin/holdem, shows our icon.
