@@ -4,7 +4,6 @@
 #include <QScreen>
 
 #include "ui/history_window.h"
-#include "ui/statistics_window.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {
@@ -51,9 +50,11 @@ TEST_F(WindowFitTest, TheHistoryAndStatisticsWindowsTakeASmallScreenWithTheirFra
   auto* history = window().findChild<HistoryWindow*>();
   ASSERT_NE(history, nullptr);
   menu("statisticsAction")->trigger();
-  auto* statistics = window().findChild<StatisticsWindow*>();
+  // The window's class comes from its plugin module: it is found by its name.
+  auto* statistics = window().findChild<QWidget*>("statisticsWindow");
   ASSERT_NE(statistics, nullptr);
-  ASSERT_TRUE(statistics->emptyLine()->isHidden()) << "the figures are shown";
+  ASSERT_TRUE(statistics->findChild<QWidget*>("statisticsEmpty")->isHidden())
+      << "the figures are shown";
   for (QWidget* shown : {static_cast<QWidget*>(history), static_cast<QWidget*>(statistics)}) {
     // They open no larger than their screen leaves them.
     const QSize screen = shown->screen()->availableSize();
