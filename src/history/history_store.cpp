@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string_view>
@@ -75,6 +76,15 @@ int runToEnd(sqlite3_stmt* s) {
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// SQLite's reason for the last fault, with the system's own where there is one ("disk I/O
+// error (File too large)").
+std::string faultOf(sqlite3* db) {
+  std::string reason = sqlite3_errmsg(db);
+  if (const int error = sqlite3_system_errno(db); error != 0)
+    reason += std::string(" (") + std::strerror(error) + ")";
+  return reason;
 }
 
 int queryInteger(sqlite3* db, const char* sql, std::int64_t& value) {
@@ -427,7 +437,7 @@ void HistoryStore::inTransaction(const std::function<int()>& body) {
   if (rc == SQLITE_OK) rc = body();
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) return;
-  const std::string reason = sqlite3_errmsg(db_);
+  const std::string reason = faultOf(db_);
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   writeFailed(reason.c_str());
 }
