@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/settings_fixture.h"
 #include "support/run_program.h"
+#include "support/settings_fixture.h"
 
 namespace holdem::testing {
 namespace {
