@@ -200,7 +200,8 @@ TEST_F(StoreTest, AReaderLeavesNoFileBehind) {
 }
 
 // A file another copy is creating reads, at whatever moment it is opened, as a history with
-// or without the creator's hands, never as a file of another version or program.
+// or without the creator's hands, never as a file of another version or program; and a second
+// copy recording into it from that moment on records beside the first.
 TEST_F(StoreTest, AHistoryBeingCreatedReadsAsAHistory) {
   { std::ofstream(dir / "empty.sqlite3"); }
   {
@@ -210,16 +211,28 @@ TEST_F(StoreTest, AHistoryBeingCreatedReadsAsAHistory) {
     EXPECT_TRUE(reader.page(std::nullopt, 10).empty());
   }
   EXPECT_EQ(filesIn(dir), std::set<std::string>{"empty.sqlite3"});
-  for (int round = 0; round < 60; ++round) {
-    const std::string path = (dir / ("created" + std::to_string(round))).string();
-    std::thread creator([&] {
-      HistoryStore store(path, tell);
-      storeHands(store, 1);
-    });
-    while (!fs::exists(path)) std::this_thread::yield();
-    HistoryStore reader(path, tell, HistoryStore::Access::Read);
-    EXPECT_TRUE(reader.isOpen()) << "round " << round;
-    creator.join();
+  for (const auto access : {HistoryStore::Access::Read, HistoryStore::Access::Record}) {
+    for (int round = 0; round < 60; ++round) {
+      SCOPED_TRACE((access == HistoryStore::Access::Read ? "reader, round " : "writer, round ") +
+                   std::to_string(round));
+      const std::string path = (dir / ("created" + std::to_string(round))).string();
+      fs::remove(path);
+      std::thread creator([&] {
+        HistoryStore store(path, tell);
+        storeHands(store, 1);
+      });
+      while (!fs::exists(path)) std::this_thread::yield();
+      {
+        HistoryStore second(path, tell, access);
+        EXPECT_TRUE(second.isOpen());
+        if (access == HistoryStore::Access::Record) storeHands(second, 1);
+      }
+      creator.join();
+      if (access == HistoryStore::Access::Record) {
+        HistoryStore reader(path, tell, HistoryStore::Access::Read);
+        EXPECT_EQ(finishedHands(reader), 2);
+      }
+    }
   }
   EXPECT_TRUE(told.empty()) << told.front();
 }

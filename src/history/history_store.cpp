@@ -25,6 +25,7 @@ namespace {
 // for one ("hold" in ASCII).
 constexpr std::int32_t kApplicationId = 0x686f6c64;
 constexpr int kBusyWaitMs = 5000;  // another copy's transaction is waited for this long
+constexpr int kBusyRetryMs = 5;    // the step of a wait SQLite leaves to its caller
 
 // The steps of the schema: step i takes a file from version i to version i + 1. Each runs in
 // one transaction with the new version number.
@@ -320,8 +321,14 @@ bool HistoryStore::openFile() {
     return true;
   }
 
-  rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
-                    nullptr);
+  // Turning WAL on takes the file's exclusive lock, which SQLite does not wait for: another copy
+  // opening the same new file at the same moment is waited for here.
+  for (int waited = 0;; waited += kBusyRetryMs) {
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
+                      nullptr, nullptr);
+    if ((rc & 0xFF) != SQLITE_BUSY || waited >= kBusyWaitMs) break;
+    sqlite3_sleep(kBusyRetryMs);
+  }
   if (rc != SQLITE_OK) return refuse(sqlite3_errmsg(db_));
   return true;
 }
