@@ -1,6 +1,7 @@
 // holdem-cli with a hand history: a stop signal keeps every finished hand and ends with the
-// signal's status; a history that cannot be kept fails the run with the reason; a history in a
-// folder that cannot be written is read without a file made; a path is the name of a file.
+// signal's status; a history that cannot be kept fails a simulation with the reason (a script
+// still runs to its end); a history in a folder that cannot be written is read without a file
+// made; a path is the name of a file; a start-up that cannot write holdem.ini fails.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -164,6 +165,15 @@ TEST(DriverExitStatus, EveryStopAndFaultEndsInItsStatusWithItsReason) {
        {},
        1,
        summary,
+       "Cannot open the hand history DIR: it is not a file",
+       "",
+       0},
+      {"a script's history that cannot be opened: the script still runs to its end",
+       Before::Nothing,
+       {"--settings", "DIR/holdem.ini", "--history", "DIR"},
+       {},
+       0,
+       "{\"cmd\":\"start\"",
        "Cannot open the hand history DIR: it is not a file",
        "",
        0},

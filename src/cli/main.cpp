@@ -141,7 +141,7 @@ bool printLine(const std::string& line) {
 
 // The hand history of a run with --history: the file, and the recorder listening to the session.
 // Each hand is stored when it ends, as the window stores it. Its faults go to standard error
-// once; the output lines stay as they are without it, and the run ends with a failure.
+// once, and the output lines stay as they are without it; a simulation then ends with a failure.
 struct Recording {
   Recording(const std::string& path, holdem::cli::Session& session)
       : store(path,
@@ -173,13 +173,13 @@ std::unique_ptr<Recording> startRecording(const Options& o, holdem::cli::Session
   return recording;
 }
 
-// The exit status of a run that has played to its end: a history that was asked for and could
-// not be kept whole fails it.
-int playedStatus(const std::unique_ptr<Recording>& recording) {
-  if (!recording) return 0;
-  recording->recorder.finish();  // a hand in progress is stored as abandoned
+// Ends the recording of a run that has played to its end: a hand in progress is stored as
+// abandoned. False when a history was asked for and could not be kept whole.
+bool keptWhole(const std::unique_ptr<Recording>& recording) {
+  if (!recording) return true;
+  recording->recorder.finish();
   recording->store.flush();
-  return recording->kept() ? 0 : kFailureExit;
+  return recording->kept();
 }
 
 int exportHistory(const Options& o) {
@@ -237,7 +237,7 @@ int simulateMatch(const Options& o) {
           : holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
   if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
   if (!summary.violation.empty()) return kFailureExit;
-  return playedStatus(recording);
+  return keptWhole(recording) ? 0 : kFailureExit;
 }
 
 bool isFolder(const std::string& path) {
@@ -303,7 +303,9 @@ int run(int argc, char** argv) {
         std::fprintf(stderr, "holdem-cli: cannot read the script: %s\n", script.error().c_str());
         return kFailureExit;
       case holdem::cli::ScriptInput::Next::End:
-        return playedStatus(recording);
+        // A script run to its end exits 0, as documented; a history fault was told on stderr.
+        keptWhole(recording);
+        return 0;
     }
   }
 }
