@@ -161,14 +161,19 @@ struct Recording {
   holdem::history::HandRecorder recorder;
 };
 
-// Starts recording when the run has a history; after every command the recorder sees the state
-// and a stop signal ends the run.
-std::unique_ptr<Recording> startRecording(const Options& o, holdem::cli::Session& session) {
+// How a run notices a stop signal: a script before it reads its next line (the command in
+// progress prints its line first), a simulation after any action.
+enum class StopCheck { BeforeNextLine, AfterEachAction };
+
+// Starts recording when the run has a history: after every command the recorder sees the state.
+std::unique_ptr<Recording> startRecording(const Options& o, holdem::cli::Session& session,
+                                          StopCheck stopCheck) {
   auto recording =
       o.historyPath.empty() ? nullptr : std::make_unique<Recording>(o.historyPath, session);
-  session.afterCommand = [at = recording.get()](const holdem::TableState& ts) {
+  const bool afterEachAction = stopCheck == StopCheck::AfterEachAction;
+  session.afterCommand = [at = recording.get(), afterEachAction](const holdem::TableState& ts) {
     if (at) at->afterCommand(ts);
-    holdem::cli::stopIfSignalled();
+    if (afterEachAction) holdem::cli::stopIfSignalled();
   };
   return recording;
 }
@@ -229,7 +234,7 @@ int simulateMatch(const Options& o) {
   holdem::MemorySettings store;
   holdem::cli::Session session(store, o.seed.value_or(1));
   session.standardRules = o.standardRules;
-  const auto recording = startRecording(o, session);
+  const auto recording = startRecording(o, session, StopCheck::AfterEachAction);
   if (!holdem::cli::startSession(session)) return kFailureExit;
   const auto summary =
       o.standardRules
@@ -282,7 +287,7 @@ int run(int argc, char** argv) {
                                                           : options->settingsPath);
   holdem::cli::Session session(store, options->seed);
   session.standardRules = options->standardRules;
-  const auto recording = startRecording(*options, session);
+  const auto recording = startRecording(*options, session, StopCheck::BeforeNextLine);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;
   if (!started) return kFailureExit;  // the settings could not be written: nothing is played
