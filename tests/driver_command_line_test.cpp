@@ -1,5 +1,6 @@
 // holdem-cli as a program: bad arguments, faults of its output and of the settings file, and
-// limits of the system each end in the documented exit code with a message, never a crash.
+// limits of the system each end in the documented exit code with a message, never a crash: a
+// start-up that cannot write the settings prints its start line and fails.
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -11,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "support/settings_fixture.h"
 #include "support/run_program.h"
+#include "support/settings_fixture.h"
 
 namespace holdem::testing {
 namespace {
@@ -107,28 +108,28 @@ TEST(DriverCommandLine, FaultsEndInTheirExitCodeWithAMessage) {
        Before::Nothing,
        {"--settings", "DIR/"},
        {},
-       0,
+       1,
        unableToWrite("DIR/"),
        "names a folder"},
       {"a file size limit",
        Before::OldFile,
        {"--settings", settings},
        limited(RLIMIT_FSIZE, kFileSizeLimit),
-       0,
+       1,
        unableToWrite(settings),
        "File too large"},
       {"a settings file of 200 GB",
        Before::HugeFile,
        {"--settings", settings},
        {},
-       0,
+       1,
        unableToWrite(settings),
        "is larger than 1048576 bytes"},
       {"a lock kept by another process",
        Before::HeldLock,
        {"--settings", settings},
        {},
-       0,
+       1,
        unableToWrite(settings),
        "locked by another process"},
       {"a script line larger than memory",

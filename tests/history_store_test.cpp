@@ -9,14 +9,18 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cli/session.h"
 #include "cli/simulate.h"
 #include "history/history_export.h"
 #include "settings/memory_settings.h"
+#include "support/read_only_folder.h"
 #include "support/signature_script.h"
 
 namespace holdem::testing {
@@ -106,6 +110,131 @@ TEST_F(StoreTest, FilesItCannotUseAreToldOnceAndLeftAsTheyAre) {
                            "; play goes on without it");
     EXPECT_EQ(readAll(path), before);
   }
+}
+
+// Stores count finished hands through store.
+void storeHands(HistoryStore& store, int count) {
+  history::HandRecord h;
+  h.end = history::HandEnd::Showdown;
+  for (int i = 0; i < count; ++i) {
+    h.number = i + 1;
+    store.handStarted(h);
+    store.handFinished(h);
+  }
+  store.flush();
+}
+
+int finishedHands(HistoryStore& store) {
+  int count = 0;
+  EXPECT_TRUE(store.forEachFinishedHand([&](const history::HandRecord&) { ++count; }));
+  return count;
+}
+
+std::set<std::string> filesIn(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+// Names that SQLite would read as a URI or as a database in memory are files of that name.
+TEST_F(StoreTest, APathIsAlwaysTheNameOfAFile) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  for (const char* name : {"file:x.db?mode=memory", "file:y.db?vfs=unix-none", ":memory:"}) {
+    SCOPED_TRACE(name);
+    {
+      HistoryStore store(name, tell);
+      storeHands(store, 3);
+    }
+    EXPECT_TRUE(fs::is_regular_file(dir / name));
+    HistoryStore reader(name, tell, HistoryStore::Access::Read);
+    EXPECT_EQ(finishedHands(reader), 3);
+  }
+  fs::current_path(before);
+  EXPECT_TRUE(told.empty()) << told.front();
+}
+
+// A reader writes nothing and leaves no file beside the one it reads: after a recording, in a
+// folder that cannot be written, and while another copy records into the file.
+TEST_F(StoreTest, AReaderLeavesNoFileBehind) {
+  enum class Where { Closed, ReadOnlyFolder, WhileRecording };
+  const struct {
+    const char* name;
+    Where where;
+  } kRows[] = {{"a closed history", Where::Closed},
+               {"a read-only folder", Where::ReadOnlyFolder},
+               {"a history being recorded", Where::WhileRecording}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const fs::path folder = dir / row.name;
+    fs::create_directories(folder);
+    const std::string path = (folder / "h.sqlite3").string();
+    {
+      HistoryStore fresh(path, tell);
+      storeHands(fresh, 5);
+    }
+    const std::string bytes = readAll(path);
+    std::optional<HistoryStore> writer;
+    if (row.where == Where::WhileRecording) writer.emplace(path, tell);
+    std::optional<testing_files::ReadOnlyFolder> readOnly;
+    if (row.where == Where::ReadOnlyFolder) {
+      readOnly.emplace(folder.string());
+      ASSERT_TRUE(readOnly->ok());
+    }
+    const std::set<std::string> filesBefore = filesIn(folder);
+    for (int pass = 0; pass < 2; ++pass) {
+      if (writer) storeHands(*writer, 2);
+      HistoryStore reader(path, tell, HistoryStore::Access::Read);
+      EXPECT_EQ(finishedHands(reader), writer ? 7 + 2 * pass : 5);
+    }
+    EXPECT_EQ(filesIn(folder), filesBefore);
+    if (!writer) {
+      EXPECT_EQ(readAll(path), bytes);
+    }
+    writer.reset();
+    readOnly.reset();
+    EXPECT_EQ(filesIn(folder), std::set<std::string>{"h.sqlite3"});
+  }
+  EXPECT_TRUE(told.empty()) << told.front();
+}
+
+// A file another copy is creating reads, at whatever moment it is opened, as a history with
+// or without the creator's hands, never as a file of another version or program; and a second
+// copy recording into it from that moment on records beside the first.
+TEST_F(StoreTest, AHistoryBeingCreatedReadsAsAHistory) {
+  { std::ofstream(dir / "empty.sqlite3"); }
+  {
+    HistoryStore reader((dir / "empty.sqlite3").string(), tell, HistoryStore::Access::Read);
+    EXPECT_TRUE(reader.isOpen());
+    EXPECT_EQ(finishedHands(reader), 0);
+    EXPECT_TRUE(reader.page(std::nullopt, 10).empty());
+  }
+  EXPECT_EQ(filesIn(dir), std::set<std::string>{"empty.sqlite3"});
+  for (const auto access : {HistoryStore::Access::Read, HistoryStore::Access::Record}) {
+    for (int round = 0; round < 60; ++round) {
+      SCOPED_TRACE((access == HistoryStore::Access::Read ? "reader, round " : "writer, round ") +
+                   std::to_string(round));
+      const std::string path = (dir / ("created" + std::to_string(round))).string();
+      fs::remove(path);
+      std::thread creator([&] {
+        HistoryStore store(path, tell);
+        storeHands(store, 1);
+      });
+      while (!fs::exists(path)) std::this_thread::yield();
+      {
+        HistoryStore second(path, tell, access);
+        EXPECT_TRUE(second.isOpen());
+        if (access == HistoryStore::Access::Record) storeHands(second, 1);
+      }
+      creator.join();
+      if (access == HistoryStore::Access::Record) {
+        HistoryStore reader(path, tell, HistoryStore::Access::Read);
+        EXPECT_EQ(finishedHands(reader), 2);
+      }
+    }
+  }
+  EXPECT_TRUE(told.empty()) << told.front();
 }
 
 // Plays and records deals into path; the session's seed is the clock.

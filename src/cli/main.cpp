@@ -1,12 +1,13 @@
 // holdem-cli: plays the game without a window, from a script or standard input, printing one JSON
 // line per command; or simulates many deals with a scripted user.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <new>
@@ -15,9 +16,11 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/script_input.h"
 #include "cli/session.h"
 #include "cli/simulate.h"
 #include "cli/standard_simulate.h"
+#include "cli/stop_signals.h"
 #include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
@@ -44,7 +47,8 @@ bool printLine(const std::string& line) {
 }
 
 // The hand history of a run with --history: the file, and the recorder listening to the session.
-// Its faults go to standard error once; the output lines stay as they are without it.
+// Each hand is stored when it ends, as the window stores it. Its faults go to standard error
+// once, and the output lines stay as they are without it; a simulation then ends with a failure.
 struct Recording {
   Recording(const std::string& path, holdem::cli::Session& session)
       : store(path,
@@ -53,16 +57,41 @@ struct Recording {
               }),
         recorder(store) {
     session.desktop.listeners.push_back(&recorder);
-    session.afterCommand = [this](const holdem::TableState& ts) { recorder.observe(ts); };
   }
   ~Recording() { recorder.finish(); }
+  void afterCommand(const holdem::TableState& ts) {
+    recorder.observe(ts);
+    store.flush();
+  }
+  bool kept() const { return store.isOpen() && !store.hasWriteFault(); }
   holdem::history::HistoryStore store;
   holdem::history::HandRecorder recorder;
 };
 
-std::unique_ptr<Recording> startRecording(const Options& o, holdem::cli::Session& session) {
-  if (o.historyPath.empty()) return nullptr;
-  return std::make_unique<Recording>(o.historyPath, session);
+// How a run notices a stop signal: a script before it reads its next line (the command in
+// progress prints its line first), a simulation after any action.
+enum class StopCheck { BeforeNextLine, AfterEachAction };
+
+// Starts recording when the run has a history: after every command the recorder sees the state.
+std::unique_ptr<Recording> startRecording(const Options& o, holdem::cli::Session& session,
+                                          StopCheck stopCheck) {
+  auto recording =
+      o.historyPath.empty() ? nullptr : std::make_unique<Recording>(o.historyPath, session);
+  const bool afterEachAction = stopCheck == StopCheck::AfterEachAction;
+  session.afterCommand = [at = recording.get(), afterEachAction](const holdem::TableState& ts) {
+    if (at) at->afterCommand(ts);
+    if (afterEachAction) holdem::cli::stopIfSignalled();
+  };
+  return recording;
+}
+
+// Ends the recording of a run that has played to its end: a hand in progress is stored as
+// abandoned. False when a history was asked for and could not be kept whole.
+bool keptWhole(const std::unique_ptr<Recording>& recording) {
+  if (!recording) return true;
+  recording->recorder.finish();
+  recording->store.flush();
+  return recording->kept();
 }
 
 int exportHistory(const Options& o) {
@@ -112,14 +141,15 @@ int simulateMatch(const Options& o) {
   holdem::MemorySettings store;
   holdem::cli::Session session(store, o.seed.value_or(1));
   session.standardRules = o.standardRules;
-  const auto recording = startRecording(o, session);
+  const auto recording = startRecording(o, session, StopCheck::AfterEachAction);
   if (!holdem::cli::startSession(session)) return kFailureExit;
   const auto summary =
       o.standardRules
           ? holdem::cli::simulateStandard(session, *o.simulateDeals, o.policy, o.seed.value_or(1))
           : holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
   if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
-  return summary.violation.empty() ? 0 : kFailureExit;
+  if (!summary.violation.empty()) return kFailureExit;
+  return keptWhole(recording) ? 0 : kFailureExit;
 }
 
 bool isFolder(const std::string& path) {
@@ -149,41 +179,54 @@ int run(int argc, char** argv) {
   }
   if (options->exportFormat) return exportHistory(*options);
   if (!options->statsPath.empty()) return printStatistics(*options);
+  // Playing, from here on: a stop signal ends the run once the command in progress is done.
+  holdem::cli::catchStopSignals();
   if (options->simulateDeals) return simulateMatch(*options);
 
-  std::ifstream scriptFile;
+  int scriptDescriptor = STDIN_FILENO;
   if (!options->scriptPath.empty()) {
-    // A folder opens, but every read of it fails as if it were empty.
-    if (!isFolder(options->scriptPath)) scriptFile.open(options->scriptPath);
-    if (!scriptFile.is_open()) {
+    // A folder opens, but every read of it fails.
+    scriptDescriptor = isFolder(options->scriptPath)
+                           ? -1
+                           : ::open(options->scriptPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (scriptDescriptor < 0) {
       std::fprintf(stderr, "--script: cannot read %s\n%s\n", options->scriptPath.c_str(),
                    holdem::cli::usageLine().c_str());
       return kUsageExit;
     }
   }
-  std::istream& script = options->scriptPath.empty() ? std::cin : scriptFile;
-  // A failed read (or a line too long for memory) raises, rather than ending the script quietly.
-  script.exceptions(std::ios::badbit);
+  holdem::cli::ScriptInput script(scriptDescriptor);
 
   holdem::IniSettings store(options->settingsPath.empty() ? holdem::defaultSettingsPath()
                                                           : options->settingsPath);
   holdem::cli::Session session(store, options->seed);
   session.standardRules = options->standardRules;
-  const auto recording = startRecording(*options, session);
+  const auto recording = startRecording(*options, session, StopCheck::BeforeNextLine);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;
-  if (!started) return 0;  // the settings could not be written: the program ends
+  if (!started) return kFailureExit;  // the settings could not be written: nothing is played
 
   std::string line;
-  try {
-    while (std::getline(script, line))
-      if (const auto out = holdem::cli::runLine(session, line))
-        if (!printLine(*out)) return kFailureExit;
-  } catch (const std::ios_base::failure& error) {
-    std::fprintf(stderr, "holdem-cli: cannot read the script: %s\n", error.what());
-    return kFailureExit;
+  for (;;) {
+    switch (script.next(line)) {
+      case holdem::cli::ScriptInput::Next::Line:
+        if (const auto out = holdem::cli::runLine(session, line))
+          if (!printLine(*out)) {
+            holdem::cli::stopIfSignalled();  // a signal interrupted the write
+            return kFailureExit;
+          }
+        continue;
+      case holdem::cli::ScriptInput::Next::Stopped:
+        throw holdem::cli::StopRequested{};
+      case holdem::cli::ScriptInput::Next::Failed:
+        std::fprintf(stderr, "holdem-cli: cannot read the script: %s\n", script.error().c_str());
+        return kFailureExit;
+      case holdem::cli::ScriptInput::Next::End:
+        // A script run to its end exits 0, as documented; a history fault was told on stderr.
+        keptWhole(recording);
+        return 0;
+    }
   }
-  return 0;
 }
 
 }  // namespace
@@ -196,5 +239,10 @@ int main(int argc, char** argv) {
   } catch (const std::bad_alloc&) {
     std::fputs("holdem-cli: out of memory\n", stderr);
     return kFailureExit;
+  } catch (const holdem::cli::StopRequested&) {
+    // Everything the run held is closed by now: every finished hand is in the history.
+    const int signal = holdem::cli::stopSignal();
+    std::fprintf(stderr, "holdem-cli: %s\n", holdem::cli::stoppedMessage(signal).c_str());
+    return holdem::cli::stoppedExitStatus(signal);
   }
 }

@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 
@@ -22,6 +25,7 @@ namespace {
 // for one ("hold" in ASCII).
 constexpr std::int32_t kApplicationId = 0x686f6c64;
 constexpr int kBusyWaitMs = 5000;  // another copy's transaction is waited for this long
+constexpr int kBusyRetryMs = 5;    // the step of a wait SQLite leaves to its caller
 
 // The steps of the schema: step i takes a file from version i to version i + 1. Each runs in
 // one transaction with the new version number.
@@ -73,6 +77,15 @@ int runToEnd(sqlite3_stmt* s) {
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// SQLite's reason for the last fault, with the system's own where there is one ("disk I/O
+// error (File too large)").
+std::string faultOf(sqlite3* db) {
+  std::string reason = sqlite3_errmsg(db);
+  if (const int error = sqlite3_system_errno(db); error != 0)
+    reason += std::string(" (") + std::strerror(error) + ")";
+  return reason;
 }
 
 int queryInteger(sqlite3* db, const char* sql, std::int64_t& value) {
@@ -177,6 +190,48 @@ std::optional<HandRecord> recordOfRow(sqlite3_stmt* s) {
   return h;
 }
 
+// The name SQLite is given for a path: always a file of that name, never a URI or one of its
+// special names (a relative "file:x?mode=memory" or ":memory:" is a file in the current folder).
+std::string plainName(const std::string& path) {
+  return path.empty() || path.front() == '/' ? path : "./" + path;
+}
+
+// How a reader names the file so that it writes nothing and leaves nothing beside it. Where the
+// file and its folder can be written, another copy may record into it at any time: the file is
+// opened for writing but with every write refused, so that SQLite shares its write-ahead log and
+// removes the log and its index when the last connection closes. Where they cannot be written,
+// no copy can record into it: it is opened read-only, and, with no log beside it, as immutable,
+// so that SQLite creates no log (a read-only open of a WAL file would create one and keep it).
+struct SqliteName {
+  std::string text;
+  bool uri = false;       // text is a URI (the immutable open)
+  bool writable = false;  // opened read-write with every write refused
+};
+
+std::string uriOfPath(const std::string& path) {
+  constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file://";
+  for (const char c : std::filesystem::absolute(path).string()) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+      uri += c;
+    } else {
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 0xF];
+    }
+  }
+  return uri;
+}
+
+SqliteName readerName(const std::string& path) {
+  const std::string folder = std::filesystem::path(plainName(path)).parent_path().string();
+  if (::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0)
+    return {plainName(path), false, true};
+  if (::access((path + "-wal").c_str(), F_OK) == 0) return {plainName(path), false, false};
+  return {uriOfPath(path) + "?immutable=1", true, false};
+}
+
 bool processHasEnded(std::int64_t pid) {
   if (pid <= 0 || pid == static_cast<std::int64_t>(::getpid())) return true;
   return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
@@ -212,8 +267,7 @@ void HistoryStore::close() {
     sqlite3_finalize(s);
   sqlite3_finalize(selectFinishedIn_);
   sqlite3_finalize(selectPlayIn_);
-  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ =
-      nullptr;
+  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ = nullptr;
   selectFinishedIn_ = selectPlayIn_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -230,31 +284,63 @@ bool HistoryStore::openFile() {
   } else if (reading) {
     return refuse("there is no such file");
   }
-  const int flags = reading ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+  const SqliteName name = reading ? readerName(path_) : SqliteName{plainName(path_), false, false};
+  const int flags = reading && !name.writable ? SQLITE_OPEN_READONLY
+                    : reading                 ? SQLITE_OPEN_READWRITE
+                                              : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc =
+      sqlite3_open_v2(name.text.c_str(), &db_, flags | (name.uri ? SQLITE_OPEN_URI : 0), nullptr);
   if (rc != SQLITE_OK) return refuse(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_timeout(db_, kBusyWaitMs);
+  if (reading && name.writable) {
+    rc = sqlite3_exec(db_, "PRAGMA query_only = 1", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return refuse(sqlite3_errmsg(db_));
+  }
 
-  // What the file holds, read before anything is written to it.
+  // What the file holds, read before anything is written to it, in one read transaction: a
+  // copy creating the file writes all of it in one transaction, so it is seen whole or empty.
   std::int64_t applicationId = 0, version = 0, tables = 0;
-  rc = queryInteger(db_, "PRAGMA application_id", applicationId);
+  rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) rc = queryInteger(db_, "PRAGMA application_id", applicationId);
   if (rc == SQLITE_OK) rc = queryInteger(db_, "PRAGMA user_version", version);
   if (rc == SQLITE_OK) rc = queryInteger(db_, "SELECT count(*) FROM sqlite_schema", tables);
-  if (rc != SQLITE_OK) return refuse(sqlite3_errmsg(db_));
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string reason = sqlite3_errmsg(db_);
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return refuse(reason);
+  }
   const bool empty = applicationId == 0 && version == 0 && tables == 0;
   if (!empty && applicationId != kApplicationId)
     return refuse("it is not a hand history of this game");
   if (version > kSchemaVersion) return refuse("it was written by a newer version of the game");
   if (reading) {
+    if (empty) return openEmptyHistory();
     if (version != kSchemaVersion) return refuse("it was written by an older version of the game");
     return true;
   }
 
-  rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr,
-                    nullptr);
+  // Turning WAL on takes the file's exclusive lock, which SQLite does not wait for: another copy
+  // opening the same new file at the same moment is waited for here.
+  for (int waited = 0;; waited += kBusyRetryMs) {
+    rc = sqlite3_exec(db_, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr,
+                      nullptr, nullptr);
+    if ((rc & 0xFF) != SQLITE_BUSY || waited >= kBusyWaitMs) break;
+    sqlite3_sleep(kBusyRetryMs);
+  }
   if (rc != SQLITE_OK) return refuse(sqlite3_errmsg(db_));
   return true;
+}
+
+// An empty file (one that another copy is creating at this moment, or left empty) reads as a
+// history without hands: the reader works on an empty history of its own in memory.
+bool HistoryStore::openEmptyHistory() {
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  if (sqlite3_open_v2(":memory:", &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+    return refuse(db_ ? sqlite3_errmsg(db_) : "out of memory");
+  return setUpSchema();
 }
 
 bool HistoryStore::setUpSchema() {
@@ -346,8 +432,9 @@ void HistoryStore::abandonHandsOfEndedCopies() {
 }
 
 void HistoryStore::writeFailed(const char* what) {
-  if (writeFaultTold_ || !report_) return;
+  if (writeFaultTold_) return;
   writeFaultTold_ = true;
+  if (!report_) return;
   report_("Cannot write to the hand history " + path_ + ": " + what + "; play goes on");
 }
 
@@ -357,7 +444,7 @@ void HistoryStore::inTransaction(const std::function<int()>& body) {
   if (rc == SQLITE_OK) rc = body();
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) return;
-  const std::string reason = sqlite3_errmsg(db_);
+  const std::string reason = faultOf(db_);
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   writeFailed(reason.c_str());
 }

@@ -42,8 +42,9 @@ class HistoryStore : public HandSink {
 public:
   using Report = std::function<void(const std::string& message)>;
   // Record: opens the file for recording, creating it when missing. Read: opens an existing file
-  // of the current version and never writes to it. A problem is told to report once, and the
-  // store then stays closed.
+  // of the current version (an empty one reads as a history without hands), never writes to it
+  // and leaves no file beside it. A path is always a file's name, never an SQLite URI. A problem
+  // is told to report once, and the store then stays closed.
   enum class Access { Record, Read };
   HistoryStore(std::string path, Report report, Access access = Access::Record);
   ~HistoryStore() override;
@@ -51,6 +52,8 @@ public:
   HistoryStore& operator=(const HistoryStore&) = delete;
 
   bool isOpen() const { return db_ != nullptr; }
+  // A write has failed since the file was opened (it has been reported once).
+  bool hasWriteFault() const { return writeFaultTold_; }
   const std::string& path() const { return path_; }
 
   void matchStarted(const MatchStart& match) override;
@@ -78,6 +81,7 @@ public:
 
 private:
   bool openFile();
+  bool openEmptyHistory();
   bool refuse(const std::string& reason);
   bool setUpSchema();
   void abandonHandsOfEndedCopies();

@@ -83,7 +83,12 @@ void HistoryFeature::tell(const std::string& message) {
 
 void HistoryFeature::openFile() {
   opened_ = true;
-  if (path_.isEmpty() || !preferences_.recordHistory || store_) return;
+  if (path_.isEmpty() || !preferences_.recordHistory) return;
+  // Recording turned on again: the file is open already, the recorder's hands go to it anew.
+  if (store_) {
+    sink_.setTarget(store_.get());
+    return;
+  }
   QDir().mkpath(QFileInfo(path_).absolutePath());
   store_ = std::make_unique<history::HistoryStore>(
       path_.toStdString(), [this](const std::string& message) { tell(message); });
@@ -105,7 +110,16 @@ void HistoryFeature::setRecording(bool on) {
     return;
   }
   sink_.drop();
-  if (store_) store_->flush();
+  if (!store_) return;
+  // The hand in play is left out of the file: its row is stored as abandoned now, so that the
+  // end of a later hand is never written into it.
+  if (const auto& playing = recorder_.current()) {
+    history::HandRecord left = *playing;
+    left.end = history::HandEnd::Abandoned;
+    left.endCash = left.startCash;
+    store_->handFinished(left);
+  }
+  store_->flush();
 }
 
 void HistoryFeature::setLogShown(bool on) { log_->setVisible(on); }

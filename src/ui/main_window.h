@@ -58,6 +58,7 @@ public:
   void dispatch(const std::function<void()>& handler);
 
   void centreOnScreen();
+  void keepOnScreen();  // the frame whole on the screen's available area
   // Shows the window where it was last time (centred at its smallest size the first time), full
   // screen when it was left full screen.
   void showAsLastTime();

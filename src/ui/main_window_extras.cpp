@@ -7,9 +7,13 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
+#include <cstdio>
 
 #include "flow/match.h"
 #include "flow/options.h"
@@ -28,6 +32,7 @@
 #include "ui/standard_table.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
+#include "ui/window_placement.h"
 
 namespace holdem::ui {
 namespace {
@@ -79,6 +84,17 @@ void MainWindow::buildExtras() {
   connect(options_->keepMatchCheck(), &QCheckBox::toggled, this, &MainWindow::setKeepMatch);
 
   buildMoreMenus();
+
+  // A preferences file refused at the start is told once, on standard error and in a box that
+  // does not stop the game.
+  if (const QString refusal = preferencesRefusal(files_.preferences); !refusal.isEmpty()) {
+    std::fprintf(stderr, "holdem: %s\n", refusal.toLocal8Bit().constData());
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, "Preferences", refusal, QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    QTimer::singleShot(0, box, &QWidget::show);
+  }
 }
 
 void MainWindow::buildMoreMenus() {
@@ -215,12 +231,27 @@ void MainWindow::setVolume(int percent) {
 }
 
 void MainWindow::showAsLastTime() {
-  if (preferences_.windowGeometry.isEmpty() || !restoreGeometry(preferences_.windowGeometry))
-    centreOnScreen();
+  const bool restored =
+      !preferences_.windowGeometry.isEmpty() && restoreGeometry(preferences_.windowGeometry);
+  if (!restored) centreOnScreen();
+  // The saved frame may come from a larger screen, or from a file the window did not write: it
+  // is clamped before the window shows, and again once its frame is known.
+  if (restored) keepOnScreen();
   if (preferences_.fullScreen)
     showFullScreen();
   else
     show();
+  if (restored && !isFullScreen() && !isMaximized()) keepOnScreen();
+}
+
+void MainWindow::keepOnScreen() {
+  const QScreen* shown = screen();
+  if (!shown) return;
+  const QSize margins = frameGeometry().size() - size();
+  const QRect placed =
+      placeOnScreen(frameGeometry(), shown->availableGeometry(), minimumSizeHint() + margins);
+  resize(placed.size() - margins);
+  move(placed.topLeft());
 }
 
 void MainWindow::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "settings/atomic_file.h"
 #include "ui/layout.h"
 
 namespace holdem::ui {
@@ -86,9 +87,19 @@ QString defaultPreferencesPath() {
          "/holdem/preferences.conf";
 }
 
+QString preferencesRefusal(const QString& path) {
+  const QFileInfo file(path);
+  if (path.isEmpty() || !file.isFile() || file.size() <= qint64{kMaxSettingsBytes}) return {};
+  return QString(
+             "%1 is larger than %2 bytes: the preferences are the defaults, and the file is "
+             "left as it is")
+      .arg(path)
+      .arg(kMaxSettingsBytes);
+}
+
 Preferences readPreferences(const QString& path) {
   Preferences p;
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return p;
+  if (path.isEmpty() || !QFileInfo(path).isFile() || !preferencesRefusal(path).isEmpty()) return p;
   const QSettings file(path, QSettings::IniFormat);
   if (file.status() != QSettings::NoError) return p;
   if (const QVariant geometry = file.value(kGeometry); geometry.typeId() == QMetaType::QByteArray)
@@ -107,7 +118,7 @@ Preferences readPreferences(const QString& path) {
 }
 
 bool writePreferences(const QString& path, const Preferences& p) {
-  if (path.isEmpty()) return false;
+  if (path.isEmpty() || !preferencesRefusal(path).isEmpty()) return false;
   QDir().mkpath(QFileInfo(path).absolutePath());
   QSettings file(path, QSettings::IniFormat);
   file.setValue(kGeometry, p.windowGeometry);

@@ -52,11 +52,17 @@ constexpr int kHighestVolume = 100;
 // $XDG_CONFIG_HOME/holdem/preferences.conf, or ~/.config/holdem/preferences.conf.
 QString defaultPreferencesPath();
 
-// The preferences in the file; a missing or unreadable file, and any key that is missing or
-// holds something else than its kind of value, give the defaults. Never fails.
+// The preferences in the file; a missing or unreadable file, a file larger than holdem.ini may
+// be, and any key that is missing or holds something else than its kind of value, give the
+// defaults. Never fails.
 Preferences readPreferences(const QString& path);
 
-// Writes every preference; false when the file cannot be written (play goes on).
+// Why the file is not read, or empty when it is: one larger than holdem.ini may be is refused,
+// so that a huge file takes neither the memory nor the time of a start or a quit.
+QString preferencesRefusal(const QString& path);
+
+// Writes every preference; false when the file cannot be written (play goes on), and when it is
+// refused: it is then left as it is.
 bool writePreferences(const QString& path, const Preferences& preferences);
 
 }  // namespace holdem::ui

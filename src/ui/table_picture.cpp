@@ -17,6 +17,7 @@ namespace {
 
 const QRgb kCornerBlack = qRgb(0, 0, 0);  // the main window's own colour
 const QRgb kUnpainted = qRgb(0, 0, 0);
+const QRgb kFeltFallback = qRgb(20, 108, 52);  // the felt tile's colour, where it cannot be made
 
 // The twelve corner pixels of a card, as offsets from its top-left corner, in drawing order.
 constexpr int kRight = images::kCardWidth - 1;    // 70
@@ -70,8 +71,10 @@ void blit(QImage& target, const QImage& source, QPoint at) {
   }
 }
 
-// Fills rect with tile repeating from the target's origin (0, 0).
+// Fills rect with tile repeating from the target's origin (0, 0); with the felt's colour when
+// the tile could not be made.
 void fillTiled(QImage& target, const QImage& tile, const QRect& rect) {
+  if (tile.isNull()) return fillSolid(target, rect, kFeltFallback);
   const QRect r = rect.intersected(target.rect());
   const int tw = tile.width();
   for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -92,15 +95,22 @@ void fillTiled(QImage& target, const QImage& tile, const QRect& rect) {
 TablePicture::TablePicture(qreal devicePixelRatio) { setDevicePixelRatio(devicePixelRatio); }
 
 void TablePicture::setDevicePixelRatio(qreal devicePixelRatio) {
-  ratio_ = devicePixelRatio;
+  askedRatio_ = ratio_ = devicePixelRatio;
   buffer_ = QImage(images::deviceSizeOf(QSize(kWidth, kHeight), ratio_), QImage::Format_RGB32);
+  if (buffer_.isNull()) {
+    // Too large for memory: the picture is drawn at ratio 1, and scaled where it is shown.
+    qWarning("holdem: no memory for the table picture at ratio %g; it is drawn at ratio 1",
+             devicePixelRatio);
+    ratio_ = 1.0;
+    buffer_ = QImage(QSize(kWidth, kHeight), QImage::Format_RGB32);
+  }
   buffer_.setDevicePixelRatio(ratio_);
   buffer_.fill(kUnpainted);
   // Pictures of another ratio are never drawn again.
   pictures_.clear();
 }
 
-qreal TablePicture::devicePixelRatio() const { return ratio_; }
+qreal TablePicture::devicePixelRatio() const { return askedRatio_; }
 
 const QImage& TablePicture::image() const { return buffer_; }
 

@@ -19,9 +19,10 @@ public:
 
   explicit TablePicture(qreal devicePixelRatio = 1.0);
 
-  // Re-creates the buffer at a new ratio; the caller repaints it with redraw.
+  // Re-creates the buffer at a new ratio; the caller repaints it with redraw. A buffer too large
+  // for memory is made at ratio 1 instead, and the picture is scaled where it is shown.
   void setDevicePixelRatio(qreal devicePixelRatio);
-  qreal devicePixelRatio() const;
+  qreal devicePixelRatio() const;  // the ratio asked for
   // The buffer: kWidth x kHeight logical pixels, its devicePixelRatio set.
   const QImage& image() const;
 
@@ -45,7 +46,8 @@ private:
   void drawCard(int pictureIndex, int x, int y);
   void fillWithTile(const QRect& logical, int backgroundIndex);
 
-  qreal ratio_ = 1.0;
+  qreal ratio_ = 1.0;       // the buffer's ratio
+  qreal askedRatio_ = 1.0;  // the ratio asked for: ratio_ unless memory ran short
   QImage buffer_;
   images::PictureCache pictures_;
   // The background of the last paintBackground: the pattern clearCardArea fills with.

@@ -80,6 +80,7 @@ void TableView::paintMargins(QPainter& painter) {
     marginTileKey_ = tile.cacheKey();
   }
   const QPixmap& pixmap = marginTile_;
+  if (pixmap.isNull()) return;  // no memory for it: the margins keep the window's colour
   // The tile repeats from the table's origin, as it does inside the picture.
   auto phase = [](int at, int period) { return ((at % period) + period) % period; };
   for (const QRect& margin : margins) {

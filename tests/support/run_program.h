@@ -7,6 +7,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,18 +24,29 @@ struct ProgramRun {
 
 struct ProgramSetup {
   std::string stdinPath = "/dev/null";
+  // Instead of stdinPath: a pipe holding this text, kept open (a read after it waits) until the
+  // program ends.
+  std::optional<std::string> stdinText;
   std::string stdoutPath;                      // a file instead of the collected output
   std::vector<std::pair<int, rlim_t>> limits;  // setrlimit resource and its soft and hard value
+  std::string workingFolder;                   // empty: the test's own
+  // A signal sent once, when the output holds signalWhenOutputHas, or after signalDelay when
+  // that is empty.
+  int signal = 0;
+  std::string signalWhenOutputHas;
+  std::chrono::milliseconds signalDelay{0};
 };
 
 inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
                              const ProgramSetup& setup = {}) {
   ProgramRun run;
-  int out[2], err[2];
+  int out[2], err[2], input[2] = {-1, -1};
   if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) return run;
+  if (setup.stdinText && ::pipe2(input, O_CLOEXEC) != 0) return run;
   pid_t pid = ::fork();
   if (pid == 0) {
-    int in = ::open(setup.stdinPath.c_str(), O_RDONLY);
+    if (!setup.workingFolder.empty() && ::chdir(setup.workingFolder.c_str()) != 0) ::_exit(127);
+    int in = setup.stdinText ? input[0] : ::open(setup.stdinPath.c_str(), O_RDONLY);
     int to = setup.stdoutPath.empty() ? out[1] : ::open(setup.stdoutPath.c_str(), O_WRONLY);
     if (in < 0 || to < 0 || ::dup2(in, 0) < 0 || ::dup2(to, 1) < 0 || ::dup2(err[1], 2) < 0)
       ::_exit(127);
@@ -48,11 +62,29 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
   }
   ::close(out[1]);
   ::close(err[1]);
+  if (setup.stdinText) {
+    ::close(input[0]);
+    // A short text: it fits the pipe, so the write does not wait for the child.
+    [[maybe_unused]] const ssize_t written =
+        ::write(input[1], setup.stdinText->data(), setup.stdinText->size());
+  }
+  const auto started = std::chrono::steady_clock::now();
+  bool signalled = setup.signal == 0;
   // Both pipes are drained together, so that a child filling one never blocks on it.
   pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
   std::string* texts[2] = {&run.out, &run.err};
   for (int open = 2; open > 0;) {
-    if (::poll(fds, 2, -1) < 0) break;
+    if (!signalled) {
+      const bool due = setup.signalWhenOutputHas.empty()
+                           ? std::chrono::steady_clock::now() - started >= setup.signalDelay
+                           : run.out.find(setup.signalWhenOutputHas) != std::string::npos;
+      if (due) {
+        ::kill(pid, setup.signal);
+        signalled = true;
+      }
+    }
+    constexpr int kSignalPollMs = 10;
+    if (::poll(fds, 2, signalled ? -1 : kSignalPollMs) < 0) break;
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char buffer[4096];
@@ -67,7 +99,9 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
     }
   }
   int status = 0;
-  if (pid < 0 || ::waitpid(pid, &status, 0) != pid) return run;
+  const bool waited = pid >= 0 && ::waitpid(pid, &status, 0) == pid;
+  if (setup.stdinText) ::close(input[1]);
+  if (!waited) return run;
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;

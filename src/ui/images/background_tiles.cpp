@@ -40,6 +40,7 @@ double smoothstep(double edge0, double edge1, double x) {
 template <class Shader>
 QImage shadeEachPixel(QSize device, QSize logical, const Shader& shade) {
   QImage image(device, QImage::Format_RGB32);
+  if (image.isNull()) return image;  // too large for memory: the caller falls back
   const double sx = static_cast<double>(logical.width()) / device.width();
   const double sy = static_cast<double>(logical.height()) / device.height();
   for (int py = 0; py < device.height(); ++py) {

@@ -29,6 +29,7 @@ QSize deviceSizeOf(QSize logical, qreal devicePixelRatio) {
 
 QImage renderCardPicture(int index, QSize deviceSize) {
   QImage image(deviceSize, QImage::Format_RGB32);
+  if (image.isNull()) return image;  // too large for memory: the card is not drawn
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.scale(static_cast<qreal>(deviceSize.width()) / kCardWidth,

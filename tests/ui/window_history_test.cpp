@@ -1,0 +1,109 @@
+// The window's hand history: recording turned off and on again records again, and a history
+// that can no longer be written is told once while the game goes on.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <vector>
+
+#include "history/history_store.h"
+#include "settings/memory_settings.h"
+#include "ui/history_feature.h"
+#include "ui/main_window.h"
+
+namespace holdem::ui {
+namespace {
+
+constexpr std::uint32_t kTestClock = 20261222;
+
+class WindowHistoryTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    // Settings in memory: only the history touches the disk.
+    window_ = std::make_unique<MainWindow>(std::make_unique<MemorySettings>(),
+                                           WindowFiles{{}, historyPath(), kTestClock});
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    QTRY_VERIFY(window_->history().store() != nullptr);  // opened after the first paint
+  }
+
+  QString historyPath() const { return dir_.filePath("history.sqlite3"); }
+  QPushButton* button(const char* name) { return window_->findChild<QPushButton*>(name); }
+
+  // Folds the hand in play, which the opponents then play to its end, and deals the next.
+  void foldThenDeal() {
+    ASSERT_TRUE(button("foldButton")->isEnabled());
+    QTest::mouseClick(button("foldButton"), Qt::LeftButton);
+    ASSERT_TRUE(button("dealButton")->isEnabled());
+    QTest::mouseClick(button("dealButton"), Qt::LeftButton);
+  }
+  void setRecording(bool on) {
+    auto* record = window_->findChild<QAction*>("historyRecordAction");
+    ASSERT_NE(record, nullptr);
+    record->setChecked(on);
+  }
+  // The numbers in the match of the finished hands in the file, oldest first.
+  std::vector<int> storedHands() {
+    history::HistoryStore reader(historyPath().toStdString(), nullptr,
+                                 history::HistoryStore::Access::Read);
+    std::vector<int> numbers;
+    reader.forEachFinishedHand(
+        [&](const history::HandRecord& hand) { numbers.push_back(hand.number); });
+    return numbers;
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(WindowHistoryTest, RecordingTurnedOffAndOnAgainStoresTheHandsPlayedAfter) {
+  foldThenDeal();  // hand 1 stored
+  setRecording(false);
+  foldThenDeal();  // hand 2, off
+  setRecording(true);
+  foldThenDeal();  // hand 3 stored
+  EXPECT_EQ(storedHands(), (std::vector<int>{1, 3}));
+
+  // Off in the middle of hand 4 and on again in the middle of hand 5: hand 4 is left out,
+  // and hand 5 is stored whole in a row of its own.
+  setRecording(false);
+  foldThenDeal();
+  setRecording(true);
+  foldThenDeal();
+  EXPECT_EQ(storedHands(), (std::vector<int>{1, 3, 5}));
+}
+
+TEST_F(WindowHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+  // From now on no file of this process may grow: every hand's write fails.
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit before{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit none = before;
+  none.rlim_cur = 1;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &none), 0);
+  const std::int32_t dealt = window_->state().handsDealt;
+  for (int hand = 0; hand < 3; ++hand) foldThenDeal();
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previousHandler);
+
+  EXPECT_EQ(window_->state().handsDealt, dealt + 3) << "the game went on";
+  int told = 0;
+  for (const QMessageBox* box : window_->findChildren<QMessageBox*>()) {
+    if (!box->isVisible()) continue;
+    ++told;
+    EXPECT_TRUE(box->text().startsWith("Cannot write to the hand history"))
+        << box->text().toStdString();
+    EXPECT_FALSE(box->isModal());
+  }
+  EXPECT_EQ(told, 1);
+}
+
+}  // namespace
+}  // namespace holdem::ui
