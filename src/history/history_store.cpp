@@ -196,12 +196,7 @@ std::string plainName(const std::string& path) {
   return path.empty() || path.front() == '/' ? path : "./" + path;
 }
 
-// How a reader names the file so that it writes nothing and leaves nothing beside it. Where the
-// file and its folder can be written, another copy may record into it at any time: the file is
-// opened for writing but with every write refused, so that SQLite shares its write-ahead log and
-// removes the log and its index when the last connection closes. Where they cannot be written,
-// no copy can record into it: it is opened read-only, and, with no log beside it, as immutable,
-// so that SQLite creates no log (a read-only open of a WAL file would create one and keep it).
+// The name and the way a file is opened with.
 struct SqliteName {
   std::string text;
   bool uri = false;       // text is a URI (the immutable open)
@@ -224,6 +219,12 @@ std::string uriOfPath(const std::string& path) {
   return uri;
 }
 
+// How a reader opens the file so that it writes nothing and leaves nothing beside it. Where the
+// file and its folder can be written, another copy may record into it at any time: the file is
+// opened for writing but with every write refused, so that SQLite shares its write-ahead log and
+// removes the log and its index when the last connection closes. Where they cannot be written,
+// no copy can record into it: it is opened read-only, and, with no log beside it, as immutable,
+// so that SQLite creates no log (a read-only open of a WAL file would create one and keep it).
 SqliteName readerName(const std::string& path) {
   const std::string folder = std::filesystem::path(plainName(path)).parent_path().string();
   if (::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0)

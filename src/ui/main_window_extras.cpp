@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
@@ -245,7 +246,9 @@ void MainWindow::showAsLastTime() {
 }
 
 void MainWindow::keepOnScreen() {
-  const QScreen* shown = screen();
+  // The screen the frame's centre is on (a second monitor it was left on), else the window's.
+  const QScreen* shown = QGuiApplication::screenAt(frameGeometry().center());
+  if (!shown) shown = screen();
   if (!shown) return;
   const QSize margins = frameGeometry().size() - size();
   const QRect placed =
