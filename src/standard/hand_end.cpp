@@ -40,12 +40,17 @@ bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
                     kMatchEndCaption);
     over = true;
   }
-  if (!over && (ts.cash[You] <= 0 || !opponentHasChips(ts))) {
-    desktop.message(ts.cash[You] <= 0 ? "You lose!" : "You win!", kMatchEndCaption);
-    over = true;
-  }
-  if (over) offerNothing(ts);
-  return over;
+  if (!over) return endMatchIfNoHand(st, desktop);
+  offerNothing(ts);
+  return true;
+}
+
+bool endMatchIfNoHand(StandardTable& st, Desktop& desktop) {
+  TableState& ts = st.table;
+  if (ts.cash[You] > 0 && opponentHasChips(ts)) return false;
+  desktop.message(ts.cash[You] <= 0 ? "You lose!" : "You win!", kMatchEndCaption);
+  offerNothing(ts);
+  return true;
 }
 
 void showdown(StandardTable& st, Desktop& desktop) {

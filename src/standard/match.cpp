@@ -25,6 +25,9 @@ constexpr int kButtonBeforeMatch = Champ;
 
 void startMatchState(StandardTable& st) {
   TableState& ts = st.table;
+  // A seat's chips never go below zero under these rules: a cash below zero (a hand-edited
+  // settings file, New game with a negative cash) is a seat out of the match.
+  for (std::int32_t& cash : ts.cash) cash = std::max(cash, 0);
   ts.rules = RuleSet::Standard;
   ts.result = {};
   ts.stage = Stage::PreFlop;
@@ -108,6 +111,10 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.action.fill(SeatAction::None);
   st.won.fill(0);
   st.pots = 0;
+  st.handRuns = false;
+  st.toAct = kNobody;
+  ts.toCall = 0;
+  if (endMatchIfNoHand(st, desktop)) return;
   int withChips = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const bool dealtIn = ts.cash[seat] > 0;

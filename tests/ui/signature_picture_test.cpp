@@ -78,7 +78,7 @@ constexpr std::array<int, 3> kStandardPictureSessions{0, 5, 11};
 constexpr std::array<std::array<std::uint64_t, 2>, 3> kStandardPictureSignature{{
     {0xd4436cc3b592bbdaull, 0x10deb6dd88d2d20bull},
     {0x613d00f547c94823ull, 0x3dcab7a9872c3720ull},
-    {0xa069deb4c566059aull, 0x6b38796211d3e992ull},
+    {0x322b325b0b7665beull, 0xac36d73fece59b96ull},
 }};
 // clang-format on
 
