@@ -5,11 +5,14 @@
 
 #include <string>
 
-#include "support/match_event_check.h"
+#include "cli/match_event_check.h"
 #include "support/signature_session.h"
 
 namespace holdem::testing {
 namespace {
+
+using cli::EventCounts;
+using cli::MatchEventCheck;
 
 constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
                                                         "cash/master", "cash/champ", "cash/pinhead",
@@ -31,8 +34,7 @@ EventCounts playChecked(int index, RuleSet rules, bool small, std::string& viola
   else
     presetSettings(store, index);
   const SignatureSession script = signatureSession(index);
-  cli::Session session(store, script.clock);
-  session.standardRules = rules == RuleSet::Standard;
+  cli::Session session(store, script.clock, rules);
   MatchEventCheck check;
   session.desktop.matchListeners.push_back(&check);
   if (cli::startSession(session))

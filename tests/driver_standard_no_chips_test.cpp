@@ -31,23 +31,22 @@ const std::array<NoChipsCase, 5> kCases{{
 }};
 
 void expectMatchOver(const cli::Session& s, const std::string& message, const char* row) {
-  const TableState& ts = s.standard.table;
-  EXPECT_FALSE(s.standard.handRuns) << row;
+  const TableState& ts = s.ts();
+  EXPECT_FALSE(s.match->handRuns()) << row;
   EXPECT_FALSE(ts.actions.deal || ts.actions.checkOrCall || ts.actions.raise || ts.actions.fold)
       << row;
   EXPECT_EQ(ts.pot, 0) << row;
   ASSERT_FALSE(s.desktop.messages.empty()) << row;
   EXPECT_EQ(s.desktop.messages.back().text, message) << row;
   EXPECT_EQ(s.desktop.messages.back().caption, "Game over") << row;
-  EXPECT_TRUE(standard::standardStateIsOk(s.standard)) << row;
+  EXPECT_TRUE(s.match->invariantsHold()) << row;
 }
 
 TEST(StandardNoChips, TheSettingsFileDealsNoHandAndDealStaysOff) {
   for (const NoChipsCase& c : kCases) {
     RecordingSettings store;
     for (int seat = 0; seat < kSeatCount; ++seat) store.values[kCashKeys[seat]] = c.cash[seat];
-    cli::Session s(store, 7);
-    s.standardRules = true;
+    cli::Session s(store, 7, RuleSet::Standard);
     ASSERT_TRUE(cli::startSession(s)) << c.name;
     expectMatchOver(s, c.message, c.name);
     EXPECT_EQ(cli::runLine(s, "deal"), cli::ignoredLine("deal")) << c.name;
@@ -58,8 +57,7 @@ TEST(StandardNoChips, TheSettingsFileDealsNoHandAndDealStaysOff) {
 TEST(StandardNoChips, NewGameWithoutChipsEndsTheMatch) {
   for (const char* money : {"0", "-1", "-2147483648"}) {
     RecordingSettings store;
-    cli::Session s(store, 7);
-    s.standardRules = true;
+    cli::Session s(store, 7, RuleSet::Standard);
     ASSERT_TRUE(cli::startSession(s));
     cli::runLine(s, std::string("money ") + money);
     cli::runLine(s, "newgame yes");

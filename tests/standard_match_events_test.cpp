@@ -8,11 +8,14 @@
 #include <variant>
 #include <vector>
 
-#include "support/match_event_check.h"
+#include "cli/match_event_check.h"
 #include "support/standard_fixture.h"
 
 namespace holdem::testing {
 namespace {
+
+using cli::EventCounts;
+using cli::MatchEventCheck;
 
 using standard::Choice;
 using enum Choice;

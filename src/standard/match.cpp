@@ -122,16 +122,17 @@ void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings) {
   dealHand(st, desktop);
 }
 
-void startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
+bool startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
   TableState& ts = st.table;
   const auto cashBefore = ts.cash;
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return;
+  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
   abandonHand(st, desktop, cashBefore);
   startMatchState(st);
   report(desktop, ts, EventKind::MatchStarted);
   desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
   clearOpponentAreasAndBoard(ts, desktop);
   dealHand(st, desktop);
+  return true;
 }
 
 void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,

@@ -17,8 +17,9 @@ namespace holdem::standard {
 // start-up reads them. A failed settings write raises SettingsWriteError.
 void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings);
 
-// New game, with the initial cash as typed (ConversionError when it is not a whole number).
-void startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText);
+// New game, with the initial cash as typed (ConversionError when it is not a whole number). True
+// when the new match has started.
+bool startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText);
 
 // Deal: the next hand, or the end of the match.
 void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,

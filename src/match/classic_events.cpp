@@ -1,4 +1,4 @@
-#include "flow/classic_events.h"
+#include "match/classic_events.h"
 
 #include "flow/deal.h"
 #include "present/table_texts.h"

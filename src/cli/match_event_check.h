@@ -3,7 +3,9 @@
 // close in order, only seats dealt in and still in act, each all-in flag agrees with the chips
 // the events account for, the pots hold what went in, each pot goes only to seats that could win
 // it, and every seat's cash at the end is its cash at the start less what it put in plus what it
-// won and got back. It counts what it saw, so that a test can tell that its cases came up.
+// won and got back. Under the standard rules each betting round also closes with every seat that
+// can still bet at the highest bet, within the cap of bets. It counts what it saw, so that a test
+// can tell that its cases came up. The simulator and the tests run it.
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -11,9 +13,10 @@
 #include <variant>
 
 #include "events.h"
+#include "standard/standard_table.h"
 #include "table/stage.h"
 
-namespace holdem::testing {
+namespace holdem::cli {
 
 struct EventCounts {
   int hands = 0, showdowns = 0, uncontested = 0, abandoned = 0;
@@ -24,7 +27,10 @@ class MatchEventCheck : public MatchListener {
 public:
   void onMatchEvent(const MatchEvent& event) override {
     ++index_;
-    std::visit([this](const auto& e) { check(e); }, event);
+    // A hand dealt before the check listened is not followed.
+    following_ = following_ || std::holds_alternative<MatchStartedEvent>(event) ||
+                 std::holds_alternative<HandStartedEvent>(event);
+    if (following_) std::visit([this](const auto& e) { check(e); }, event);
   }
 
   std::string violation;  // the first fault found, empty when none
@@ -48,6 +54,7 @@ private:
     if (handOpen_) fail("a hand started inside a hand");
     handOpen_ = true;
     ++counts.hands;
+    rules_ = e.rules;
     start_ = e;
     street_ = Stage::PreFlop;
     putIn_ = {};
@@ -70,8 +77,12 @@ private:
         if (e.button != e.smallBlindSeat) fail("heads-up, the button is not the small blind");
       }
     }
+    startRound();
     post(e.smallBlindSeat, e.smallBlindPosted, e.smallBlind, e.smallBlindAllIn);
     post(e.bigBlindSeat, e.bigBlindPosted, e.bigBlind, e.bigBlindAllIn);
+    // The big blind is the round's first bet, whatever the seat could pay of it.
+    highest_ = e.bigBlind;
+    bets_ = 1;
     if (e.bigBlindPosted < e.bigBlind && e.bigBlindPosted > 0) ++counts.shortBigBlinds;
   }
 
@@ -90,6 +101,7 @@ private:
     const std::int64_t before = chips_[seat];
     chips_[seat] -= amount;
     putIn_[seat] += amount;
+    round_[seat] += amount;
     const bool wentAllIn = amount > 0 && before > 0 && chips_[seat] <= 0;
     if (exact_ && allIn != wentAllIn)
       fail(std::string(what) + " of seat " + std::to_string(seat) + ": all-in flag " +
@@ -119,11 +131,36 @@ private:
       fail("a check or fold that pays");
     if (e.kind == ActionKind::Fold) folded_[e.seat] = true;
     pay(e.seat, e.amount, e.allIn, "action");
+    if (rules_ != RuleSet::Standard || round_[e.seat] <= highest_) return;
+    // A raise of half a bet or more counts as a full one.
+    const std::int64_t bet = street_ >= Stage::Turn ? start_.bigBet : start_.smallBet;
+    if (2 * (round_[e.seat] - highest_) >= bet) ++bets_;
+    highest_ = round_[e.seat];
+    if (bets_ > standard::kBetCap) fail("more bets in a round than the cap");
+  }
+
+  void startRound() {
+    round_ = {};
+    highest_ = 0;
+    bets_ = 0;
+  }
+
+  // Every seat still in with chips has matched the highest bet; an all-in seat put in no more.
+  void closeRound() {
+    if (rules_ != RuleSet::Standard) return;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (!start_.dealtIn[seat] || folded_[seat]) continue;
+      if (round_[seat] > highest_) fail("a bet above the highest");
+      if (chips_[seat] > 0 && round_[seat] != highest_)
+        fail("seat " + std::to_string(seat) + " left a round with its bet unmatched");
+    }
   }
 
   void check(const StreetEvent& e) {
     if (!handOpen_) return fail("a street outside a hand");
     if (e.stage != nextStage(street_)) fail("streets out of order");
+    closeRound();
+    startRound();
     street_ = e.stage;
   }
 
@@ -135,6 +172,7 @@ private:
       return;
     }
     (e.ending == HandEnding::Showdown ? counts.showdowns : counts.uncontested)++;
+    if (e.ending == HandEnding::Showdown) closeRound();
     if (e.potCount < 1 || e.potCount > kMaxPots) return fail("no pot");
     std::int64_t pots = 0;
     std::array<std::int64_t, kSeatCount> gained{};
@@ -196,6 +234,7 @@ private:
   }
 
   int index_ = 0;
+  bool following_ = false;
   RuleSet rules_ = RuleSet::Classic;
   bool handOpen_ = false;
   bool exact_ = true;
@@ -204,6 +243,9 @@ private:
   std::array<std::int64_t, kSeatCount> chips_{};
   std::array<std::int64_t, kSeatCount> putIn_{};
   std::array<bool, kSeatCount> folded_{};
+  std::array<std::int64_t, kSeatCount> round_{};  // put in during the betting round
+  std::int64_t highest_ = 0;
+  int bets_ = 0;
 };
 
-}  // namespace holdem::testing
+}  // namespace holdem::cli
