@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
+#include "cli/match_event_check.h"
 #include "match/classic_match.h"
 #include "support/fake_desktop.h"
-#include "cli/match_event_check.h"
 #include "support/recording_settings.h"
 
 namespace holdem::testing {
