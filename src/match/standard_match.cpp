@@ -70,7 +70,7 @@ void StandardMatch::applyPlayUntil(SettingsStore& settings, std::string_view tex
   run([&] { holdem::applyPlayUntil(st_.table, desktop_, settings, text); });
 }
 void StandardMatch::applyBettingLimit(int step) {
-  run([&] { holdem::applyBettingLimit(st_.table, step); });
+  run([&] { standard::applyBettingLimit(st_, step); });
 }
 void StandardMatch::applyBackground(SettingsStore& settings, int item) {
   run([&] { holdem::applyBackground(st_.table, desktop_, settings, item); });

@@ -37,6 +37,8 @@ void startMatchState(StandardTable& st) {
   setAllHighlights(ts, false);
   st.button = kButtonBeforeMatch;
   st.pendingCash.reset();
+  if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
+  st.pendingLimitStep.reset();
 }
 
 void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind, bool big) {
@@ -151,6 +153,8 @@ void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
 
 void dealHand(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
+  if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
+  st.pendingLimitStep.reset();
   ts.rules = RuleSet::Standard;
   ts.result = {};
   ts.potPaid = 0;
@@ -203,6 +207,12 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   openRound(st);
   st.toAct = nextSeat(st.bigBlindSeat, [&st](int s) { return st.owesAction[s] == 1; });
   runBetting(st, desktop);
+}
+
+void applyBettingLimit(StandardTable& st, int step) {
+  if (step < kLowestLimitStep || step > kHighestLimitStep) return;
+  if (!st.handRuns) return holdem::applyBettingLimit(st.table, step);
+  st.pendingLimitStep = step;
 }
 
 void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,

@@ -34,6 +34,10 @@ void userCheckOrCall(StandardTable& st, Desktop& desktop);
 void userBetOrRaise(StandardTable& st, Desktop& desktop);
 void userFold(StandardTable& st, Desktop& desktop);
 
+// An arrow of the betting limit, at its new step: between hands at once, during a hand from the
+// next deal, since the hand was dealt at its limit. A step outside the range changes nothing.
+void applyBettingLimit(StandardTable& st, int step);
+
 // Enter beside the initial cash: between hands every seat's cash becomes the value at once, as in
 // the classic game; during a hand it does so when the next hand is dealt.
 void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,

@@ -53,6 +53,7 @@ struct StandardTable {
   int pots = 0;                 // pots paid at the showdown: 1, or more with side pots
   bool handRuns = false;
   std::optional<std::int32_t> pendingCash;  // Enter's new cash, set when the hand ends
+  std::optional<int> pendingLimitStep;      // the betting limit chosen, from the next deal
 };
 
 // A seat still in the hand with chips to bet.
