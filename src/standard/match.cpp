@@ -1,6 +1,7 @@
 #include "flow/match.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "errors.h"
@@ -19,6 +20,8 @@ namespace holdem::standard {
 namespace {
 
 constexpr int kFirstLimitStep = 1;
+constexpr std::int32_t kMostChipsOfASeat = std::numeric_limits<std::int32_t>::max() / kSeatCount;
+
 // The button before a match's first hand: the first hand's button is the next seat with chips,
 // Pinhead when all have them, so that its blinds are the classic game's first blinds.
 constexpr int kButtonBeforeMatch = Champ;
@@ -26,8 +29,9 @@ constexpr int kButtonBeforeMatch = Champ;
 void startMatchState(StandardTable& st) {
   TableState& ts = st.table;
   // A seat's chips never go below zero under these rules: a cash below zero (a hand-edited
-  // settings file, New game with a negative cash) is a seat out of the match.
-  for (std::int32_t& cash : ts.cash) cash = std::max(cash, 0);
+  // settings file, New game with a negative cash) is a seat out of the match. Nor may a seat hold
+  // more than the table's 32-bit sums can add up for eight seats: a pot must never saturate.
+  for (std::int32_t& cash : ts.cash) cash = std::clamp(cash, 0, kMostChipsOfASeat);
   ts.rules = RuleSet::Standard;
   ts.result = {};
   ts.stage = Stage::PreFlop;
