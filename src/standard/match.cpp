@@ -172,6 +172,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.action.fill(SeatAction::None);
   st.won.fill(0);
   st.pots = 0;
+  st.potWinners = {};
   st.handRuns = false;
   st.toAct = kNobody;
   ts.toCall = 0;
