@@ -8,6 +8,7 @@
 
 #include "cli/match_event_check.h"
 #include "flow/deal.h"
+#include "flow/match_end.h"
 #include "flow/options.h"
 
 namespace holdem::cli {
@@ -156,7 +157,7 @@ private:
     s_.desktop.answer = answer;
     const std::int64_t dealtBefore = count_.dealt;
     dispatch(s_, handler);
-    for (const auto& m : s_.desktop.messages) summary_.matches += m.caption == "Game over";
+    for (const auto& m : s_.desktop.messages) summary_.matches += m.caption == kMatchOverCaption;
     summary_.deals += count_.dealt - dealtBefore;
     check();
   }

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "desktop.h"
-#include "flow/deal.h"
+#include "opponents/ai_level.h"
 #include "present/bet_amounts.h"
 #include "present/odds_line.h"
 #include "present/table_texts.h"
