@@ -35,9 +35,6 @@ public:
   std::optional<BetAmounts> clickAmounts() const override { return std::nullopt; }
   bool invariantsHold() const override;
 
-  // The standard table itself, for its tests.
-  standard::StandardTable& table() { return st_; }
-
 private:
   // Passes everything on, repainting the picture before a message box or a question.
   class Repainting : public ForwardingDesktop {
