@@ -16,7 +16,8 @@ std::unique_ptr<Match> makeMatchFrom(RuleSet rules, Desktop& window, const Table
 }  // namespace
 
 std::unique_ptr<Match> makeMatch(RuleSet rules, Desktop& window) {
-  return makeMatchFrom(rules, window, {}, false);
+  if (rules == RuleSet::Standard) return std::make_unique<StandardMatch>(window);
+  return std::make_unique<ClassicMatch>(window);
 }
 
 bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& window,
@@ -28,6 +29,7 @@ bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& 
   auto next = makeMatchFrom(chosen, window, from, match->handRuns());
   if (!next->newMatch(initialCashText)) return false;
   match = std::move(next);
+  match->repaint();
   return true;
 }
 

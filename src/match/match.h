@@ -82,6 +82,10 @@ public:
   virtual std::optional<BetAmounts> clickAmounts() const = 0;
   // The invariants every command leaves behind.
   virtual bool invariantsHold() const = 0;
+
+  // Paints the whole picture from the match's state: once a New game under other rules has made
+  // this match the window's.
+  virtual void repaint() = 0;
 };
 
 }  // namespace holdem
