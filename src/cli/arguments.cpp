@@ -74,7 +74,7 @@ std::optional<std::string> takeValue(std::string_view option, std::string_view v
   } else if (option == "--rules") {
     if (value != "classic" && value != "standard")
       return quoted(value) + " is not classic or standard";
-    o.standardRules = value == "standard";
+    o.rules = value == "standard" ? RuleSet::Standard : RuleSet::Classic;
   } else if (option == "--format") {
     if (!(o.exportFormat = history::exportFormatOfName(value)))
       return quoted(value) + " is not pokerstars or ohh";

@@ -8,6 +8,7 @@
 #include "cli/simulate.h"
 #include "history/history_export.h"
 #include "odds/equity.h"
+#include "table/rule_set.h"
 
 namespace holdem::cli {
 
@@ -17,7 +18,7 @@ struct Options {
   std::string scriptPath;
   std::optional<std::int64_t> simulateDeals;
   Policy policy = Policy::Random;
-  bool standardRules = false;
+  RuleSet rules = RuleSet::Classic;
   std::optional<odds::EquityRequest> odds;  // --odds with its cards, opponents and samples
   std::string historyPath;                  // record into this file; empty: record nothing
   std::string exportPath;

@@ -19,7 +19,6 @@
 #include "cli/script_input.h"
 #include "cli/session.h"
 #include "cli/simulate.h"
-#include "cli/standard_simulate.h"
 #include "cli/stop_signals.h"
 #include "history/history_export.h"
 #include "history/history_store.h"
@@ -139,14 +138,11 @@ int printStatistics(const Options& o) {
 int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
-  holdem::cli::Session session(store, o.seed.value_or(1));
-  session.standardRules = o.standardRules;
+  holdem::cli::Session session(store, o.seed.value_or(1), o.rules);
   const auto recording = startRecording(o, session, StopCheck::AfterEachAction);
   if (!holdem::cli::startSession(session)) return kFailureExit;
   const auto summary =
-      o.standardRules
-          ? holdem::cli::simulateStandard(session, *o.simulateDeals, o.policy, o.seed.value_or(1))
-          : holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
+      holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
   if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
   if (!summary.violation.empty()) return kFailureExit;
   return keptWhole(recording) ? 0 : kFailureExit;
@@ -199,8 +195,7 @@ int run(int argc, char** argv) {
 
   holdem::IniSettings store(options->settingsPath.empty() ? holdem::defaultSettingsPath()
                                                           : options->settingsPath);
-  holdem::cli::Session session(store, options->seed);
-  session.standardRules = options->standardRules;
+  holdem::cli::Session session(store, options->seed, options->rules);
   const auto recording = startRecording(*options, session, StopCheck::BeforeNextLine);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;

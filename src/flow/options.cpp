@@ -4,6 +4,7 @@
 
 #include "flow/hand.h"
 #include "flow/option_ranges.h"
+#include "settings/ini_keys.h"
 #include "settings/integer_reader.h"
 
 namespace holdem {
@@ -32,7 +33,7 @@ void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
   if (!value) return;
   ts.initialCash = *value;
   desktop.message("New initial cash value confirmation", kOptionsCaption);
-  settings.writeInteger("Cash", "initial", *value);
+  writeSetting(settings, kInitialCashKey, *value);
   // The hand in progress goes on with the new cash.
   ts.cash.fill(*value);
   for (int seat = 0; seat < kSeatCount; ++seat)
@@ -50,7 +51,7 @@ void applyPlayUntil(TableState& ts, Desktop& desktop, SettingsStore& settings,
   if (!value) return;
   ts.untilMargin = *value;
   desktop.message("New until value confirmation", kOptionsCaption);
-  settings.writeInteger("Cash", "until", *value);
+  writeSetting(settings, kUntilKey, *value);
 }
 
 void applyBettingLimit(TableState& ts, int step) {
@@ -61,7 +62,7 @@ void applyBettingLimit(TableState& ts, int step) {
 void applyBackground(TableState& ts, Desktop& desktop, SettingsStore& settings, int item) {
   if (item < 0) return;
   ts.backgroundIndex = item;
-  settings.writeInteger("Background", "Color", ts.backgroundIndex);
+  writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
   desktop.redraw(ts);
 }
 
@@ -69,7 +70,7 @@ void applyCardBack(TableState& ts, Desktop& desktop, SettingsStore& settings, in
   if (item == 0) ts.cardBackImage = kCardBackEgypt;
   if (item == 1) ts.cardBackImage = kCardBackPalmTree;
   drawTable(ts, desktop);
-  settings.writeInteger("Card", "back", ts.cardBackImage);
+  writeSetting(settings, kCardBackKey, ts.cardBackImage);
 }
 
 }  // namespace holdem

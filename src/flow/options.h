@@ -13,6 +13,7 @@ namespace holdem {
 // The betting limit's steps: the small bet is twice the step, the big bet four times.
 constexpr int kLowestLimitStep = 1;
 constexpr int kHighestLimitStep = 5;
+constexpr int kFirstLimitStep = kLowestLimitStep;  // a match's start-up
 void setLimitStep(TableState& ts, int step);
 
 // The number typed into an options box, or nothing after the message that refuses it.

@@ -18,7 +18,7 @@
 
 #include "flow/match.h"
 #include "flow/options.h"
-#include "ui/bet_amounts.h"
+#include "present/bet_amounts.h"
 #include "ui/game_sounds.h"
 #include "ui/info_line.h"
 #include "ui/kept_match.h"
@@ -30,7 +30,6 @@
 #include "ui/qt_text.h"
 #include "ui/radio_group.h"
 #include "ui/speakers_on_demand.h"
-#include "ui/standard_table.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
 #include "ui/window_placement.h"
@@ -148,26 +147,27 @@ void MainWindow::buildMoreMenus() {
 void MainWindow::startUpWithKeptMatch() {
   const KeptMatch& kept = preferences_.keptMatch;
   if (!preferences_.keepMatch || !kept.saved) {
-    startUp(ts_, *desktop_, *settings_);
+    match_->startUp(*settings_);
     showOptionsOfStartUp();
     return;
   }
   KeptMatchStore file(*settings_, kept);
-  startUp(ts_, *desktop_, file);
+  match_->startUp(file);
   showOptionsOfStartUp();
   // The level is read at the next deal; the betting limit applies as its arrows would.
   options_->levelList()->setItemIndex(kept.aiLevelItem);
   options_->limitArrows()->setPosition(kept.limitStep);
-  applyBettingLimit(ts_, kept.limitStep);
+  match_->applyBettingLimit(kept.limitStep);
 }
 
 void MainWindow::saveKeptMatch() {
   if (!preferences_.keepMatch) return;
   KeptMatch& kept = preferences_.keptMatch;
   kept.saved = true;
-  kept.cash = keptMatch_->cashToKeep(ts_);
-  kept.initialCash = ts_.initialCash;
-  kept.untilMargin = ts_.untilMargin;
+  const TableState& ts = match_->state();
+  kept.cash = keptMatch_->cashToKeep(ts);
+  kept.initialCash = ts.initialCash;
+  kept.untilMargin = ts.untilMargin;
   kept.aiLevelItem = std::max(0, options_->levelList()->itemIndex());
   kept.limitStep = options_->limitArrows()->position();
   savePreferences();
@@ -184,35 +184,19 @@ void MainWindow::setKeepMatch(bool on) {
 
 void MainWindow::syncExtras() {
   infoLine_->setPart(InfoPart::Match,
-                     matchIsOver(tableInPlay()) ? QString(kMatchOverText) : QString());
-  if (preferences_.showOdds)
-    odds_->show(standardRules_ ? standardOddsSpot(standard_) : oddsSpot(ts_));
+                     matchIsOver(match_->state()) ? QString(kMatchOverText) : QString());
+  if (preferences_.showOdds) odds_->show(match_->oddsSpot());
   // The tooltips of Check/Call and Raise say what the click pays; the captions stay as they are.
-  if (standardRules_) {
-    const ButtonTips tips = standardButtonTips(standard_);
-    findChild<QPushButton*>("checkCallButton")->setToolTip(tips.checkOrCall);
-    findChild<QPushButton*>("raiseButton")->setToolTip(tips.raise);
-    return;
-  }
-  const BetAmounts amounts = userBetAmounts(ts_);
-  auto* checkOrCall = findChild<QPushButton*>("checkCallButton");
-  auto* raise = findChild<QPushButton*>("raiseButton");
-  const QString callKeys = " (C or Space)";
-  if (!ts_.actions.checkOrCall)
-    checkOrCall->setToolTip("Check, or call the bet" + callKeys);
-  else if (amounts.checkOrCall == 0)
-    checkOrCall->setToolTip("Check" + callKeys);
-  else
-    checkOrCall->setToolTip(QString("Call %1").arg(amounts.checkOrCall) + callKeys);
-  raise->setToolTip(ts_.actions.raise ? QString("Raise %1 (R)").arg(amounts.raise)
-                                      : QString("Raise (R)"));
+  const ButtonTips tips = match_->buttonTips();
+  findChild<QPushButton*>("checkCallButton")->setToolTip(QString::fromStdString(tips.checkOrCall));
+  findChild<QPushButton*>("raiseButton")->setToolTip(QString::fromStdString(tips.raise));
 }
 
 void MainWindow::setOddsShown(bool on) {
   preferences_.showOdds = on;
   savePreferences();
   if (on)
-    odds_->show(standardRules_ ? standardOddsSpot(standard_) : oddsSpot(ts_));
+    odds_->show(match_->oddsSpot());
   else
     odds_->clear();
 }

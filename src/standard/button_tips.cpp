@@ -1,0 +1,52 @@
+#include "standard/button_tips.h"
+
+#include <string>
+
+#include "headless_desktop.h"
+#include "standard/betting.h"
+
+namespace holdem::standard {
+namespace {
+
+// The user's own action alone, on a copy: the game itself, its generator included, is untouched.
+template <typename Action>
+StandardTable afterUserAction(const StandardTable& st, Action action) {
+  StandardTable copy = st;
+  HeadlessDesktop silent;
+  action(copy, silent, You);
+  return copy;
+}
+
+}  // namespace
+
+ButtonTips standardButtonTips(const StandardTable& st) {
+  const UserActions& offered = st.table.actions;
+  const std::int32_t cash = st.table.cash[You];
+  const std::string callKeys(kCallKeys);
+  const std::string raiseKeys(kRaiseKeys);
+  ButtonTips tips;
+  if (!offered.checkOrCall) {
+    tips.checkOrCall = "Check, or call the bet" + callKeys;
+  } else {
+    const StandardTable called = afterUserAction(st, checkOrCall);
+    const std::int32_t call = cash - called.table.cash[You];
+    if (call == 0)
+      tips.checkOrCall = "Check" + callKeys;
+    else
+      tips.checkOrCall =
+          (called.table.cash[You] == 0 ? "All-in " : "Call ") + std::to_string(call) + callKeys;
+  }
+  if (!offered.raise) {
+    tips.raise = "Bet or raise" + raiseKeys;
+  } else {
+    const StandardTable raised = afterUserAction(st, betOrRaise);
+    if (raised.table.cash[You] == 0)
+      tips.raise = "All-in " + std::to_string(cash - raised.table.cash[You]) + raiseKeys;
+    else
+      tips.raise =
+          (st.bets == 0 ? "Bet " : "Raise to ") + std::to_string(raised.roundBet[You]) + raiseKeys;
+  }
+  return tips;
+}
+
+}  // namespace holdem::standard
