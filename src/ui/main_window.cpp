@@ -12,6 +12,7 @@
 #include <string>
 
 #include "errors.h"
+#include "flow/classic_events.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
@@ -99,6 +100,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   connectOptions();
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
   desktop_->setFixedClock(files_.fixedClock);
+  classicDesktop_ = std::make_unique<ClassicEvents>(*desktop_);
   buildExtras();
 
   // The game's start-up, then the widgets show what it has set.
@@ -188,20 +190,20 @@ void MainWindow::connectOptions() {
       if (standardRules_)
         standard::applyInitialCash(standard_, *desktop_, *settings_, text);
       else
-        applyInitialCash(ts_, *desktop_, *settings_, text);
+        applyInitialCash(ts_, *classicDesktop_, *settings_, text);
     });
   });
   connect(o, &OptionsPanel::playUntilEntered, this, [this] {
     const std::string text = options_->playUntilEdit()->text().toStdString();
-    dispatch([&] { applyPlayUntil(tableInPlay(), *desktop_, *settings_, text); });
+    dispatch([&] { applyPlayUntil(tableInPlay(), handlerDesktop(), *settings_, text); });
   });
   connect(o, &OptionsPanel::limitStepChanged, this,
           [this](int step) { dispatch([&] { applyBettingLimit(tableInPlay(), step); }); });
   connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
-    dispatch([&] { applyBackground(tableInPlay(), *desktop_, *settings_, item); });
+    dispatch([&] { applyBackground(tableInPlay(), handlerDesktop(), *settings_, item); });
   });
   connect(o, &OptionsPanel::cardBackChosen, this,
-          [this](int item) { dispatch([&] { applyCardBack(tableInPlay(), *desktop_, *settings_, item); }); });
+          [this](int item) { dispatch([&] { applyCardBack(tableInPlay(), handlerDesktop(), *settings_, item); }); });
   connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
 }
 
@@ -234,7 +236,7 @@ void MainWindow::dealNextHand() {
     if (standardRules_)
       standard::dealNextHand(standard_, *desktop_, *settings_, level);
     else
-      holdem::dealNextHand(ts_, *desktop_, *settings_, level);
+      holdem::dealNextHand(ts_, *classicDesktop_, *settings_, level);
   });
 }
 
@@ -243,7 +245,7 @@ void MainWindow::checkOrCall() {
     if (standardRules_)
       standard::userCheckOrCall(standard_, *desktop_);
     else
-      userCheckOrCall(ts_, *desktop_);
+      userCheckOrCall(ts_, *classicDesktop_);
   });
 }
 
@@ -252,7 +254,7 @@ void MainWindow::raise() {
     if (standardRules_)
       standard::userBetOrRaise(standard_, *desktop_);
     else
-      userRaise(ts_, *desktop_);
+      userRaise(ts_, *classicDesktop_);
   });
 }
 
@@ -261,7 +263,7 @@ void MainWindow::fold() {
     if (standardRules_)
       standard::userFold(standard_, *desktop_);
     else
-      userFold(ts_, *desktop_);
+      userFold(ts_, *classicDesktop_);
   });
 }
 
@@ -332,7 +334,7 @@ void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashTex
     if (standardRules_)
       standard::startNewMatch(standard_, *desktop_, initialCashText);
     else
-      holdem::startNewMatch(ts_, *desktop_, initialCashText);
+      holdem::startNewMatch(ts_, *classicDesktop_, initialCashText);
     return;
   }
   if (wantStandard) {
@@ -349,7 +351,7 @@ void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashTex
     next.rules = RuleSet::Classic;
     next.button = 0;
     const Deck before = next.deck;
-    holdem::startNewMatch(next, *desktop_, initialCashText);
+    holdem::startNewMatch(next, *classicDesktop_, initialCashText);
     if (next.deck == before) return;
     ts_ = next;
     standardRules_ = false;
@@ -369,6 +371,12 @@ void MainWindow::centreOnScreen() {
 }
 
 void MainWindow::addGameListener(GameListener& listener) { desktop_->addListener(listener); }
+
+void MainWindow::addMatchListener(MatchListener& listener) { desktop_->addMatchListener(listener); }
+
+Desktop& MainWindow::handlerDesktop() {
+  return standardRules_ ? static_cast<Desktop&>(*desktop_) : *classicDesktop_;
+}
 
 void MainWindow::savePreferences() {
   if (!files_.preferences.isEmpty()) writePreferences(files_.preferences, preferences_);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "flow/classic_events.h"
 #include "flow/match.h"
 #include "flow/options.h"
 #include "ui/bet_amounts.h"
@@ -115,12 +116,12 @@ void MainWindow::buildMoreMenus() {
 void MainWindow::startUpWithKeptMatch() {
   const KeptMatch& kept = preferences_.keptMatch;
   if (!preferences_.keepMatch || !kept.saved) {
-    startUp(ts_, *desktop_, *settings_);
+    startUp(ts_, *classicDesktop_, *settings_);
     showOptionsOfStartUp();
     return;
   }
   KeptMatchStore file(*settings_, kept);
-  startUp(ts_, *desktop_, file);
+  startUp(ts_, *classicDesktop_, file);
   showOptionsOfStartUp();
   // The level is read at the next deal; the betting limit applies as its arrows would.
   options_->levelList()->setItemIndex(kept.aiLevelItem);
