@@ -114,8 +114,7 @@ void recordSimulation(const std::string& path, std::int64_t deals, std::uint32_t
   cli::Session session(settings, seed);
   HistoryStore store(path, nullptr);
   history::HandRecorder recorder(store);
-  session.desktop.listeners.push_back(&recorder);
-  session.afterCommand = [&](const TableState& ts) { recorder.observe(ts); };
+  session.desktop.matchListeners.push_back(&recorder);
   ASSERT_TRUE(cli::startSession(session));
   cli::simulate(session, deals, cli::Policy::Random, seed);
   recorder.finish();
@@ -161,7 +160,8 @@ TEST_F(StoreTest, RecordedHandsAccountForEveryChip) {
     EXPECT_EQ(in + history::chipsCreated(h), history::potOf(h)) << "hand " << h.id;
     EXPECT_EQ(out + history::chipsKept(h), history::potOf(h)) << "hand " << h.id;
     bool adjusted = false;
-    for (const auto& a : h.actions) adjusted = adjusted || a.kind == EventKind::Adjust;
+    for (const auto& a : h.actions)
+      adjusted = adjusted || a.kind == history::HandActionKind::Adjust;
     for (int seat = 0; seat < kSeatCount && !adjusted; ++seat)
       EXPECT_EQ(h.endCash[seat],
                 h.startCash[seat] - history::paidIn(h, seat) + history::paidOut(h, seat))
@@ -195,8 +195,7 @@ TEST_F(StoreTest, RecordingLeavesEveryDriverLineAsItIs) {
       HistoryStore store((dir / std::to_string(index)).string(), tell);
       history::HandRecorder recorder(store);
       if (record) {
-        session.desktop.listeners.push_back(&recorder);
-        session.afterCommand = [&](const TableState& ts) { recorder.observe(ts); };
+        session.desktop.matchListeners.push_back(&recorder);
       }
       std::string lines;
       cli::startSession(session);

@@ -140,12 +140,12 @@ bool printLine(const std::string& line) {
 // Its faults go to standard error once; the output lines stay as they are without it.
 struct Recording {
   Recording(const std::string& path, holdem::cli::Session& session)
-      : store(path, [](const std::string& message) {
-          std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
-        }),
+      : store(path,
+              [](const std::string& message) {
+                std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
+              }),
         recorder(store) {
-    session.desktop.listeners.push_back(&recorder);
-    session.afterCommand = [this](const holdem::TableState& ts) { recorder.observe(ts); };
+    session.desktop.matchListeners.push_back(&recorder);
   }
   ~Recording() { recorder.finish(); }
   holdem::history::HistoryStore store;

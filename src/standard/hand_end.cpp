@@ -50,6 +50,9 @@ void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
   report(desktop, st.table, EventKind::HandEnded);
   ended.cash = st.table.cash;
   ended.resultLine = resultLine(st.table.result);
+  const std::int64_t target = std::int64_t{st.table.initialCash} + st.table.untilMargin;
+  ended.targetReached = std::any_of(ended.cash.begin(), ended.cash.end(),
+                                    [target](std::int32_t cash) { return cash >= target; });
   desktop.reportMatch(ended);
   endMatchIfOver(st, desktop);
 }

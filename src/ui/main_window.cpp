@@ -19,10 +19,11 @@
 #include "flow/user_actions.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
+#include "standard/standard_game.h"
 #include "ui/fonts.h"
 #include "ui/game_sounds.h"
-#include "ui/kept_match.h"
 #include "ui/history_feature.h"
+#include "ui/kept_match.h"
 #include "ui/log_dock.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
@@ -31,7 +32,6 @@
 #include "ui/rules_box.h"
 #include "ui/seat_layout.h"
 #include "ui/standard_table.h"
-#include "standard/standard_game.h"
 #include "ui/statistics_window.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
@@ -109,8 +109,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
                                               [this] { savePreferences(); });
   history_->addMenu(*menuBar());
   addStatisticsCommand(*this);
-  desktop_->addListener(history_->recorder());
-  desktop_->addListener(history_->log());
+  desktop_->addMatchListener(history_->recorder());
+  desktop_->addMatchListener(history_->log());
   connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
           Qt::QueuedConnection);
   overlay_ = std::make_unique<StandardOverlay>(table_);
@@ -202,8 +202,9 @@ void MainWindow::connectOptions() {
   connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
     dispatch([&] { applyBackground(tableInPlay(), handlerDesktop(), *settings_, item); });
   });
-  connect(o, &OptionsPanel::cardBackChosen, this,
-          [this](int item) { dispatch([&] { applyCardBack(tableInPlay(), handlerDesktop(), *settings_, item); }); });
+  connect(o, &OptionsPanel::cardBackChosen, this, [this](int item) {
+    dispatch([&] { applyCardBack(tableInPlay(), handlerDesktop(), *settings_, item); });
+  });
   connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
 }
 
@@ -226,7 +227,7 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     showMessage(this, error.text(), kErrorCaption);
   }
   syncDisplay();
-  history_->afterCommand(tableInPlay());
+  history_->afterCommand();
   assert(standardRules_ ? standard::standardStateIsOk(standard_) : stateIsOk(ts_));
 }
 

@@ -61,12 +61,12 @@ void MainWindow::buildExtras() {
   speakers_->setVolume(preferences_.volume);
   sounds_ = std::make_unique<GameSounds>(*speakers_);
   sounds_->setEnabled(preferences_.sound);
-  addGameListener(*sounds_);
+  addMatchListener(*sounds_);
   connect(table_, &TableView::firstPainted, speakers_,
           [this] { QTimer::singleShot(0, speakers_, [this] { speakers_->load(); }); });
 
   keptMatch_ = std::make_unique<KeptMatchRecorder>([this] { saveKeptMatch(); });
-  addGameListener(*keptMatch_);
+  addMatchListener(*keptMatch_);
   options_->keepMatchCheck()->setChecked(preferences_.keepMatch);
   connect(options_->keepMatchCheck(), &QCheckBox::toggled, this, &MainWindow::setKeepMatch);
 
@@ -133,7 +133,7 @@ void MainWindow::saveKeptMatch() {
   if (!preferences_.keepMatch) return;
   KeptMatch& kept = preferences_.keptMatch;
   kept.saved = true;
-  kept.cash = keptMatch_->cashToKeep(ts_);
+  kept.cash = keptMatch_->cashToKeep().value_or(ts_.cash);
   kept.initialCash = ts_.initialCash;
   kept.untilMargin = ts_.untilMargin;
   kept.aiLevelItem = std::max(0, options_->levelList()->itemIndex());
