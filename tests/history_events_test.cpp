@@ -409,3 +409,36 @@ TEST(Recorder, AbandonedHands) {
 
 }  // namespace
 }  // namespace holdem::testing
+
+namespace holdem::testing {
+namespace {
+
+// The replayer pays pot by pot, each with its winners named; under the standard rules a seat
+// all-in keeps its cards in the picture while its cash reads 0.
+TEST(Replay, PotByPotAndAllInSeatsKeepTheirCards) {
+  const HandRecord h = recorded(sidePotsThreeLevelsAndASplit());
+  const auto steps = history::replaySteps(h, 0, 0);
+  ASSERT_GE(steps.size(), 4u);
+  std::vector<std::string> last;
+  for (std::size_t i = steps.size() - 4; i < steps.size(); ++i) last.push_back(steps[i].words);
+  EXPECT_EQ(last, (std::vector<std::string>{
+                      "Showdown", "You win 16 from the main pot with One pair Twos",
+                      "Freak wins 12 from side pot 1 with One pair Threes",
+                      "Geek wins 4 from side pot 2 with One pair Fours; Master wins 4 from side "
+                      "pot 2 with One pair Fives"}));
+  EXPECT_EQ(steps[steps.size() - 4].table.pot, 36);
+  EXPECT_EQ(steps[steps.size() - 3].table.pot, 20);
+  const TableState& showdown = steps[steps.size() - 4].table;
+  EXPECT_EQ(showdown.cash[You], 0);
+  EXPECT_EQ(steps[steps.size() - 4].picture.cash[You], 1) << "the all-in user's cards stay";
+  for (int seat : {You, Freak, Geek, Master})
+    EXPECT_TRUE(steps.back().table.status[seat].highlighted) << "every winner lit at the end";
+
+  Events classic = sidePotsThreeLevelsAndASplit();
+  std::get<HandStartedEvent>(classic[0]).rules = RuleSet::Classic;
+  for (const history::ReplayStep& step : history::replaySteps(recorded(classic), 0, 0))
+    EXPECT_EQ(step.picture.cash, step.table.cash) << "the classic picture as the classic table";
+}
+
+}  // namespace
+}  // namespace holdem::testing
