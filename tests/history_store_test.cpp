@@ -16,6 +16,7 @@
 
 #include "cli/session.h"
 #include "cli/simulate.h"
+#include "cli/standard_simulate.h"
 #include "history/history_export.h"
 #include "settings/memory_settings.h"
 #include "support/signature_script.h"
@@ -229,16 +230,24 @@ TEST_F(StoreTest, ExtremeFiguresAreExportedExactly) {
 }
 
 // Plays and records deals into path; the session's seed is the clock.
-void recordSimulation(const std::string& path, std::int64_t deals, std::uint32_t seed) {
+void recordSimulation(const std::string& path, std::int64_t deals, std::uint32_t seed,
+                      RuleSet rules) {
   MemorySettings settings;
   cli::Session session(settings, seed);
+  session.standardRules = rules == RuleSet::Standard;
   HistoryStore store(path, nullptr);
   history::HandRecorder recorder(store);
   session.desktop.matchListeners.push_back(&recorder);
   ASSERT_TRUE(cli::startSession(session));
-  cli::simulate(session, deals, cli::Policy::Random, seed);
+  if (session.standardRules)
+    cli::simulateStandard(session, deals, cli::Policy::Random, seed);
+  else
+    cli::simulate(session, deals, cli::Policy::Random, seed);
   recorder.finish();
 }
+
+// The tests that play: under each rule set.
+class PlayedStoreTest : public StoreTest, public ::testing::WithParamInterface<RuleSet> {};
 
 TEST_F(StoreTest, TwoWritersKeepEveryHandOfBoth) {
   const std::string path = (dir / "shared.sqlite3").string();
@@ -261,24 +270,26 @@ TEST_F(StoreTest, TwoWritersKeepEveryHandOfBoth) {
 }
 
 // Every finished hand of a recorded simulation: the chips paid in plus what the rules create
-// make the pot, which is what is paid out plus what the rules keep; and each seat ends a hand
-// with the cash it starts the next one with, but where the options set it.
-TEST_F(StoreTest, RecordedHandsAccountForEveryChip) {
+// make the pots and the bets handed back, which is what is paid out plus what the rules keep;
+// and each seat ends a hand with the cash it starts the next one with, but where the options set
+// it.
+TEST_P(PlayedStoreTest, RecordedHandsAccountForEveryChip) {
   const std::string path = (dir / "soak.sqlite3").string();
-  recordSimulation(path, 3000, 20261222);
+  recordSimulation(path, 3000, 20261222, GetParam());
   HistoryStore store(path, tell, HistoryStore::Access::Read);
   ASSERT_TRUE(store.isOpen());
   std::optional<history::HandRecord> previous;
   int hands = 0, continued = 0;
   store.forEachFinishedHand([&](const history::HandRecord& h) {
     ++hands;
-    std::int64_t in = 0, out = 0;
+    std::int64_t in = 0, out = 0, back = 0;
     for (int seat = 0; seat < kSeatCount; ++seat) {
       in += history::paidIn(h, seat);
       out += history::paidOut(h, seat);
+      back += h.returned[seat];
     }
-    EXPECT_EQ(in + history::chipsCreated(h), history::potOf(h)) << "hand " << h.id;
-    EXPECT_EQ(out + history::chipsKept(h), history::potOf(h)) << "hand " << h.id;
+    EXPECT_EQ(in + history::chipsCreated(h), history::potOf(h) + back) << "hand " << h.id;
+    EXPECT_EQ(out + history::chipsKept(h), history::potOf(h) + back) << "hand " << h.id;
     bool adjusted = false;
     for (const auto& a : h.actions)
       adjusted = adjusted || a.kind == history::HandActionKind::Adjust;
@@ -305,13 +316,14 @@ TEST_F(StoreTest, RecordedHandsAccountForEveryChip) {
 
 // Recording changes nothing of the game: the signature sessions print the same lines, and leave
 // the generator in the same state, with a recorder writing to a file.
-TEST_F(StoreTest, RecordingLeavesEveryDriverLineAsItIs) {
+TEST_P(PlayedStoreTest, RecordingLeavesEveryDriverLineAsItIs) {
   for (int index = 0; index < kSignatureSessions; index += 8) {
     SCOPED_TRACE("session " + std::to_string(index));
     const SignatureSession script = signatureSession(index);
     const auto play = [&](bool record) {
       MemorySettings settings;
       cli::Session session(settings, script.clock);
+      session.standardRules = GetParam() == RuleSet::Standard;
       HistoryStore store((dir / std::to_string(index)).string(), tell);
       history::HandRecorder recorder(store);
       if (record) {
@@ -322,7 +334,7 @@ TEST_F(StoreTest, RecordingLeavesEveryDriverLineAsItIs) {
       lines += cli::stateLine(session, "start") + "\n";
       for (const std::string& line : script.lines)
         if (const auto out = cli::runLine(session, line)) lines += *out + "\n";
-      const std::uint64_t end = session.ts.random.state;
+      const std::uint64_t end = cli::table(session).random.state;
       recorder.finish();
       return std::make_pair(lines, end);
     };
@@ -330,6 +342,12 @@ TEST_F(StoreTest, RecordingLeavesEveryDriverLineAsItIs) {
   }
   EXPECT_TRUE(told.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothRules, PlayedStoreTest,
+                         ::testing::Values(RuleSet::Classic, RuleSet::Standard),
+                         [](const auto& info) {
+                           return info.param == RuleSet::Standard ? "Standard" : "Classic";
+                         });
 
 }  // namespace
 }  // namespace holdem::testing

@@ -371,8 +371,6 @@ void MainWindow::centreOnScreen() {
     move(shown->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
-void MainWindow::addGameListener(GameListener& listener) { desktop_->addListener(listener); }
-
 void MainWindow::addMatchListener(MatchListener& listener) { desktop_->addMatchListener(listener); }
 
 Desktop& MainWindow::handlerDesktop() {
