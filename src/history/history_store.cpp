@@ -229,7 +229,7 @@ std::optional<HandRecord> recordOfRow(sqlite3_stmt* s) {
   const auto endCash = seatNumbersOfText(text(s, 20));
   const auto button = integerIn(s, 21, kNoSeat, kSeatCount - 1);
   const auto smallBlindSeat = integerIn(s, 22, kNoSeat, kSeatCount - 1);
-  const auto pots = potsOfText(textView(s, 23));
+  const bool pots = potsOfText(textView(s, 23), h.pots);
   const std::string returnedText = text(s, 24);
   const auto returned = returnedText.empty()
                             ? std::optional<std::array<std::int32_t, kSeatCount>>{std::in_place}
@@ -256,7 +256,6 @@ std::optional<HandRecord> recordOfRow(sqlite3_stmt* s) {
   h.shown = seatsOfMask(*shown);
   h.strength = *strength;
   h.endCash = *endCash;
-  h.pots = *pots;
   h.returned = *returned;
   if (h.button == kNoSeat && h.pots.empty()) completeOlderRow(h);
   return h;
@@ -583,7 +582,7 @@ bool playOfRow(sqlite3_stmt* s, HandRecord& h) {
   const auto second = cardOfText(hole.substr(std::min(kSecondCard, hole.size())));
   auto actions = actionsOfText(textView(s, 5));
   const auto end = handEndOfName(text(s, 6));
-  auto pots = potsOfText(textView(s, 7));
+  const bool pots = potsOfText(textView(s, 7), h.pots);
   const auto bigBet = integerIn(s, 2, 0, kMostChips);
   const auto sitsOut = integerIn(s, 3, 0, kWholeSeatMask);
   if (!first || !second || !actions || !end || !pots || !bigBet || !sitsOut) return false;
@@ -592,7 +591,6 @@ bool playOfRow(sqlite3_stmt* s, HandRecord& h) {
   h.hole[You] = {*first, *second};
   h.actions = std::move(*actions);
   h.end = *end;
-  h.pots = std::move(*pots);
   // An older row's wins are its pot shares.
   if (h.pots.empty()) h.pots.push_back(potOfWins(h));
   return true;

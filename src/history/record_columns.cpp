@@ -1,6 +1,5 @@
 #include "history/record_columns.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "history/card_text.h"
@@ -29,16 +28,16 @@ constexpr std::array<KindCode, 11> kKindCodes{{
 constexpr char kAllInMark = '!';  // ends the word of an action that put the seat all-in
 constexpr std::int64_t kWholeMask = (std::int64_t{1} << kSeatCount) - 1;
 
-// The words of text between the separator.
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> out;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    out.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return out;
+// Takes a whole number in [0, most] from the start of text, and the separator after it (a blank
+// may also be the end of the text); false when the text has not that form.
+bool takeNumber(std::string_view& text, std::int64_t most, char separator, std::int64_t& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end == text.data() || value < 0 || value > most) return false;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  if (text.empty()) return separator == ' ';
+  if (text.front() != separator) return false;
+  text.remove_prefix(1);
+  return true;
 }
 
 // The words of text between blanks.
@@ -189,30 +188,27 @@ std::string potsText(const std::vector<PotResult>& pots) {
   return out;
 }
 
-std::optional<std::vector<PotResult>> potsOfText(std::string_view text) {
-  const auto inRange = [](const std::optional<std::int64_t>& n, std::int64_t most) {
-    return n && *n >= 0 && *n <= most;
-  };
-  std::vector<PotResult> out;
-  for (std::string_view w : words(text)) {
-    const auto parts = split(w, ':');
-    if (parts.size() != 3 || out.size() == kMaxPots) return std::nullopt;
-    const auto amount = numberOf(parts[0]);
-    const auto mask = numberOf(parts[1]);
-    const auto shares = split(parts[2], ',');
-    if (!inRange(amount, INT32_MAX) || !inRange(mask, kWholeMask) || shares.size() != kSeatCount)
-      return std::nullopt;
-    PotResult pot;
-    pot.amount = static_cast<std::int32_t>(*amount);
-    pot.eligible = seatsOfMask(*mask);
-    for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
-      const auto share = numberOf(shares[seat]);
-      if (!inRange(share, INT32_MAX)) return std::nullopt;
-      pot.won[seat] = static_cast<std::int32_t>(*share);
+bool potsOfText(std::string_view text, std::vector<PotResult>& out) {
+  out.clear();
+  while (!text.empty()) {
+    if (text.front() == ' ') {
+      text.remove_prefix(1);
+      continue;
     }
-    out.push_back(pot);
+    if (out.size() == kMaxPots) return false;
+    PotResult& pot = out.emplace_back();
+    std::int64_t amount = 0, mask = 0;
+    if (!takeNumber(text, INT32_MAX, ':', amount) || !takeNumber(text, kWholeMask, ':', mask))
+      return false;
+    pot.amount = static_cast<std::int32_t>(amount);
+    pot.eligible = seatsOfMask(mask);
+    for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+      std::int64_t share = 0;
+      if (!takeNumber(text, INT32_MAX, seat + 1 < kSeatCount ? ',' : ' ', share)) return false;
+      pot.won[seat] = static_cast<std::int32_t>(share);
+    }
   }
-  return out;
+  return true;
 }
 
 }  // namespace holdem::history

@@ -30,8 +30,8 @@ std::string actionsText(const std::vector<HandAction>& actions);
 std::optional<std::vector<HandAction>> actionsOfText(std::string_view text);
 
 // One word per pot: its amount, the mask of the seats that could win it and each seat's share
-// ("30:7:0,30,0,0,0,0,0,0").
+// ("30:7:0,30,0,0,0,0,0,0"). Reading fills out (its room reused); false for text not in this form.
 std::string potsText(const std::vector<PotResult>& pots);
-std::optional<std::vector<PotResult>> potsOfText(std::string_view text);
+bool potsOfText(std::string_view text, std::vector<PotResult>& out);
 
 }  // namespace holdem::history
