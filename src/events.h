@@ -77,8 +77,8 @@ struct HandStartedEvent {
   Board board{};  // as dealt; shown street by street
 };
 
-// The hand's cards were dealt again before anybody acted (the classic New game deals twice):
-// these are the cards played.
+// The hand's cards were dealt again after its start (the classic New game deals twice, the
+// second time after the opponents' first answers): these are the cards played.
 struct CardsDealtEvent {
   std::array<HoleCards, kSeatCount> hole{};
   Board board{};

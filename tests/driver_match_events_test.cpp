@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "support/match_event_check.h"
+#include "cli/match_event_check.h"
 #include "support/signature_session.h"
 
 namespace holdem::testing {
 namespace {
+
+using cli::EventCounts;
+using cli::MatchEventCheck;
 
 constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
                                                         "cash/master", "cash/champ", "cash/pinhead",
@@ -31,8 +35,7 @@ EventCounts playChecked(int index, RuleSet rules, bool small, std::string& viola
   else
     presetSettings(store, index);
   const SignatureSession script = signatureSession(index);
-  cli::Session session(store, script.clock);
-  session.standardRules = rules == RuleSet::Standard;
+  cli::Session session(store, script.clock, rules);
   MatchEventCheck check;
   session.desktop.matchListeners.push_back(&check);
   if (cli::startSession(session))
@@ -93,6 +96,23 @@ TEST(MatchEventStream, EveryHandAddsUpFromItsEventsAlone) {
       EXPECT_GT(total.shortBigBlinds, 0) << c.name;
       EXPECT_GT(total.headsUp, 0) << c.name;
     }
+  }
+}
+
+// What follows each command (the hand history's recorder, which takes the cards of a hand left
+// unfinished from it) is given the table of the match played, under either rule set.
+TEST(MatchEventStream, EachCommandIsFollowedByTheTableOfTheMatchPlayed) {
+  for (const RuleSet rules : {RuleSet::Classic, RuleSet::Standard}) {
+    RecordingSettings store;
+    cli::Session session(store, 4, rules);
+    std::vector<TableState> given;
+    session.afterCommand = [&given](const TableState& ts) { given.push_back(ts); };
+    ASSERT_TRUE(cli::startSession(session));
+    cli::runLine(session, "check");
+    ASSERT_EQ(given.size(), 1u) << ruleSetName(rules);
+    EXPECT_EQ(given[0].rules, rules);
+    EXPECT_EQ(given[0].hole, session.ts().hole) << ruleSetName(rules);
+    EXPECT_NE(given[0].hole[You], (HoleCards{})) << "real cards, not the empty table's";
   }
 }
 

@@ -18,7 +18,6 @@
 
 #include "cli/session.h"
 #include "cli/simulate.h"
-#include "cli/standard_simulate.h"
 #include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
@@ -101,8 +100,7 @@ Exports recordAndExport(const fs::path& file, RuleSet rules) {
   const history::HistoryStore::Report tell = [&told](const std::string& m) { told.push_back(m); };
   {
     MemorySettings settings;
-    cli::Session session(settings, kSeed);
-    session.standardRules = rules == RuleSet::Standard;
+    cli::Session session(settings, kSeed, rules);
     history::HistoryStore store(file.string(), tell);
     KeepingSink keeping(store);
     history::HandRecorder recorder(keeping);
@@ -111,8 +109,7 @@ Exports recordAndExport(const fs::path& file, RuleSet rules) {
     session.desktop.listeners.push_back(&watcher);
     EXPECT_TRUE(cli::startSession(session));
     const cli::SimulationSummary summary =
-        session.standardRules ? cli::simulateStandard(session, kDeals, cli::Policy::Random, kSeed)
-                              : cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
+        cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
     EXPECT_EQ(summary.violation, "");
     recorder.finish();
     out.resetBefore = watcher.resetBefore;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "flow/classic_events.h"
 #include "flow/match.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"
@@ -15,6 +14,7 @@
 #include "history/pokerstars_text.h"
 #include "history/record_columns.h"
 #include "history/recorder.h"
+#include "match/classic_events.h"
 #include "support/game_fixture.h"
 
 namespace holdem::testing {

@@ -89,14 +89,13 @@ TEST_P(RecordedSessions, EveryHandReadsBackWhateverTheCash) {
     RecordingSettings settings;
     for (int seat = 0; seat < kSeatCount; ++seat)
       settings.values[kCashKeys[seat]] = c.cash.cash[seat];
-    cli::Session session(settings, 20261225);
-    session.standardRules = c.rules == RuleSet::Standard;
+    cli::Session session(settings, 20261225, c.rules);
     history::HistoryStore store(file.string(), tell);
     history::HandRecorder recorder(store);
     session.desktop.matchListeners.push_back(&recorder);
     cli::startSession(session);
     for (const std::string& line : kScript) cli::runLine(session, line);
-    if (cli::table(session).actions.checkOrCall) leftInPlay = cli::table(session).hole;
+    if (session.ts().actions.checkOrCall) leftInPlay = session.ts().hole;
     recorder.finish();
   }
 

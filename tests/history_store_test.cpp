@@ -16,7 +16,6 @@
 
 #include "cli/session.h"
 #include "cli/simulate.h"
-#include "cli/standard_simulate.h"
 #include "history/history_export.h"
 #include "settings/memory_settings.h"
 #include "support/signature_script.h"
@@ -233,16 +232,12 @@ TEST_F(StoreTest, ExtremeFiguresAreExportedExactly) {
 void recordSimulation(const std::string& path, std::int64_t deals, std::uint32_t seed,
                       RuleSet rules) {
   MemorySettings settings;
-  cli::Session session(settings, seed);
-  session.standardRules = rules == RuleSet::Standard;
+  cli::Session session(settings, seed, rules);
   HistoryStore store(path, nullptr);
   history::HandRecorder recorder(store);
   session.desktop.matchListeners.push_back(&recorder);
   ASSERT_TRUE(cli::startSession(session));
-  if (session.standardRules)
-    cli::simulateStandard(session, deals, cli::Policy::Random, seed);
-  else
-    cli::simulate(session, deals, cli::Policy::Random, seed);
+  cli::simulate(session, deals, cli::Policy::Random, seed);
   recorder.finish();
 }
 
@@ -322,8 +317,7 @@ TEST_P(PlayedStoreTest, RecordingLeavesEveryDriverLineAsItIs) {
     const SignatureSession script = signatureSession(index);
     const auto play = [&](bool record) {
       MemorySettings settings;
-      cli::Session session(settings, script.clock);
-      session.standardRules = GetParam() == RuleSet::Standard;
+      cli::Session session(settings, script.clock, GetParam());
       HistoryStore store((dir / std::to_string(index)).string(), tell);
       history::HandRecorder recorder(store);
       if (record) {
@@ -334,7 +328,7 @@ TEST_P(PlayedStoreTest, RecordingLeavesEveryDriverLineAsItIs) {
       lines += cli::stateLine(session, "start") + "\n";
       for (const std::string& line : script.lines)
         if (const auto out = cli::runLine(session, line)) lines += *out + "\n";
-      const std::uint64_t end = cli::table(session).random.state;
+      const std::uint64_t end = session.ts().random.state;
       recorder.finish();
       return std::make_pair(lines, end);
     };

@@ -129,8 +129,8 @@ private:
 
   void close(const TableState& ts) {
     open_ = false;
-    if (s_.standardRules)
-      closeStandard(ts);
+    if (const auto betting = s_.match->betting())
+      closeStandard(ts, *betting);
     else
       closeClassic(ts);
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -158,14 +158,13 @@ private:
   // comes back; each level of the seats still in makes a pot for the seats that reached it, won
   // by the best hands among them; what folded seats put in above the highest level is in the
   // last pot.
-  void closeStandard(const TableState& ts) {
-    const standard::StandardTable& st = s_.standard;
+  void closeStandard(const TableState& ts, const BettingFigures& st) {
     hand_.button = st.button;
     std::array<std::int64_t, kSeatCount> in{};
     int still = 0;
     for (int seat = 0; seat < kSeatCount; ++seat) {
       in[seat] = st.handBet[seat];
-      inAtEnd_[seat] = st.inHand[seat] == 1;
+      inAtEnd_[seat] = st.inHand[seat];
       still += inAtEnd_[seat];
     }
     hand_.showdown = still >= 2;
@@ -239,15 +238,14 @@ Played playAndExport(RuleSet rules, const fs::path& file) {
       settings.values["cash/until"] = 1000;
       for (const char* key : kCashKeys)
         settings.values[key] = random.below(5) == 0 ? 0 : random.below(40) + 1;
-      cli::Session session(settings, 20261225u + static_cast<std::uint32_t>(match));
-      session.standardRules = rules == RuleSet::Standard;
+      cli::Session session(settings, 20261225u + static_cast<std::uint32_t>(match), rules);
       history::HandRecorder recorder(store);
       TableWitness witness(session);
       session.desktop.matchListeners.push_back(&recorder);
       session.desktop.listeners.push_back(&witness);
       EXPECT_TRUE(cli::startSession(session));
       for (int command = 0; command < kCommandsPerMatch; ++command) {
-        const UserActions& can = cli::table(session).actions;
+        const UserActions& can = session.ts().actions;
         const int roll = random.below(10);
         const char* line = can.deal                ? "deal"
                            : !can.checkOrCall      ? nullptr

@@ -12,7 +12,6 @@
 
 #include "cli/session.h"
 #include "cli/simulate.h"
-#include "cli/standard_simulate.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
 #include "settings/memory_settings.h"
@@ -156,16 +155,13 @@ TEST_P(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
   EventCounter counter;
   {
     MemorySettings settings;
-    cli::Session session(settings, kSeed);
-    session.standardRules = standard;
+    cli::Session session(settings, kSeed, GetParam());
     history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
     history::HandRecorder recorder(store);
     session.desktop.matchListeners.push_back(&recorder);
     session.desktop.listeners.push_back(&counter);
     ASSERT_TRUE(cli::startSession(session));
-    const auto summary = standard
-                             ? cli::simulateStandard(session, kDeals, cli::Policy::Random, kSeed)
-                             : cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
+    const auto summary = cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
     ASSERT_EQ(summary.violation, "");
     recorder.finish();
   }

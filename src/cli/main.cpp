@@ -16,7 +16,6 @@
 
 #include "cli/session.h"
 #include "cli/simulate.h"
-#include "cli/standard_simulate.h"
 #include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
@@ -43,7 +42,7 @@ struct Options {
   std::string scriptPath;
   std::optional<std::int64_t> simulateDeals;
   holdem::cli::Policy policy = holdem::cli::Policy::Random;
-  bool standardRules = false;
+  holdem::RuleSet rules = holdem::RuleSet::Classic;
   std::optional<std::string> oddsHole, oddsBoard;  // --odds and its options, checked at the end
   std::optional<std::int32_t> oddsOpponents, oddsSamples;
   std::optional<holdem::odds::EquityRequest> odds;
@@ -104,7 +103,7 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         return std::nullopt;
     } else if (arg == "--rules") {
       if (value != "classic" && value != "standard") return std::nullopt;
-      o.standardRules = value == "standard";
+      o.rules = value == "standard" ? holdem::RuleSet::Standard : holdem::RuleSet::Classic;
     } else if (arg == "--odds") {
       o.oddsHole = value;
     } else if (arg == "--board") {
@@ -202,14 +201,11 @@ int printStatistics(const Options& o) {
 int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
-  holdem::cli::Session session(store, o.seed.value_or(1));
-  session.standardRules = o.standardRules;
+  holdem::cli::Session session(store, o.seed.value_or(1), o.rules);
   const auto recording = startRecording(o, session);
   if (!holdem::cli::startSession(session)) return kFailureExit;
   const auto summary =
-      o.standardRules
-          ? holdem::cli::simulateStandard(session, *o.simulateDeals, o.policy, o.seed.value_or(1))
-          : holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
+      holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
   if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
   return summary.violation.empty() ? 0 : kFailureExit;
 }
@@ -252,8 +248,7 @@ int run(int argc, char** argv) {
 
   holdem::IniSettings store(options->settingsPath.empty() ? holdem::defaultSettingsPath()
                                                           : options->settingsPath);
-  holdem::cli::Session session(store, options->seed);
-  session.standardRules = options->standardRules;
+  holdem::cli::Session session(store, options->seed, options->rules);
   const auto recording = startRecording(*options, session);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;

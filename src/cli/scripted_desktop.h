@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/headless_desktop.h"
+#include "headless_desktop.h"
 
 namespace holdem::cli {
 

@@ -14,8 +14,6 @@ namespace holdem {
 
 namespace {
 
-constexpr int kFirstLimitStep = 1;
-
 void takeStartupSettings(TableState& ts, const StartupSettings& loaded) {
   ts.backgroundIndex = loaded.background;
   for (int seat = 0; seat < kSeatCount; ++seat) ts.cash[seat] = loaded.cash[seat];
@@ -68,8 +66,8 @@ void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
   dealHand(ts, desktop, kRobotCode);
 }
 
-void startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return;
+bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
+  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
   report(desktop, ts, EventKind::MatchStarted);
   setStatus(ts, You, Status::Blank);
   ts.result = {};
@@ -84,6 +82,7 @@ void startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCas
   shuffleAndDeal(ts);
   drawTable(ts, desktop);
   desktop.reportMatch(CardsDealtEvent{ts.hole, ts.board});
+  return true;
 }
 
 }  // namespace holdem

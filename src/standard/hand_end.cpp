@@ -5,14 +5,13 @@
 
 #include "eval/hand_score.h"
 #include "flow/hand.h"
-#include "present/table_texts.h"
+#include "flow/match_end.h"
 #include "standard/pots.h"
+#include "standard/standard_texts.h"
 
 namespace holdem::standard {
 
 namespace {
-
-constexpr std::string_view kMatchEndCaption = "Game over";
 
 bool opponentHasChips(const TableState& ts) {
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
@@ -49,8 +48,8 @@ void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
   offerDealOnly(st.table);
   report(desktop, st.table, EventKind::HandEnded);
   ended.cash = st.table.cash;
-  ended.resultLine = resultLine(st.table.result);
-  const std::int64_t target = std::int64_t{st.table.initialCash} + st.table.untilMargin;
+  ended.resultLine = standardTexts(st).table.result;
+  const std::int64_t target = matchTarget(st.table);
   ended.targetReached = std::any_of(ended.cash.begin(), ended.cash.end(),
                                     [target](std::int32_t cash) { return cash >= target; });
   desktop.reportMatch(ended);
@@ -61,12 +60,11 @@ void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
 
 bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
-  const std::int64_t target = std::int64_t{ts.initialCash} + ts.untilMargin;
+  const std::int64_t target = matchTarget(ts);
   bool over = false;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (ts.cash[seat] < target) continue;
-    desktop.message(seat == You ? std::string("You win!") : std::string(kSeatNames[seat]) + " wins",
-                    kMatchEndCaption);
+    desktop.message(kMatchWonMessages[seat], kMatchOverCaption);
     over = true;
   }
   if (!over) return endMatchIfNoHand(st, desktop);
@@ -77,7 +75,7 @@ bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
 bool endMatchIfNoHand(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
   if (ts.cash[You] > 0 && opponentHasChips(ts)) return false;
-  desktop.message(ts.cash[You] <= 0 ? "You lose!" : "You win!", kMatchEndCaption);
+  desktop.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You], kMatchOverCaption);
   offerNothing(ts);
   return true;
 }
@@ -98,6 +96,7 @@ void showdown(StandardTable& st, Desktop& desktop) {
   }
   const Pots pots = splitPots(st.handBet, inHand);
   st.pots = 0;
+  st.potWinners = {};
   ts.result = {Outcome::Showdown, {}};
   HandEndedEvent ended;
   ended.ending = HandEnding::Showdown;
@@ -118,8 +117,10 @@ void showdown(StandardTable& st, Desktop& desktop) {
     one.pot[0] = pots.pot[i];
     one.count = 1;
     const auto share = payPots(one, value, (st.button + 1) % kSeatCount);
-    for (int seat = 0; seat < kSeatCount; ++seat)
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      st.potWinners[st.pots - 1][seat] = share[seat] > 0;
       if (share[seat] > 0) ts.result.winners[seat] = ts.status[seat].highlighted = true;
+    }
     ended.pots[ended.potCount++] = {pots.pot[i].amount, pots.pot[i].eligible, share};
   }
   drawTable(ts, desktop);

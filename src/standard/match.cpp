@@ -1,11 +1,13 @@
 #include "flow/match.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "errors.h"
 #include "flow/hand.h"
 #include "flow/options.h"
+#include "settings/ini_keys.h"
 #include "settings/integer_reader.h"
 #include "settings/startup_load.h"
 #include "standard/betting.h"
@@ -18,7 +20,8 @@ namespace holdem::standard {
 
 namespace {
 
-constexpr int kFirstLimitStep = 1;
+constexpr std::int32_t kMostChipsOfASeat = std::numeric_limits<std::int32_t>::max() / kSeatCount;
+
 // The button before a match's first hand: the first hand's button is the next seat with chips,
 // Pinhead when all have them, so that its blinds are the classic game's first blinds.
 constexpr int kButtonBeforeMatch = Champ;
@@ -26,8 +29,9 @@ constexpr int kButtonBeforeMatch = Champ;
 void startMatchState(StandardTable& st) {
   TableState& ts = st.table;
   // A seat's chips never go below zero under these rules: a cash below zero (a hand-edited
-  // settings file, New game with a negative cash) is a seat out of the match.
-  for (std::int32_t& cash : ts.cash) cash = std::max(cash, 0);
+  // settings file, New game with a negative cash) is a seat out of the match. Nor may a seat hold
+  // more than the table's 32-bit sums can add up for eight seats: a pot must never saturate.
+  for (std::int32_t& cash : ts.cash) cash = std::clamp(cash, 0, kMostChipsOfASeat);
   ts.rules = RuleSet::Standard;
   ts.result = {};
   ts.stage = Stage::PreFlop;
@@ -37,6 +41,8 @@ void startMatchState(StandardTable& st) {
   setAllHighlights(ts, false);
   st.button = kButtonBeforeMatch;
   st.pendingCash.reset();
+  if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
+  st.pendingLimitStep.reset();
 }
 
 void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind, bool big) {
@@ -122,16 +128,17 @@ void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings) {
   dealHand(st, desktop);
 }
 
-void startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
+bool startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
   TableState& ts = st.table;
   const auto cashBefore = ts.cash;
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return;
+  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
   abandonHand(st, desktop, cashBefore);
   startMatchState(st);
   report(desktop, ts, EventKind::MatchStarted);
   desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
   clearOpponentAreasAndBoard(ts, desktop);
   dealHand(st, desktop);
+  return true;
 }
 
 void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
@@ -142,7 +149,7 @@ void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
   clearOpponentAreasAndBoard(ts, desktop);
   if (level) ts.levelThreshold = levelThreshold(*level);
   ts.handsDealt = addMoney(ts.handsDealt, 1);
-  settings.writeInteger("Background", "Color", ts.backgroundIndex);
+  writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
   applyPendingCash(st, desktop);
   if (endMatchIfOver(st, desktop)) return;
   dealHand(st, desktop);
@@ -150,6 +157,8 @@ void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
 
 void dealHand(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
+  if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
+  st.pendingLimitStep.reset();
   ts.rules = RuleSet::Standard;
   ts.result = {};
   ts.potPaid = 0;
@@ -163,6 +172,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.action.fill(SeatAction::None);
   st.won.fill(0);
   st.pots = 0;
+  st.potWinners = {};
   st.handRuns = false;
   st.toAct = kNobody;
   ts.toCall = 0;
@@ -204,6 +214,12 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   runBetting(st, desktop);
 }
 
+void applyBettingLimit(StandardTable& st, int step) {
+  if (step < kLowestLimitStep || step > kHighestLimitStep) return;
+  if (!st.handRuns) return holdem::applyBettingLimit(st.table, step);
+  st.pendingLimitStep = step;
+}
+
 void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,
                       std::string_view text) {
   if (!st.handRuns) {
@@ -216,7 +232,7 @@ void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settin
     return desktop.message("the value is off limits", kOptionsCaption);
   st.table.initialCash = *value;
   desktop.message("New initial cash value confirmation", kOptionsCaption);
-  settings.writeInteger("Cash", "initial", *value);
+  writeSetting(settings, kInitialCashKey, *value);
   st.pendingCash = *value;
 }
 

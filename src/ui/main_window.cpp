@@ -12,14 +12,13 @@
 #include <string>
 
 #include "errors.h"
-#include "flow/classic_events.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"
+#include "match/make_match.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
-#include "standard/standard_game.h"
 #include "ui/fonts.h"
 #include "ui/game_sounds.h"
 #include "ui/history_feature.h"
@@ -89,7 +88,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(tableFont(FontKind::Normal));
-  table_ = new TableView(ts_, this);
+  static const TableState kNoTableYet;
+  table_ = new TableView(kNoTableYet, this);
   table_->setObjectName("table");
   table_->setAccessibleName("Table");
   buildMenu();
@@ -100,13 +100,15 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   connectOptions();
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
   desktop_->setFixedClock(files_.fixedClock);
-  classicDesktop_ = std::make_unique<ClassicEvents>(*desktop_);
+  match_ = makeMatch(preferences_.rules, *desktop_);
+  table_->showState(match_->picture());
   buildExtras();
 
   // The game's start-up, then the widgets show what it has set.
   // The hand history listens from the first deal; its file opens once the table has painted.
-  history_ = std::make_unique<HistoryFeature>(*this, ts_, files_.history, preferences_,
-                                              [this] { savePreferences(); });
+  history_ = std::make_unique<HistoryFeature>(
+      *this, [this]() -> const TableState& { return match_->state(); }, files_.history,
+      preferences_, [this] { savePreferences(); });
   history_->addMenu(*menuBar());
   addStatisticsCommand(*this);
   desktop_->addMatchListener(history_->recorder());
@@ -114,13 +116,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
           Qt::QueuedConnection);
   overlay_ = std::make_unique<StandardOverlay>(table_);
-  standardRules_ = preferences_.rules == RuleSetChoice::Standard;
-  if (standardRules_) {
-    standard::startUp(standard_, *desktop_, *settings_);
-    showOptionsOfStartUp();
-  } else {
-    startUpWithKeptMatch();
-  }
+  startUpWithKeptMatch();
   syncDisplay();
 }
 
@@ -186,32 +182,25 @@ void MainWindow::connectOptions() {
   OptionsPanel* o = options_;
   connect(o, &OptionsPanel::initialCashEntered, this, [this] {
     const std::string text = options_->initialCashEdit()->text().toStdString();
-    dispatch([&] {
-      if (standardRules_)
-        standard::applyInitialCash(standard_, *desktop_, *settings_, text);
-      else
-        applyInitialCash(ts_, *classicDesktop_, *settings_, text);
-    });
+    dispatch([&] { match_->applyInitialCash(*settings_, text); });
   });
   connect(o, &OptionsPanel::playUntilEntered, this, [this] {
     const std::string text = options_->playUntilEdit()->text().toStdString();
-    dispatch([&] { applyPlayUntil(tableInPlay(), handlerDesktop(), *settings_, text); });
+    dispatch([&] { match_->applyPlayUntil(*settings_, text); });
   });
   connect(o, &OptionsPanel::limitStepChanged, this,
-          [this](int step) { dispatch([&] { applyBettingLimit(tableInPlay(), step); }); });
-  connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
-    dispatch([&] { applyBackground(tableInPlay(), handlerDesktop(), *settings_, item); });
-  });
-  connect(o, &OptionsPanel::cardBackChosen, this, [this](int item) {
-    dispatch([&] { applyCardBack(tableInPlay(), handlerDesktop(), *settings_, item); });
-  });
+          [this](int step) { dispatch([&] { match_->applyBettingLimit(step); }); });
+  connect(o, &OptionsPanel::backgroundChosen, this,
+          [this](int item) { dispatch([&] { match_->applyBackground(*settings_, item); }); });
+  connect(o, &OptionsPanel::cardBackChosen, this,
+          [this](int item) { dispatch([&] { match_->applyCardBack(*settings_, item); }); });
   connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
 }
 
 // The options controls show the settings the start-up has loaded.
 void MainWindow::showOptionsOfStartUp() {
-  const OptionsShown shown = optionsAtStartUp(tableInPlay());
-  options_->rulesList()->setItemIndex(standardRules_ ? 1 : 0);
+  const OptionsShown shown = optionsAtStartUp(match_->state());
+  options_->rulesList()->setItemIndex(static_cast<int>(match_->rules()));
   options_->cardBackList()->setItemIndex(shown.cardBackItem);
   options_->backgroundList()->setItemIndex(shown.backgroundItem);
   options_->initialCashEdit()->setText(qtText(shown.initialCashText));
@@ -228,49 +217,34 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
   }
   syncDisplay();
   history_->afterCommand();
-  assert(standardRules_ ? standard::standardStateIsOk(standard_) : stateIsOk(ts_));
+  assert(match_->invariantsHold());
 }
 
 void MainWindow::dealNextHand() {
   const auto level = aiLevelOfItem(options_->levelList()->itemIndex());
-  dispatch([&] {
-    if (standardRules_)
-      standard::dealNextHand(standard_, *desktop_, *settings_, level);
-    else
-      holdem::dealNextHand(ts_, *classicDesktop_, *settings_, level);
-  });
+  dispatch([&] { match_->deal(*settings_, level); });
 }
 
 void MainWindow::checkOrCall() {
-  dispatch([&] {
-    if (standardRules_)
-      standard::userCheckOrCall(standard_, *desktop_);
-    else
-      userCheckOrCall(ts_, *classicDesktop_);
-  });
+  dispatch([&] { match_->checkOrCall(); });
 }
 
 void MainWindow::raise() {
-  dispatch([&] {
-    if (standardRules_)
-      standard::userBetOrRaise(standard_, *desktop_);
-    else
-      userRaise(ts_, *classicDesktop_);
-  });
+  dispatch([&] { match_->raise(); });
 }
 
 void MainWindow::fold() {
-  dispatch([&] {
-    if (standardRules_)
-      standard::userFold(standard_, *desktop_);
-    else
-      userFold(ts_, *classicDesktop_);
-  });
+  dispatch([&] { match_->fold(); });
 }
 
 void MainWindow::startNewMatch() {
   const std::string text = options_->initialCashEdit()->text().toStdString();
-  dispatch([&] { startNewMatchUnderChosenRules(text); });
+  dispatch([&] {
+    // Under other rules than the match's, the match is replaced once the question is answered
+    // Yes; the picture then shows the new one.
+    if (newMatchUnderRules(match_, preferences_.rules, *desktop_, text))
+      table_->showState(match_->picture());
+  });
 }
 
 void MainWindow::showLabel(std::size_t i, const std::string& shown, bool yellow) {
@@ -288,16 +262,12 @@ void MainWindow::showLabel(std::size_t i, const std::string& shown, bool yellow)
 }
 
 void MainWindow::syncDisplay() {
-  const standard::StandardTexts standardTexts = standard::standardTexts(standard_);
-  if (standardRules_) {
-    // The picture draws what the standard table shows, all-in seats' cards included.
-    ts_ = standardPictureState(standard_);
-    table_->redraw(ts_);
-    overlay_->show(standardTexts);
-  } else {
+  const MatchTexts matchTexts = match_->texts();
+  if (matchTexts.betting)
+    overlay_->show(matchTexts);
+  else
     overlay_->hide();
-  }
-  const TableTexts texts = standardRules_ ? standardTexts.table : tableTexts(ts_);
+  const TableTexts& texts = matchTexts.table;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const SeatLayout& at = kSeatLayout[seat];
     showLabel(indexOf(kMainLabels, at.statusLabel), texts.status[seat], texts.yellow[seat]);
@@ -311,8 +281,10 @@ void MainWindow::syncDisplay() {
         texts.*kButtonBindings[indexOf(kButtonBindings, kButtons[i].name)].shown;
     QPushButton* button = buttons_[i];
     button->setEnabled(shown.enabled);
-    const QString caption = QString::fromStdString(shown.caption);
-    if (!caption.isEmpty() && button->text() != caption) {  // only Check/Call changes
+    // An empty caption is the button's own.
+    const QString caption =
+        shown.caption.empty() ? qtText(kButtons[i].caption) : QString::fromStdString(shown.caption);
+    if (button->text() != caption) {
       button->setText(caption);
       button->setAccessibleName(caption);
     }
@@ -327,43 +299,6 @@ void MainWindow::chooseRules(int item) {
   savePreferences();
 }
 
-// New game under the rules chosen; the other rule set's match is given up only once the question
-// is answered Yes and a hand has been dealt.
-void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashText) {
-  const bool wantStandard = preferences_.rules == RuleSetChoice::Standard;
-  if (wantStandard == standardRules_) {
-    if (standardRules_)
-      standard::startNewMatch(standard_, *desktop_, initialCashText);
-    else
-      holdem::startNewMatch(ts_, *classicDesktop_, initialCashText);
-    return;
-  }
-  if (wantStandard) {
-    standard::StandardTable next;
-    next.table = ts_;
-    const Deck before = next.table.deck;
-    standard::startNewMatch(next, *desktop_, initialCashText);
-    if (next.table.deck == before) return;  // not confirmed, or the cash was not a number
-    standard_ = next;
-    standardRules_ = true;
-  } else {
-    TableState next = standardPictureState(standard_);
-    next.cash = standard_.table.cash;
-    next.rules = RuleSet::Classic;
-    next.button = 0;
-    const Deck before = next.deck;
-    holdem::startNewMatch(next, *classicDesktop_, initialCashText);
-    if (next.deck == before) return;
-    ts_ = next;
-    standardRules_ = false;
-    // Raise's own caption back, and the name a screen reader reads with it (not "Bet").
-    const std::size_t raise = indexOf(kButtons, "raiseButton");
-    buttons_[raise]->setText(qtText(kButtons[raise].caption));
-    buttons_[raise]->setAccessibleName(buttons_[raise]->text());
-    table_->redraw(ts_);
-  }
-}
-
 void MainWindow::centreOnScreen() {
   layout()->activate();
   resize(minimumSizeHint());  // the smallest size, before the window is placed
@@ -372,10 +307,6 @@ void MainWindow::centreOnScreen() {
 }
 
 void MainWindow::addMatchListener(MatchListener& listener) { desktop_->addMatchListener(listener); }
-
-Desktop& MainWindow::handlerDesktop() {
-  return standardRules_ ? static_cast<Desktop&>(*desktop_) : *classicDesktop_;
-}
 
 void MainWindow::savePreferences() {
   if (!files_.preferences.isEmpty()) writePreferences(files_.preferences, preferences_);

@@ -10,8 +10,8 @@
 
 #include "desktop.h"
 #include "events.h"
+#include "match/match.h"
 #include "settings/settings_store.h"
-#include "standard/standard_table.h"
 #include "table/table_state.h"
 #include "ui/layout.h"
 #include "ui/preferences.h"
@@ -55,7 +55,7 @@ public:
                       QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  const TableState& state() const { return ts_; }
+  const TableState& state() const { return match_->state(); }
   TableView& table() const { return *table_; }
   OptionsPanel& options() const { return *options_; }
 
@@ -116,13 +116,9 @@ private:
   void showOptionsOfStartUp();
   void syncDisplay();
   void showLabel(std::size_t index, const std::string& text, bool yellow);
-  // The standard rule set: the table in play, the rules chosen, New game under them.
-  TableState& tableInPlay() { return standardRules_ ? standard_.table : ts_; }
-  Desktop& handlerDesktop();
+  // The rules chosen in the options panel, for the next New game.
   void chooseRules(int item);
-  void startNewMatchUnderChosenRules(const std::string& initialCashText);
 
-  TableState ts_;
   std::unique_ptr<SettingsStore> settings_;
   WindowFiles files_;
   Preferences preferences_;
@@ -131,15 +127,13 @@ private:
   std::array<QLabel*, kMainLabels.size()> labels_{};
   std::array<QPushButton*, kButtons.size()> buttons_{};
   std::unique_ptr<QtDesktop> desktop_;
-  std::unique_ptr<ClassicEvents> classicDesktop_;  // the classic handlers': adds match events
+  std::unique_ptr<Match> match_;  // the one match, of the rules it was started under
   RulesBox* rules_ = nullptr;
   InfoLine* infoLine_ = nullptr;
   SoundEffects* speakers_ = nullptr;
   std::unique_ptr<GameSounds> sounds_;
   std::unique_ptr<KeptMatchRecorder> keptMatch_;
   OddsWorker* odds_ = nullptr;
-  standard::StandardTable standard_;  // the match, while it is played under the standard rules
-  bool standardRules_ = false;
   std::unique_ptr<StandardOverlay> overlay_;
   std::unique_ptr<HistoryFeature> history_;  // first to go: it stores a hand still in play
 };

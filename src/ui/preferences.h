@@ -7,11 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "table/rule_set.h"
 #include "table/seats.h"
 
 namespace holdem::ui {
 
-enum class RuleSetChoice { Classic, Standard };
+using RuleSetChoice = RuleSet;  // the rule set New game plays under
 
 // The match as it stood after its last finished hand: what a start with keepMatch on takes.
 struct KeptMatch {

@@ -40,8 +40,7 @@ inline void presetSettings(RecordingSettings& store, int index) {
 // The hash of the start line and of every line the session's script prints.
 inline std::uint64_t sessionLinesSignature(int index, SettingsStore& store, RuleSet rules) {
   const SignatureSession script = signatureSession(index);
-  cli::Session session(store, script.clock);
-  session.standardRules = rules == RuleSet::Standard;
+  cli::Session session(store, script.clock, rules);
   SignatureHash hash;
   const bool started = cli::startSession(session);
   hash.add(cli::stateLine(session, "start"));

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/headless_desktop.h"
 #include "cli/session.h"
+#include "headless_desktop.h"
 #include "settings/memory_settings.h"
 #include "support/signature_script.h"
 #include "ui/table_picture.h"
@@ -44,13 +44,12 @@ void addImage(SignatureHash& hash, const QImage& image) {
 std::uint64_t pictureSignature(int index, qreal ratio, RuleSet rules) {
   const SignatureSession script = signatureSession(index);
   MemorySettings store;
-  cli::Session session(store, script.clock);
-  session.standardRules = rules == RuleSet::Standard;
+  cli::Session session(store, script.clock, rules);
   PictureCanvas canvas(ratio);
   session.desktop.canvas = &canvas;
   SignatureHash hash;
   if (!cli::startSession(session)) return hash.value();
-  canvas.picture.redraw(cli::table(session));  // the window's first frame
+  canvas.picture.redraw(session.match->picture());  // the window's first frame
   addImage(hash, canvas.picture.image());
   for (const std::string& line : script.lines) {
     if (cli::runLine(session, line)) addImage(hash, canvas.picture.image());
@@ -76,9 +75,9 @@ constexpr std::array<std::array<std::uint64_t, 2>, 3> kPictureSignature{{
 constexpr std::array<int, 3> kStandardPictureSessions{0, 5, 11};
 // clang-format off
 constexpr std::array<std::array<std::uint64_t, 2>, 3> kStandardPictureSignature{{
-    {0xd4436cc3b592bbdaull, 0x10deb6dd88d2d20bull},
-    {0x613d00f547c94823ull, 0x3dcab7a9872c3720ull},
-    {0x322b325b0b7665beull, 0xac36d73fece59b96ull},
+    {0xa65429c8633d8c17ull, 0x2564e5c24e4e9c5full},
+    {0x80d15ffab60bf21cull, 0x09ba759f08ed5b28ull},
+    {0x368a0980bb6fec8bull, 0xca15274aa594e94full},
 }};
 // clang-format on
 

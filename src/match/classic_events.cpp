@@ -1,4 +1,4 @@
-#include "flow/classic_events.h"
+#include "match/classic_events.h"
 
 #include <algorithm>
 
@@ -142,7 +142,7 @@ void ClassicEvents::endHand(const TableState& ts) {
   e.resultLine = resultLine(ts.result);
   // A showdown ends the match when a seat has reached the target; the user's uncontested win
   // never does.
-  const std::int64_t target = std::int64_t{ts.initialCash} + ts.untilMargin;
+  const std::int64_t target = matchTarget(ts);
   e.targetReached = ts.result.outcome != Outcome::Uncontested &&
                     std::any_of(ts.cash.begin(), ts.cash.end(),
                                 [target](std::int32_t cash) { return cash >= target; });

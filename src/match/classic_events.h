@@ -19,6 +19,12 @@ public:
 
   // A hand has been dealt and has not ended.
   bool handOpen() const { return handOpen_; }
+  // The match takes over from one whose hand was left running with this cash: the hand is told
+  // as abandoned when this match starts.
+  void takeOverOpenHand(const std::array<std::int32_t, kSeatCount>& cash) {
+    handOpen_ = true;
+    lastCash_ = cash;
+  }
 
 private:
   void startHand(const TableState& ts);

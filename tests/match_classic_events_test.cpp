@@ -1,4 +1,4 @@
-// The classic game's match events, told by ClassicEvents from the classic table: the user's fold
+// The classic game's match events, told by ClassicMatch from the classic table: the user's fold
 // with the opponents going on to their showdown or leaving one of them uncontested, the pot that
 // holds both blinds whether or not they were paid, the user's all-in, and New game with its
 // second deal and the hand it abandons.
@@ -7,27 +7,27 @@
 #include <variant>
 #include <vector>
 
-#include "flow/classic_events.h"
-#include "flow/match.h"
-#include "flow/user_actions.h"
+#include "cli/match_event_check.h"
+#include "match/classic_match.h"
 #include "support/fake_desktop.h"
-#include "support/match_event_check.h"
 #include "support/recording_settings.h"
 
 namespace holdem::testing {
 namespace {
 
+using cli::EventCounts;
+using cli::MatchEventCheck;
+
 constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
                                                         "cash/master", "cash/champ", "cash/pinhead",
                                                         "cash/expert", "cash/robot"};
 
-// A classic game started on chosen cash, its handlers given ClassicEvents over a recording desktop.
+// A classic match started on chosen cash, on a recording desktop.
 struct ClassicGame {
-  explicit ClassicGame(const std::array<std::int32_t, kSeatCount>& cash) { startWith(cash); }
-  void startWith(const std::array<std::int32_t, kSeatCount>& cash) {
+  explicit ClassicGame(const std::array<std::int32_t, kSeatCount>& cash) {
     for (int seat = 0; seat < kSeatCount; ++seat) settings.values[kCashKeys[seat]] = cash[seat];
     desk.clock = 3;
-    startUp(ts, events, settings);
+    match.startUp(settings);
   }
 
   template <typename Event>
@@ -44,9 +44,9 @@ struct ClassicGame {
     return check.violation;
   }
 
-  TableState ts;
   FakeDesktop desk;
-  ClassicEvents events{desk};
+  ClassicMatch match{desk};
+  const TableState& ts = match.state();
   RecordingSettings settings;
 };
 
@@ -85,7 +85,7 @@ TEST(ClassicMatchEvents, TheUsersFoldEndsTheHandAsTheTableShowsIt) {
     SCOPED_TRACE(c.name);
     ClassicGame g(c.cash);
     ASSERT_TRUE(g.ts.actions.fold) << "the opponents ended the hand first";
-    userFold(g.ts, g.events);
+    g.match.fold();
     EXPECT_EQ(g.checked(), "");
     const auto ended = g.eventsOf<HandEndedEvent>();
     ASSERT_EQ(ended.size(), 1u);
@@ -115,7 +115,7 @@ TEST(ClassicMatchEvents, TheUsersCallOfAllItsChipsIsAllIn) {
     ClassicGame g({cash, 1200, 1200, 1200, 1200, 1200, 1200, 1200});
     ASSERT_TRUE(g.ts.actions.checkOrCall) << "the opponents ended the hand first";
     g.desk.clearLog();
-    userCheckOrCall(g.ts, g.events);
+    g.match.checkOrCall();
     const auto actions = g.eventsOf<ActionEvent>();
     ASSERT_FALSE(actions.empty());
     EXPECT_EQ(actions[0].seat, You);
@@ -132,7 +132,7 @@ TEST(ClassicMatchEvents, NewGameAbandonsTheHandAndTellsTheSecondDeal) {
   const auto cashDuring = g.ts.cash;
   const std::size_t before = g.desk.matchEvents.size();
   g.desk.answers = {true};
-  startNewMatch(g.ts, g.events, "800");
+  g.match.newMatch("800");
   EXPECT_EQ(g.checked(), "");
   ASSERT_GE(g.desk.matchEvents.size(), before + 3);
   const auto* abandoned = std::get_if<HandEndedEvent>(&g.desk.matchEvents[before + 0]);
