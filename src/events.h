@@ -105,6 +105,7 @@ struct PotResult {
   std::int32_t amount = 0;
   std::array<bool, kSeatCount> eligible{};     // the seats that could win it
   std::array<std::int32_t, kSeatCount> won{};  // each winner's share, the odd chip included
+  friend bool operator==(const PotResult&, const PotResult&) = default;
 };
 constexpr int kMaxPots = kSeatCount;
 
@@ -117,6 +118,7 @@ struct HandEndedEvent {
   std::array<std::int32_t, kSeatCount> returned{};  // uncalled bets handed back
   std::array<std::int32_t, kSeatCount> cash{};      // after the hand
   std::string resultLine;                           // as the table shows it
+  bool targetReached = false;  // a seat's cash reached the match's target: the match is over
 };
 
 // A seat's cash set outside play (Enter beside the initial cash).

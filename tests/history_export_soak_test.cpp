@@ -1,14 +1,17 @@
-// 20,000 simulated hands recorded into a history file, exported in both formats and read back by
-// the tests' own readers: in every hand the chips paid in, with what the rules create as the text
-// states it, make the pot, which is what is paid out with what the rules keep; both formats tell
-// the same chips; and each seat ends a hand with the cash it starts the next one with, unless New
-// game or Enter set the cash between the two.
+// 20,000 simulated hands of each rule set recorded into a history file, exported in both formats
+// and read back by the tests' own readers: in every hand the chips paid in, with what the rules
+// create as the text states it, make the pots and the bets handed back, and the pots are what is
+// paid out with what the rules keep; both formats tell the same chips; and each seat ends a hand
+// with the cash it starts the next one with, unless New game or Enter set the cash between the
+// two.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -91,20 +94,19 @@ struct Exports {
 };
 
 // Plays and records kDeals hands into a fresh file, then exports every finished hand.
-Exports recordAndExport(const fs::path& file) {
+Exports recordAndExport(const fs::path& file, RuleSet rules) {
   Exports out;
   std::vector<std::string> told;
   const history::HistoryStore::Report tell = [&told](const std::string& m) { told.push_back(m); };
   {
     MemorySettings settings;
-    cli::Session session(settings, kSeed);
+    cli::Session session(settings, kSeed, rules);
     history::HistoryStore store(file.string(), tell);
     KeepingSink keeping(store);
     history::HandRecorder recorder(keeping);
     CashResetWatcher watcher;
-    session.desktop.listeners.push_back(&recorder);
+    session.desktop.matchListeners.push_back(&recorder);
     session.desktop.listeners.push_back(&watcher);
-    session.afterCommand = [&](const TableState& ts) { recorder.observe(ts); };
     EXPECT_TRUE(cli::startSession(session));
     const cli::SimulationSummary summary =
         cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
@@ -146,28 +148,36 @@ bool cashMayJump(const ReadHand& earlier, const ReadHand& later, const Exports& 
   return row >= e.resetBefore.size() || e.resetBefore[row];
 }
 
-class ExportSoak : public ::testing::Test {
+// The run of each rule set, played once for all the tests that read it.
+class ExportSoak : public ::testing::TestWithParam<RuleSet> {
 protected:
-  static void SetUpTestSuite() {
-    const fs::path file =
-        fs::temp_directory_path() / ("holdem-export-soak-" + std::to_string(::getpid()));
-    fs::remove(file);
-    exports_ = new Exports(recordAndExport(file));
-    for (const char* end : {"", "-wal", "-shm"}) fs::remove(file.string() + end);
+  static void TearDownTestSuite() { runs_.clear(); }
+  const Exports& exports() const {
+    std::unique_ptr<Exports>& run = runs_[GetParam()];
+    if (!run) {
+      const fs::path file =
+          fs::temp_directory_path() / ("holdem-export-soak-" + std::to_string(::getpid()) + "-" +
+                                       std::to_string(static_cast<int>(GetParam())));
+      fs::remove(file);
+      run = std::make_unique<Exports>(recordAndExport(file, GetParam()));
+      for (const char* end : {"", "-wal", "-shm"}) fs::remove(file.string() + end);
+    }
+    return *run;
   }
-  static void TearDownTestSuite() {
-    delete exports_;
-    exports_ = nullptr;
-  }
-  static const Exports& exports() { return *exports_; }
 
 private:
-  static inline Exports* exports_ = nullptr;
+  static inline std::map<RuleSet, std::unique_ptr<Exports>> runs_;
 };
+
+std::int64_t total(const std::array<std::int64_t, kReadSeats>& chips) {
+  std::int64_t sum = 0;
+  for (std::int64_t c : chips) sum += c;
+  return sum;
+}
 
 // The file gives back every finished hand as the recorder made it, field for field; only the
 // rows' ids are the file's own.
-TEST_F(ExportSoak, TheFileKeepsEveryRecordAsMade) {
+TEST_P(ExportSoak, TheFileKeepsEveryRecordAsMade) {
   const Exports& e = exports();
   ASSERT_EQ(e.stored.size(), e.recorded.size());
   for (std::size_t i = 0; i < e.stored.size(); ++i) {
@@ -178,7 +188,7 @@ TEST_F(ExportSoak, TheFileKeepsEveryRecordAsMade) {
   }
 }
 
-TEST_F(ExportSoak, PokerStarsTextAccountsForEveryChip) {
+TEST_P(ExportSoak, PokerStarsTextAccountsForEveryChip) {
   const Exports& e = exports();
   const std::vector<ReadHand> hands = readPokerStarsHands(e.pokerStars);
   ASSERT_EQ(static_cast<std::int64_t>(hands.size()), e.finishedHands);
@@ -189,7 +199,8 @@ TEST_F(ExportSoak, PokerStarsTextAccountsForEveryChip) {
     const ReadHand& h = hands[i];
     SCOPED_TRACE("hand #" + std::to_string(h.id));
     EXPECT_EQ(h.faults, std::vector<std::string>{});
-    EXPECT_EQ(h.totalIn() + h.created, h.pot) << "paid in and created make the total pot";
+    EXPECT_EQ(h.totalIn() + h.created, h.pot + total(h.returned))
+        << "paid in and created make the total pot and the bets handed back";
     EXPECT_EQ(h.totalOut() + h.kept, h.pot) << "the total pot is paid out or kept";
     EXPECT_EQ(h.summaryWon, h.paidOut) << "the summary's seat lines tell what was collected";
     created += h.created != 0;
@@ -207,7 +218,7 @@ TEST_F(ExportSoak, PokerStarsTextAccountsForEveryChip) {
   EXPECT_GT(continued, static_cast<std::int64_t>(hands.size()) / 2);
 }
 
-TEST_F(ExportSoak, OpenHandHistoryTellsTheSameChips) {
+TEST_P(ExportSoak, OpenHandHistoryTellsTheSameChips) {
   const Exports& e = exports();
   const std::vector<ReadHand> text = readPokerStarsHands(e.pokerStars);
   const std::vector<ReadHand> json = readOpenHandHistoryHands(e.openHandHistory);
@@ -224,17 +235,26 @@ TEST_F(ExportSoak, OpenHandHistoryTellsTheSameChips) {
     ASSERT_EQ(h.id, t.id);
     // The chips the rules create are only in the text's summary; the amounts are the same.
     EXPECT_EQ(h.pot, t.pot);
-    EXPECT_EQ(h.totalIn() + t.created, h.pot);
+    EXPECT_EQ(h.totalIn() + t.created, h.pot + total(t.returned));
     EXPECT_EQ(h.totalOut() + t.kept, h.pot);
     EXPECT_EQ(h.startCash, t.startCash);
     EXPECT_EQ(h.paidIn, t.paidIn);
     EXPECT_EQ(h.paidOut, t.paidOut);
-    EXPECT_EQ(h.endCash, t.endCash);
+    // The JSON has no place for a bet handed back: its cash is the text's less those bets.
+    std::array<std::int64_t, kReadSeats> endCash = h.endCash;
+    for (int seat = 0; seat < kReadSeats; ++seat) endCash[seat] += t.returned[seat];
+    EXPECT_EQ(endCash, t.endCash);
     if (i + 1 < json.size() && !cashMayJump(h, json[i + 1], e)) {
-      EXPECT_EQ(json[i + 1].startCash, h.endCash) << "the next hand starts with the end cash";
+      EXPECT_EQ(json[i + 1].startCash, endCash) << "the next hand starts with the end cash";
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(BothRules, ExportSoak,
+                         ::testing::Values(RuleSet::Classic, RuleSet::Standard),
+                         [](const auto& info) {
+                           return info.param == RuleSet::Standard ? "Standard" : "Classic";
+                         });
 
 }  // namespace
 }  // namespace holdem::testing

@@ -1,9 +1,10 @@
-// The figures read back from the history file equal an independent count over the game's events:
-// 20,000 simulated hands recorded into a file, and a listener beside the recorder that counts the
-// same sums straight from the events as they happen.
+// The figures read back from the history file equal an independent count over the game's events,
+// under both rule sets: 20,000 simulated hands recorded into a file, and a listener beside the
+// recorder that counts the same sums straight from the game's own events as they happen.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -37,9 +38,22 @@ public:
         inHand_ = true;
         hand_ = {};
         bigBet_ = ts.bigBet;
-        for (std::size_t s = 0; s < kSeatCount; ++s) hand_[s].dealt = ts.sitsOut[s] == 0;
+        returnsUncalled_ = ts.rules == RuleSet::Standard;
+        for (std::size_t s = 0; s < kSeatCount; ++s) {
+          hand_[s].dealt = ts.sitsOut[s] == 0;
+          hand_[s].paid = postedBefore_[s];
+        }
+        postedBefore_ = {};
         afterFlop_ = false;
         return;
+      case EventKind::PostSmallBlind:
+      case EventKind::PostBigBlind:
+        // The standard rules post the blinds before they tell the hand's start.
+        if (!inHand_) {
+          postedBefore_[seat] += e.amount;
+          return;
+        }
+        break;
       default:
         break;
     }
@@ -69,7 +83,6 @@ public:
         break;
       case EventKind::Win:
         s.received += e.amount;
-        s.won = true;
         break;
       case EventKind::HandEnded:
         endHand();
@@ -89,11 +102,22 @@ private:
     std::int64_t laterRaises = 0, laterCalls = 0, paid = 0, received = 0;
   };
 
+  // A seat won the hand when it was paid more than its bet that nobody called, which the
+  // standard rules hand back (a tie that leaves a winner no chip of a small pot wins nothing).
   void endHand() {
     inHand_ = false;
     ++hands;
     int stillIn = 0;
     for (const Seat& s : hand_) stillIn += s.dealt && !s.folded;
+    for (std::size_t i = 0; i < kSeatCount; ++i) {
+      std::int64_t others = 0;
+      for (std::size_t j = 0; j < kSeatCount; ++j)
+        if (j != i) others = std::max(others, hand_[j].paid);
+      const bool handsBack = returnsUncalled_ && !hand_[i].folded;
+      const std::int64_t uncalled =
+          handsBack ? std::max<std::int64_t>(hand_[i].paid - others, 0) : 0;
+      hand_[i].won = hand_[i].received > uncalled;
+    }
     for (std::size_t i = 0; i < kSeatCount; ++i) {
       const Seat& s = hand_[i];
       if (!s.dealt) continue;
@@ -115,23 +139,27 @@ private:
 
   bool inHand_ = false;
   bool afterFlop_ = false;
+  bool returnsUncalled_ = false;
+  std::array<std::int64_t, kSeatCount> postedBefore_{};
   std::int32_t bigBet_ = 0;
   std::array<Seat, kSeatCount> hand_{};
 };
 
-TEST(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
-  const std::string path =
-      ::testing::TempDir() + "stats_crosscheck_" + std::to_string(::getpid()) + ".sqlite3";
+class StatsCrossCheck : public ::testing::TestWithParam<RuleSet> {};
+
+TEST_P(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
+  const bool standard = GetParam() == RuleSet::Standard;
+  const std::string path = ::testing::TempDir() + "stats_crosscheck_" + std::to_string(::getpid()) +
+                           (standard ? "_standard" : "") + ".sqlite3";
   std::remove(path.c_str());
   EventCounter counter;
   {
     MemorySettings settings;
-    cli::Session session(settings, kSeed);
+    cli::Session session(settings, kSeed, GetParam());
     history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
     history::HandRecorder recorder(store);
-    session.desktop.listeners.push_back(&recorder);
+    session.desktop.matchListeners.push_back(&recorder);
     session.desktop.listeners.push_back(&counter);
-    session.afterCommand = [&recorder](const TableState& ts) { recorder.observe(ts); };
     ASSERT_TRUE(cli::startSession(session));
     const auto summary = cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
     ASSERT_EQ(summary.violation, "");
@@ -162,6 +190,12 @@ TEST(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
   std::remove((path + "-wal").c_str());
   std::remove((path + "-shm").c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(BothRules, StatsCrossCheck,
+                         ::testing::Values(RuleSet::Classic, RuleSet::Standard),
+                         [](const auto& info) {
+                           return info.param == RuleSet::Standard ? "Standard" : "Classic";
+                         });
 
 }  // namespace
 }  // namespace holdem::stats

@@ -55,13 +55,10 @@ struct Recording {
                 std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
               }),
         recorder(store) {
-    session.desktop.listeners.push_back(&recorder);
+    session.desktop.matchListeners.push_back(&recorder);
   }
   ~Recording() { recorder.finish(); }
-  void afterCommand(const holdem::TableState& ts) {
-    recorder.observe(ts);
-    store.flush();
-  }
+  void afterCommand() { store.flush(); }
   bool kept() const { return store.isOpen() && !store.hasWriteFault(); }
   holdem::history::HistoryStore store;
   holdem::history::HandRecorder recorder;
@@ -77,8 +74,8 @@ std::unique_ptr<Recording> startRecording(const Options& o, holdem::cli::Session
   auto recording =
       o.historyPath.empty() ? nullptr : std::make_unique<Recording>(o.historyPath, session);
   const bool afterEachAction = stopCheck == StopCheck::AfterEachAction;
-  session.afterCommand = [at = recording.get(), afterEachAction](const holdem::TableState& ts) {
-    if (at) at->afterCommand(ts);
+  session.afterCommand = [at = recording.get(), afterEachAction](const holdem::TableState&) {
+    if (at) at->afterCommand();
     if (afterEachAction) holdem::cli::stopIfSignalled();
   };
   return recording;

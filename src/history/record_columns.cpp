@@ -9,22 +9,36 @@ namespace {
 
 // clang-format off
 //   kind                      code
-struct KindCode { EventKind kind; char code; };
-constexpr std::array<KindCode, 12> kKindCodes{{
-    {EventKind::PostSmallBlind, 'S'},
-    {EventKind::PostBigBlind,   'B'},
-    {EventKind::Call,           'c'},
-    {EventKind::Check,          'k'},
-    {EventKind::Raise,          'r'},
-    {EventKind::Fold,           'f'},
-    {EventKind::Flop,           'F'},
-    {EventKind::Turn,           'T'},
-    {EventKind::River,          'R'},
-    {EventKind::Win,            'w'},
-    {EventKind::Adjust,         'a'},
-    {EventKind::HandEnded,      'e'},
+struct KindCode { HandActionKind kind; char code; };
+constexpr std::array<KindCode, 11> kKindCodes{{
+    {HandActionKind::PostSmallBlind, 'S'},
+    {HandActionKind::PostBigBlind,   'B'},
+    {HandActionKind::Call,           'c'},
+    {HandActionKind::Check,          'k'},
+    {HandActionKind::Raise,          'r'},
+    {HandActionKind::Fold,           'f'},
+    {HandActionKind::Flop,           'F'},
+    {HandActionKind::Turn,           'T'},
+    {HandActionKind::River,          'R'},
+    {HandActionKind::Win,            'w'},
+    {HandActionKind::Adjust,         'a'},
 }};
 // clang-format on
+
+constexpr char kAllInMark = '!';  // ends the word of an action that put the seat all-in
+constexpr std::int64_t kWholeMask = (std::int64_t{1} << kSeatCount) - 1;
+
+// Takes a whole number in [0, most] from the start of text, and the separator after it (a blank
+// may also be the end of the text); false when the text has not that form.
+bool takeNumber(std::string_view& text, std::int64_t most, char separator, std::int64_t& value) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end == text.data() || value < 0 || value > most) return false;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+  if (text.empty()) return separator == ' ';
+  if (text.front() != separator) return false;
+  text.remove_prefix(1);
+  return true;
+}
 
 // The words of text between blanks.
 std::vector<std::string_view> words(std::string_view text) {
@@ -136,6 +150,7 @@ std::string actionsText(const std::vector<HandAction>& actions) {
     out += static_cast<char>('0' + stageNumber(a.stage));
     out += ':';
     out += std::to_string(a.amount);
+    if (a.allIn) out += kAllInMark;
   }
   return out;
 }
@@ -143,6 +158,8 @@ std::string actionsText(const std::vector<HandAction>& actions) {
 std::optional<std::vector<HandAction>> actionsOfText(std::string_view text) {
   std::vector<HandAction> out;
   for (std::string_view w : words(text)) {
+    const bool allIn = !w.empty() && w.back() == kAllInMark;
+    if (allIn) w.remove_suffix(1);
     if (w.size() < 5 || w[3] != ':') return std::nullopt;
     const KindCode* kind = nullptr;
     for (const KindCode& row : kKindCodes)
@@ -155,9 +172,43 @@ std::optional<std::vector<HandAction>> actionsOfText(std::string_view text) {
         *amount > INT32_MAX)
       return std::nullopt;
     out.push_back({kind->kind, static_cast<std::int8_t>(seat), static_cast<Stage>(stage),
-                   static_cast<std::int32_t>(*amount)});
+                   static_cast<std::int32_t>(*amount), allIn});
   }
   return out;
+}
+
+std::string potsText(const std::vector<PotResult>& pots) {
+  std::string out;
+  for (const PotResult& pot : pots) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(pot.amount) + ':' + std::to_string(seatMask(pot.eligible)) + ':';
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      out += (seat ? "," : "") + std::to_string(pot.won[static_cast<std::size_t>(seat)]);
+  }
+  return out;
+}
+
+bool potsOfText(std::string_view text, std::vector<PotResult>& out) {
+  out.clear();
+  while (!text.empty()) {
+    if (text.front() == ' ') {
+      text.remove_prefix(1);
+      continue;
+    }
+    if (out.size() == kMaxPots) return false;
+    PotResult& pot = out.emplace_back();
+    std::int64_t amount = 0, mask = 0;
+    if (!takeNumber(text, INT32_MAX, ':', amount) || !takeNumber(text, kWholeMask, ':', mask))
+      return false;
+    pot.amount = static_cast<std::int32_t>(amount);
+    pot.eligible = seatsOfMask(mask);
+    for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+      std::int64_t share = 0;
+      if (!takeNumber(text, INT32_MAX, seat + 1 < kSeatCount ? ',' : ' ', share)) return false;
+      pot.won[seat] = static_cast<std::int32_t>(share);
+    }
+  }
+  return true;
 }
 
 }  // namespace holdem::history

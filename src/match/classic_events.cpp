@@ -1,5 +1,7 @@
 #include "match/classic_events.h"
 
+#include <algorithm>
+
 #include "flow/deal.h"
 #include "present/table_texts.h"
 #include "table/table_state.h"
@@ -138,6 +140,12 @@ void ClassicEvents::endHand(const TableState& ts) {
   }
   e.cash = ts.cash;
   e.resultLine = resultLine(ts.result);
+  // A showdown ends the match when a seat has reached the target; the user's uncontested win
+  // never does.
+  const std::int64_t target = matchTarget(ts);
+  e.targetReached = ts.result.outcome != Outcome::Uncontested &&
+                    std::any_of(ts.cash.begin(), ts.cash.end(),
+                                [target](std::int32_t cash) { return cash >= target; });
   handOpen_ = false;
   window().reportMatch(e);
 }

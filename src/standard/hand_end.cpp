@@ -49,6 +49,9 @@ void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
   report(desktop, st.table, EventKind::HandEnded);
   ended.cash = st.table.cash;
   ended.resultLine = standardTexts(st).table.result;
+  const std::int64_t target = matchTarget(st.table);
+  ended.targetReached = std::any_of(ended.cash.begin(), ended.cash.end(),
+                                    [target](std::int32_t cash) { return cash >= target; });
   desktop.reportMatch(ended);
   endMatchIfOver(st, desktop);
 }

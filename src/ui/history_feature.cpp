@@ -68,8 +68,7 @@ void HistoryFeature::addMenu(QMenuBar& bar) {
   connect(recordAction_, &QAction::toggled, this, &HistoryFeature::setRecording);
 }
 
-void HistoryFeature::afterCommand(const TableState& ts) {
-  recorder_.observe(ts);
+void HistoryFeature::afterCommand() {
   if (store_) store_->flush();
 }
 

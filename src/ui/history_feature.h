@@ -37,8 +37,8 @@ public:
 
   // The History menu, after the window's own commands.
   void addMenu(QMenuBar& bar);
-  // After every command: the cards as played, and the finished hand written at once.
-  void afterCommand(const TableState& ts);
+  // After every command: the finished hand written at once.
+  void afterCommand();
   // Opens the file when recording is on; the window calls it once it has painted.
   void openFile();
   void showHistory();  // the menu command "Hands…"

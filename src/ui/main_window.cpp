@@ -111,8 +111,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
       preferences_, [this] { savePreferences(); });
   history_->addMenu(*menuBar());
   addStatisticsCommand(*this);
-  desktop_->addListener(history_->recorder());
-  desktop_->addListener(history_->log());
+  desktop_->addMatchListener(history_->recorder());
+  desktop_->addMatchListener(history_->log());
   connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
           Qt::QueuedConnection);
   startUpWithKeptMatch();
@@ -215,7 +215,7 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     showMessage(this, error.text(), kErrorCaption);
   }
   syncDisplay();
-  history_->afterCommand(match_->state());
+  history_->afterCommand();
   assert(match_->invariantsHold());
 }
 
@@ -309,8 +309,6 @@ void MainWindow::centreOnScreen() {
   if (const QScreen* shown = screen())
     move(shown->availableGeometry().center() - frameGeometry().center() + pos());
 }
-
-void MainWindow::addGameListener(GameListener& listener) { desktop_->addListener(listener); }
 
 void MainWindow::addMatchListener(MatchListener& listener) { desktop_->addMatchListener(listener); }
 

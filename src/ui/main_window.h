@@ -19,6 +19,10 @@
 class QLabel;
 class QPushButton;
 
+namespace holdem {
+class ClassicEvents;
+}
+
 namespace holdem::ui {
 
 class GameSounds;
@@ -64,8 +68,6 @@ public:
   // screen when it was left full screen.
   void showAsLastTime();
 
-  // Tells listener every event of the game from now on.
-  void addGameListener(GameListener& listener);
   // Tells listener every match event, of either rule set, from now on.
   void addMatchListener(MatchListener& listener);
 

@@ -75,11 +75,11 @@ void MainWindow::buildExtras() {
   speakers_->setVolume(preferences_.volume);
   sounds_ = std::make_unique<GameSounds>(*speakers_);
   sounds_->setEnabled(preferences_.sound);
-  addGameListener(*sounds_);
+  addMatchListener(*sounds_);
   connect(table_, &TableView::firstPainted, speakers_, [this] { speakers_->allow(); });
 
   keptMatch_ = std::make_unique<KeptMatchRecorder>([this] { saveKeptMatch(); });
-  addGameListener(*keptMatch_);
+  addMatchListener(*keptMatch_);
   options_->keepMatchCheck()->setChecked(preferences_.keepMatch);
   connect(options_->keepMatchCheck(), &QCheckBox::toggled, this, &MainWindow::setKeepMatch);
 
@@ -165,7 +165,7 @@ void MainWindow::saveKeptMatch() {
   KeptMatch& kept = preferences_.keptMatch;
   kept.saved = true;
   const TableState& ts = match_->state();
-  kept.cash = keptMatch_->cashToKeep(ts);
+  kept.cash = keptMatch_->cashToKeep().value_or(ts.cash);
   kept.initialCash = ts.initialCash;
   kept.untilMargin = ts.untilMargin;
   kept.aiLevelItem = std::max(0, options_->levelList()->itemIndex());

@@ -73,10 +73,6 @@ std::uint32_t QtDesktop::now() {
   return fixedClock_ ? *fixedClock_ : static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-void QtDesktop::report(const GameEvent& event, const TableState& ts) {
-  for (GameListener* listener : listeners_) listener->onGameEvent(event, ts);
-}
-
 void QtDesktop::reportMatch(const MatchEvent& event) {
   for (MatchListener* listener : matchListeners_) listener->onMatchEvent(event);
 }

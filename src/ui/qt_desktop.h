@@ -29,9 +29,7 @@ public:
   // The clock reads this at every seeding instead of the time: the same deals every run.
   void setFixedClock(std::optional<std::uint32_t> clock) { fixedClock_ = clock; }
 
-  // Passes each event on to the listeners, in the order they were added.
-  void report(const GameEvent& event, const TableState& ts) override;
-  void addListener(GameListener& listener) { listeners_.push_back(&listener); }
+  // Passes each match event on to the listeners, in the order they were added.
   void reportMatch(const MatchEvent& event) override;
   void addMatchListener(MatchListener& listener) { matchListeners_.push_back(&listener); }
 
@@ -40,7 +38,6 @@ private:
   TableView& table_;
   std::function<void()> beforeModal_;
   std::optional<std::uint32_t> fixedClock_;
-  std::vector<GameListener*> listeners_;
   std::vector<MatchListener*> matchListeners_;
 };
 

@@ -167,13 +167,13 @@ void Replayer::paintStep() {
   if (showAll_) {
     // The opponents' hole cards as the game draws them face up at a showdown, laid over the
     // step's own picture card by card, so that the board stays as far as the step had dealt it.
-    TableState faces = s.table;
+    TableState faces = s.picture;
     faces.stage = Stage::Showdown;
     faces.uncontested = 0;
     faces.folded = faces.sitsOut;  // the folded hands too
     picture_.redraw(faces);
     const QImage faceUp = picture_.image().copy();
-    picture_.redraw(s.table);
+    picture_.redraw(s.picture);
     shown_ = picture_.image().copy();
     QPainter p(&shown_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -189,7 +189,7 @@ void Replayer::paintStep() {
       }
     }
   } else {
-    picture_.redraw(s.table);
+    picture_.redraw(s.picture);
     shown_ = picture_.image().copy();
   }
   const bool atEnd = step_ == stepCount() - 1;

@@ -53,7 +53,7 @@ StatisticsWindowBase* openWindow(MainWindow& window, QPointer<StatisticsWindowBa
   }
   shown = plugin->newWindow(storeOf(window), &window);
   shown->setObjectName(kWindowName);
-  window.addGameListener(*shown);
+  window.addMatchListener(*shown);
   return shown;
 }
 

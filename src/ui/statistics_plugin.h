@@ -14,7 +14,7 @@ class HistoryStore;
 namespace holdem::ui {
 
 // The Statistics window: it reads the history and adds each hand as it ends.
-class StatisticsWindowBase : public QWidget, public GameListener {
+class StatisticsWindowBase : public QWidget, public MatchListener {
 public:
   using QWidget::QWidget;
   // Reads the figures of the span chosen from the file again.

@@ -39,7 +39,7 @@ public:
   QLabel* emptyLine() const { return emptyLine_; }
   QTableView* table() const { return table_; }
 
-  void onGameEvent(const GameEvent& event, const TableState& ts) override;
+  void onMatchEvent(const MatchEvent& event) override;
 
 private:
   history::HandRange range() const;
