@@ -53,6 +53,8 @@ struct TableHand {
   bool showdown = false;
   bool adjusted = false;  // Enter set a cash during the hand
   std::array<std::int64_t, kReadSeats> endCash{};
+  int dealtIn = 0;             // the seats dealt into the hand
+  bool shortBigBlind = false;  // the big blind's post took its last chips, short of the blind
 };
 
 // The game's showdown value of a seat's hand on the whole board.
@@ -133,7 +135,13 @@ private:
       closeStandard(ts, *betting);
     else
       closeClassic(ts);
+    // The big blind's post is the hand's second action.
+    if (hand_.actions.size() > 1) {
+      const ReadAction& big = hand_.actions[1];
+      hand_.shortBigBlind = big.verb == "post" && big.allIn && big.chips < ts.bigBlind;
+    }
     for (int seat = 0; seat < kSeatCount; ++seat) {
+      hand_.dealtIn += ts.sitsOut[seat] == 0;
       hand_.endCash[seat] = ts.cash[seat];
       if (hand_.showdown && inAtEnd_[seat])
         hand_.shown[seat] = history::cardsText(ts.hole[seat], kHoleCardCount);
@@ -287,7 +295,8 @@ TEST_P(TableSoak, EveryExportedHandTellsWhatTheTableDid) {
 
   ASSERT_EQ(p.text.size(), p.table.size());
   ASSERT_EQ(p.json.size(), p.table.size());
-  int sidePots = 0, splits = 0, allIns = 0, showdowns = 0, handedBack = 0;
+  int sidePots = 0, splits = 0, allIns = 0, showdowns = 0, handedBack = 0, headsUp = 0,
+      shortBigBlinds = 0;
   for (std::size_t i = 0; i < p.table.size(); ++i) {
     const TableHand& t = p.table[i];
     SCOPED_TRACE("hand " + std::to_string(i) + ", #" + std::to_string(p.text[i].id));
@@ -317,6 +326,8 @@ TEST_P(TableSoak, EveryExportedHandTellsWhatTheTableDid) {
       splits += std::count_if(pot.won.begin(), pot.won.end(), [](auto w) { return w > 0; }) > 1;
     for (const ReadAction& a : t.actions) allIns += a.allIn;
     for (auto back : t.returned) handedBack += back > 0;
+    headsUp += t.dealtIn == 2;
+    shortBigBlinds += t.shortBigBlind;
   }
   // The cases this check is for came up.
   EXPECT_GE(p.table.size(), static_cast<std::size_t>(kHands));
@@ -326,11 +337,13 @@ TEST_P(TableSoak, EveryExportedHandTellsWhatTheTableDid) {
     EXPECT_GT(sidePots, kHands / 50);
     EXPECT_GT(splits, kHands / 500);
     EXPECT_GT(handedBack, kHands / 10);
+    EXPECT_GT(headsUp, kHands / 50);
+    EXPECT_GT(shortBigBlinds, kHands / 500);
   }
   std::printf(
       "%zu hands: %d showdowns, %d with side pots, %d split pots, %d all-ins, %d bets handed "
-      "back\n",
-      p.table.size(), showdowns, sidePots, splits, allIns, handedBack);
+      "back, %d heads-up, %d short big blinds\n",
+      p.table.size(), showdowns, sidePots, splits, allIns, handedBack, headsUp, shortBigBlinds);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothRules, TableSoak,
