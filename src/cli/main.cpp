@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/equity_command.h"
 #include "cli/session.h"
 #include "cli/simulate.h"
 #include "cli/standard_simulate.h"
@@ -140,9 +141,10 @@ bool printLine(const std::string& line) {
 // Its faults go to standard error once; the output lines stay as they are without it.
 struct Recording {
   Recording(const std::string& path, holdem::cli::Session& session)
-      : store(path, [](const std::string& message) {
-          std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
-        }),
+      : store(path,
+              [](const std::string& message) {
+                std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
+              }),
         recorder(store) {
     session.desktop.listeners.push_back(&recorder);
     session.afterCommand = [this](const holdem::TableState& ts) { recorder.observe(ts); };
@@ -277,6 +279,7 @@ int main(int argc, char** argv) {
   // A file size limit must fail a settings write like any other fault, not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);
   try {
+    if (holdem::cli::asksForEquity(argc, argv)) return holdem::cli::runEquityCommand(argc, argv);
     return run(argc, argv);
   } catch (const std::bad_alloc&) {
     std::fputs("holdem-cli: out of memory\n", stderr);
