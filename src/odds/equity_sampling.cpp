@@ -137,7 +137,9 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
       tally.merge(it->second);
       ++counted;
       double error = 0;
-      for (int p = 0; p < q.players; ++p) error = std::max(error, shareError(tally, p));
+      for (int p = 0; p < q.players; ++p)
+        if (options.errorPlayer < 0 || options.errorPlayer == p)
+          error = std::max(error, shareError(tally, p));
       const bool late = options.timeLimit.count() > 0 &&
                         std::chrono::steady_clock::now() - start >= options.timeLimit;
       stopped = stop.stop_requested();

@@ -40,6 +40,7 @@ struct EquityOptions {
   std::uint64_t exactBudget = 1'500'000;   // the most board classes to enumerate exactly
   bool sampleAlways = false;               // sample even where enumerating is cheap
   std::chrono::microseconds timeLimit{};   // zero: none; a limit makes the run machine-bound
+  int errorPlayer = -1;  // the player whose error must reach the target; -1: every player
   std::function<void(const struct EquityAnswer&)> progress;  // after each round of samples
 };
 
