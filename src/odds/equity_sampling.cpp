@@ -41,13 +41,17 @@ public:
     for (int p = 0; p < q.players; ++p)
       if (!q.random[p])
         for (const Combo& c : q.combos[p]) hands_[p].push_back(Hand{} + c[0] + c[1]);
+    for (int p = 0; p < q.players; ++p) {
+      if (q.fixed[p]) fixedHoles_[p] = hands_[p][0];
+      if (!q.random[p] && !q.fixed[p]) rangePlayers_.push_back(p);
+    }
   }
 
   void reseed(std::uint64_t seed) { random_ = SampleRandom(seed); }
 
   void run(std::uint64_t samples, Tally& tally) {
     std::array<HandRank, kMaxPlayers> ranks{};
-    std::array<Hand, kMaxPlayers> holes{};
+    std::array<Hand, kMaxPlayers> holes = fixedHoles_;
     const auto deckSize = static_cast<std::uint32_t>(deck_.size());
     for (std::uint64_t n = 0; n < samples; ++n) {
       CardMask used = 0;
@@ -55,8 +59,8 @@ public:
       for (bool clash = true; clash;) {
         clash = false;
         used = 0;
-        for (int p = 0; p < q_.players && !clash; ++p) {
-          if (q_.random[p]) continue;
+        for (int p : rangePlayers_) {
+          if (clash) break;
           const auto& combos = q_.combos[p];
           const auto at = random_.below(static_cast<std::uint32_t>(combos.size()));
           const CardMask m = maskOf(combos[at]);
@@ -89,6 +93,8 @@ private:
   SampleRandom random_;
   std::vector<CardIndex> deck_;
   std::vector<std::vector<Hand>> hands_;
+  std::array<Hand, kMaxPlayers> fixedHoles_{};
+  std::vector<int> rangePlayers_;  // the players with more than one combination
   Hand board_;
   int missing_ = 0;
 };
