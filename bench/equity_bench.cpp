@@ -81,6 +81,30 @@ BENCHMARK(BM_EquityEveryCore)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
+// The quick answers for decisions during play: one core, exact or 3,000 samples.
+void BM_QuickHandAgainstRange(benchmark::State& state) {
+  static const Case kQuick[] = {
+      {"AhKh vs 20% pre-flop", {"AhKh", "20%"}, "", 3000, 654000},
+      {"AhKh vs 20% on Qh7h2c", {"AhKh", "20%"}, "Qh7h2c", 3000, 707167},
+      {"AhKh vs 20% on Qh7h2c4d", {"AhKh", "20%"}, "Qh7h2c4d", 8668, 626269},
+  };
+  const Case& c = kQuick[state.range(0)];
+  const EquityQuery q = queryOf(c);
+  const EquityOptions options = quickEquityOptions(kSeed);
+  EquityOutcome outcome;
+  for (auto _ : state) {
+    outcome = computeShowdownEquity(q, options);
+    benchmark::DoNotOptimize(outcome);
+  }
+  state.SetLabel(std::string(c.name) + (outcome.answer->exact ? " exact" : " sampled"));
+  state.counters["trials"] = static_cast<double>(outcome.answer->trials);
+  state.counters["equity"] = outcome.answer->players[0].equity;
+  if (outcome.answer->trials != c.trials ||
+      std::llround(outcome.answer->players[0].equity * 1e6) != c.firstEquityPpm)
+    state.SkipWithError("the answer changed");
+}
+BENCHMARK(BM_QuickHandAgainstRange)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 // The tables are data in the program: their "set-up" is the first touch of every cache line,
 // measured here after the caches were flushed by writing a buffer far larger than them.
 void BM_TableFirstTouch(benchmark::State& state) {

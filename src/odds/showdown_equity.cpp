@@ -16,6 +16,8 @@ using detail::CardMask;
 using detail::maskOf;
 
 constexpr std::uint64_t kMaxValidDealSearch = 5'000'000;  // steps looking for one valid deal
+constexpr std::uint64_t kQuickSamples = 3'000;
+constexpr std::uint64_t kQuickExactClasses = 10'000;
 
 // Whether some deal of the ranges uses every card once; a search of bounded length, assumed to
 // succeed when it runs out (sampling then finds the deals).
@@ -144,6 +146,16 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
   answer.ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   return {answer, {}, -1};
+}
+
+EquityOptions quickEquityOptions(std::uint64_t seed) {
+  EquityOptions options;
+  options.threads = 1;
+  options.seed = seed;
+  options.maxSamples = kQuickSamples;
+  options.exactBudget = kQuickExactClasses;
+  options.targetError = 0;
+  return options;
 }
 
 std::optional<PlayerCards> playerFromText(std::string_view text) {

@@ -67,6 +67,11 @@ struct EquityOutcome {
   int player = -1;    // the player the error is about, if one
 };
 
+// Options for an answer within about 100 us on one core, for decisions during play: exact when
+// at most about 10,000 board classes (a hand against a range of up to ~100 combinations on the
+// flop, or any range on the turn and river), otherwise 3,000 seeded samples.
+EquityOptions quickEquityOptions(std::uint64_t seed);
+
 // Known cards are checked (a card twice is an error), the ranges are cut by the known cards and
 // must not be empty, and some deal of the ranges must use every card once.
 EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOptions& options = {},
