@@ -102,9 +102,8 @@ Exports recordAndExport(const fs::path& file) {
     KeepingSink keeping(store);
     history::HandRecorder recorder(keeping);
     CashResetWatcher watcher;
-    session.desktop.listeners.push_back(&recorder);
+    session.desktop.matchListeners.push_back(&recorder);
     session.desktop.listeners.push_back(&watcher);
-    session.afterCommand = [&](const TableState& ts) { recorder.observe(ts); };
     EXPECT_TRUE(cli::startSession(session));
     const cli::SimulationSummary summary =
         cli::simulate(session, kDeals, cli::Policy::Random, kSeed);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -108,14 +109,132 @@ TEST_F(StoreTest, FilesItCannotUseAreToldOnceAndLeftAsTheyAre) {
   }
 }
 
+// The file as the version before this one wrote it: its schema, one match and one classic hand
+// that Robot took uncontested from the blinds, Expert having no cash to post.
+constexpr const char* kVersionTwoFile =
+    "PRAGMA application_id = 1752132708; PRAGMA user_version = 2;"
+    "CREATE TABLE matches(id INTEGER PRIMARY KEY, started INTEGER NOT NULL,"
+    " initial_cash INTEGER NOT NULL, rules TEXT NOT NULL DEFAULT 'classic');"
+    "CREATE TABLE hands(id INTEGER PRIMARY KEY, match_id INTEGER, number INTEGER NOT NULL,"
+    " started INTEGER NOT NULL, small_bet INTEGER NOT NULL, big_bet INTEGER NOT NULL,"
+    " small_blind INTEGER NOT NULL, big_blind INTEGER NOT NULL, ai_level INTEGER NOT NULL,"
+    " big_blind_seat INTEGER NOT NULL, start_cash TEXT NOT NULL, sits_out INTEGER NOT NULL,"
+    " hole TEXT NOT NULL, board TEXT NOT NULL, actions TEXT NOT NULL DEFAULT '',"
+    " ending TEXT NOT NULL, result TEXT NOT NULL DEFAULT '', shown INTEGER NOT NULL DEFAULT 0,"
+    " strength TEXT NOT NULL DEFAULT '0 0 0 0 0 0 0 0', end_cash TEXT NOT NULL DEFAULT '',"
+    " board_shown INTEGER NOT NULL DEFAULT 0, user_net INTEGER NOT NULL DEFAULT 0,"
+    " writer INTEGER NOT NULL DEFAULT 0, rules TEXT NOT NULL DEFAULT 'classic');"
+    "CREATE INDEX hands_playing ON hands(writer) WHERE ending = 'playing';"
+    "INSERT INTO matches VALUES(1, 100, 1200, 'classic');"
+    "INSERT INTO hands(id, match_id, number, started, small_bet, big_bet, small_blind, big_blind,"
+    " ai_level, big_blind_seat, start_cash, sits_out, hole, board, actions, ending, result,"
+    " end_cash) VALUES(1, 1, 1, 100, 2, 4, 1, 2, 0, 7, '1200 0 0 0 0 0 0 1200', 126,"
+    " 'Ah Kd 2c 3c Qs Qh Jd Jc 9s 8s 7d 6d 5h 4h Tc 9c', '2h 7s Ks 3d 8c',"
+    " 'S61:0 B71:2 f01:0 w71:3', 'uncontested', 'Robot wins', '1200 0 0 0 0 0 0 1201');";
+
+// What the hand of that file reads as: the classic seats around its big blind, and one pot of
+// both blinds paid as its win says.
+void expectOlderHandRead(const std::optional<history::HandRecord>& h) {
+  ASSERT_TRUE(h);
+  EXPECT_EQ(h->button, Pinhead);
+  EXPECT_EQ(h->smallBlindSeat, Expert);
+  EXPECT_EQ(h->bigBlindSeat, Robot);
+  ASSERT_EQ(h->pots.size(), 1u);
+  EXPECT_EQ(h->pots[0].amount, 3);
+  EXPECT_EQ(h->pots[0].won, (std::array<std::int32_t, kSeatCount>{0, 0, 0, 0, 0, 0, 0, 3}));
+  EXPECT_EQ(h->pots[0].eligible,
+            (std::array<bool, kSeatCount>{false, false, false, false, false, false, false, true}));
+  EXPECT_EQ(h->returned, (std::array<std::int32_t, kSeatCount>{}));
+  EXPECT_EQ(history::chipsCreated(*h), 1);
+}
+
+TEST_F(StoreTest, AFileOfTheVersionBeforeIsReadAsItStandsAndUpgradedWhenRecording) {
+  const std::string path = (dir / "older.sqlite3").string();
+  sqliteFile(path, kVersionTwoFile);
+  const std::string before = readAll(path);
+  {
+    HistoryStore reading(path, tell, HistoryStore::Access::Read);
+    ASSERT_TRUE(reading.isOpen());
+    expectOlderHandRead(reading.hand(1));
+  }
+  EXPECT_EQ(readAll(path), before) << "reading writes nothing";
+  {
+    HistoryStore recording(path, tell);
+    ASSERT_TRUE(recording.isOpen());
+    expectOlderHandRead(recording.hand(1));
+  }
+  HistoryStore upgraded(path, tell, HistoryStore::Access::Read);
+  expectOlderHandRead(upgraded.hand(1));
+  EXPECT_TRUE(told.empty());
+}
+
+// A row whose figures no game could write is not read; the rest of the file is.
+struct CraftedRow {
+  const char* name;
+  const char* set;  // the columns changed from the stored hand's
+};
+constexpr CraftedRow kCrafted[] = {
+    {"a bet beyond 32 bits", "small_bet = 1099511627776"},
+    {"a negative big blind", "big_blind = -2"},
+    {"a seat beyond the table", "big_blind_seat = 8"},
+    {"a button beyond the table", "button = -2"},
+    {"a mask of nine seats", "sits_out = 511"},
+    {"a pot beyond 32 bits", "pots = '4294967296:1:0,0,0,0,0,0,0,0'"},
+    {"a share of a ninth seat", "pots = '3:1:3,0,0,0,0,0,0,0,0'"},
+    {"a bet handed back to no seat", "returned = '1 2 3'"},
+    {"an amount beyond 32 bits", "actions = 'c01:2147483648'"},
+};
+
+TEST_F(StoreTest, CraftedFiguresMakeOnlyTheirRowUnreadable) {
+  for (const CraftedRow& row : kCrafted) {
+    SCOPED_TRACE(row.name);
+    const std::string path = (dir / row.name).string();
+    {
+      HistoryStore store(path, tell);
+      history::HandRecord h;
+      h.end = history::HandEnd::Showdown;
+      h.button = Robot;
+      for (int i = 0; i < 2; ++i) {
+        store.handStarted(h);
+        store.handFinished(h);
+      }
+    }
+    sqliteFile(path, (std::string("UPDATE hands SET ") + row.set + " WHERE id = 1").c_str());
+    HistoryStore store(path, tell, HistoryStore::Access::Read);
+    std::vector<std::int64_t> read;
+    EXPECT_FALSE(
+        store.forEachFinishedHand([&](const history::HandRecord& h) { read.push_back(h.id); }));
+    EXPECT_EQ(read, std::vector<std::int64_t>{2});
+    EXPECT_FALSE(store.hand(1));
+  }
+  EXPECT_TRUE(told.empty());
+}
+
+// The extremes a file may hold are exported without overflow: the seat's cash is followed in
+// 64 bits, so the chips Enter added are the whole span from the lowest to the highest cash.
+TEST_F(StoreTest, ExtremeFiguresAreExportedExactly) {
+  history::HandRecord h;
+  h.end = history::HandEnd::Uncontested;
+  h.button = Robot;
+  h.startCash[You] = std::numeric_limits<std::int32_t>::min();
+  h.actions = {{history::HandActionKind::Adjust, You, Stage::PreFlop,
+                std::numeric_limits<std::int32_t>::max()},
+               {history::HandActionKind::Call, You, Stage::PreFlop,
+                std::numeric_limits<std::int32_t>::max()}};
+  const std::string json = history::exportedHand(history::ExportFormat::OpenHandHistory, h);
+  EXPECT_NE(json.find("\"action\":\"Added Chips\",\"amount\":4294967295,"), std::string::npos)
+      << json;
+  const std::string text = history::exportedHand(history::ExportFormat::PokerStars, h);
+  EXPECT_NE(text.find("Seat 1: You (-$2147483648 in chips)"), std::string::npos) << text;
+}
+
 // Plays and records deals into path; the session's seed is the clock.
 void recordSimulation(const std::string& path, std::int64_t deals, std::uint32_t seed) {
   MemorySettings settings;
   cli::Session session(settings, seed);
   HistoryStore store(path, nullptr);
   history::HandRecorder recorder(store);
-  session.desktop.listeners.push_back(&recorder);
-  session.afterCommand = [&](const TableState& ts) { recorder.observe(ts); };
+  session.desktop.matchListeners.push_back(&recorder);
   ASSERT_TRUE(cli::startSession(session));
   cli::simulate(session, deals, cli::Policy::Random, seed);
   recorder.finish();
@@ -161,7 +280,8 @@ TEST_F(StoreTest, RecordedHandsAccountForEveryChip) {
     EXPECT_EQ(in + history::chipsCreated(h), history::potOf(h)) << "hand " << h.id;
     EXPECT_EQ(out + history::chipsKept(h), history::potOf(h)) << "hand " << h.id;
     bool adjusted = false;
-    for (const auto& a : h.actions) adjusted = adjusted || a.kind == EventKind::Adjust;
+    for (const auto& a : h.actions)
+      adjusted = adjusted || a.kind == history::HandActionKind::Adjust;
     for (int seat = 0; seat < kSeatCount && !adjusted; ++seat)
       EXPECT_EQ(h.endCash[seat],
                 h.startCash[seat] - history::paidIn(h, seat) + history::paidOut(h, seat))
@@ -195,8 +315,7 @@ TEST_F(StoreTest, RecordingLeavesEveryDriverLineAsItIs) {
       HistoryStore store((dir / std::to_string(index)).string(), tell);
       history::HandRecorder recorder(store);
       if (record) {
-        session.desktop.listeners.push_back(&recorder);
-        session.afterCommand = [&](const TableState& ts) { recorder.observe(ts); };
+        session.desktop.matchListeners.push_back(&recorder);
       }
       std::string lines;
       cli::startSession(session);

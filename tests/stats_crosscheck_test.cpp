@@ -68,8 +68,9 @@ public:
         for (Seat& each : hand_) each.sawFlop = each.dealt && !each.folded;
         break;
       case EventKind::Win:
+        // A tie that leaves a winner no chip of a small pot wins that seat nothing.
         s.received += e.amount;
-        s.won = true;
+        s.won = s.won || e.amount > 0;
         break;
       case EventKind::HandEnded:
         endHand();
@@ -129,9 +130,8 @@ TEST(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
     cli::Session session(settings, kSeed);
     history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
     history::HandRecorder recorder(store);
-    session.desktop.listeners.push_back(&recorder);
+    session.desktop.matchListeners.push_back(&recorder);
     session.desktop.listeners.push_back(&counter);
-    session.afterCommand = [&recorder](const TableState& ts) { recorder.observe(ts); };
     ASSERT_TRUE(cli::startSession(session));
     const auto summary = cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
     ASSERT_EQ(summary.violation, "");

@@ -18,15 +18,25 @@ namespace {
 using history::HandAction;
 using history::HandEnd;
 using history::HandRecord;
-using K = EventKind;
+using K = history::HandActionKind;
 constexpr Stage P = Stage::PreFlop, F = Stage::Flop;
 constexpr std::optional<double> kNone = std::nullopt;
 
-HandRecord threeSeatHand(std::vector<HandAction> actions, HandEnd end, bool geekOut = false) {
+// The wins pay one pot, but for the bets handed back (returned, by seat).
+HandRecord threeSeatHand(std::vector<HandAction> actions, HandEnd end, bool geekOut = false,
+                         std::array<std::int32_t, 3> returned = {}) {
   HandRecord h;
   h.bigBet = 4;
   h.end = end;
   h.actions = std::move(actions);
+  PotResult pot;
+  for (const HandAction& a : h.actions)
+    if (a.kind == K::Win) pot.won[a.seat] += a.amount;
+  for (int seat = 0; seat < 3; ++seat) {
+    pot.won[seat] -= returned[seat];
+    h.returned[seat] = returned[seat];
+  }
+  h.pots = {pot};
   for (int seat = Geek + 1; seat < kSeatCount; ++seat) h.sitsOut[seat] = true;
   h.sitsOut[Geek] = geekOut;
   return h;
@@ -102,6 +112,18 @@ const std::vector<Case> kCases{
        {1, 0.0, 0.0, kNone, kNone, kNone,  1,  25.0},
        {0, kNone, kNone, kNone, kNone, kNone, 0, kNone}}}},
 };
+
+// A bet handed back is paid to the seat but wins it nothing.
+const std::vector<Case> kBetsHandedBack{
+    {"a short all-in wins the showdown: the bigger stack's excess handed back is no win",
+     threeSeatHand({{K::PostSmallBlind, 1, P, 1}, {K::PostBigBlind, 2, P, 2}, {K::Call, 0, P, 2},
+                    {K::Raise, 1, P, 5}, {K::Fold, 2, P, 0}, {K::Call, 0, P, 2, true},
+                    {K::Flop, 0, F, 0}, {K::Win, 0, F, 10}, {K::Win, 1, F, 2}},
+                   HandEnd::Showdown, false, {0, 2, 0}),
+     {{{1, 1.0, 0.0, kNone, 1.0, 1.0,    6,  150.0},
+       {1, 1.0, 1.0, kNone, 1.0, 0.0,   -4, -100.0},
+       {1, 0.0, 0.0, kNone, kNone, kNone, -2, -50.0}}}},
+};
 // clang-format on
 
 void expectFraction(const std::optional<double>& got, const std::optional<double>& want,
@@ -113,7 +135,9 @@ void expectFraction(const std::optional<double>& got, const std::optional<double
 }
 
 TEST(StatsFigures, EachFigureOfOneHand) {
-  for (const Case& c : kCases) {
+  std::vector<Case> all = kCases;
+  all.insert(all.end(), kBetsHandedBack.begin(), kBetsHandedBack.end());
+  for (const Case& c : all) {
     Statistics stats;
     addHand(stats, c.hand);
     EXPECT_EQ(stats.hands, 1) << c.name;

@@ -146,8 +146,7 @@ struct Recording {
                 std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
               }),
         recorder(store) {
-    session.desktop.listeners.push_back(&recorder);
-    session.afterCommand = [this](const holdem::TableState& ts) { recorder.observe(ts); };
+    session.desktop.matchListeners.push_back(&recorder);
   }
   ~Recording() { recorder.finish(); }
   holdem::history::HistoryStore store;

@@ -59,7 +59,7 @@ using Action = void (*)(TableState&, Desktop&);
 std::string clickButton(Session& s, std::string_view cmd, std::string_view arg, bool enabled,
                         Action action) {
   if (!arg.empty() || !enabled) return ignoredLine(cmd);
-  dispatch(s, [&] { action(s.ts, s.desktop); });
+  dispatch(s, [&] { action(s.ts, s.classicDesktop); });
   return stateLine(s, cmd);
 }
 
@@ -78,7 +78,7 @@ bool startSession(Session& s) {
     if (s.standardRules)
       standard::startUp(s.standard, s.desktop, s.settings);
     else
-      startUp(s.ts, s.desktop, s.settings);
+      startUp(s.ts, s.classicDesktop, s.settings);
     const OptionsShown shown = optionsAtStartUp(table(s));
     s.controls.levelItem = shown.levelItem;
     s.controls.initialCashText = shown.initialCashText;
@@ -180,11 +180,12 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
   if (s.standardRules)
     if (auto out = runStandardCommand(s, cmd, arg)) return out;
   TableState& ts = table(s);
+  Desktop& desktop = handlerDesktop(s);
   Controls& c = s.controls;
 
   if (cmd == "deal") {
     if (!arg.empty() || !ts.actions.deal) return ignoredLine(cmd);
-    dispatch(s, [&] { dealNextHand(ts, s.desktop, s.settings, aiLevelOfItem(c.levelItem)); });
+    dispatch(s, [&] { dealNextHand(ts, desktop, s.settings, aiLevelOfItem(c.levelItem)); });
     return stateLine(s, cmd);
   }
   if (cmd == "check") return clickButton(s, cmd, arg, ts.actions.checkOrCall, userCheckOrCall);
@@ -193,7 +194,7 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
   if (cmd == "newgame") {
     if (arg != "yes" && arg != "no") return ignoredLine(cmd);
     s.desktop.answer = arg == "yes";
-    dispatch(s, [&] { startNewMatch(ts, s.desktop, c.initialCashText); });
+    dispatch(s, [&] { startNewMatch(ts, desktop, c.initialCashText); });
     return stateLine(s, cmd);
   }
   if (cmd == "money" || cmd == "until") {
@@ -204,9 +205,9 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
     if (!arg.empty()) return ignoredLine(cmd);
     dispatch(s, [&] {
       if (cmd == "enter")
-        applyInitialCash(ts, s.desktop, s.settings, c.initialCashText);
+        applyInitialCash(ts, desktop, s.settings, c.initialCashText);
       else
-        applyPlayUntil(ts, s.desktop, s.settings, c.untilText);
+        applyPlayUntil(ts, desktop, s.settings, c.untilText);
     });
     return stateLine(s, cmd);
   }
@@ -229,13 +230,13 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
   if (cmd == "background") {
     const int item = itemArgument(arg, kBackgroundItems);
     if (item < 0) return ignoredLine(cmd);
-    dispatch(s, [&] { applyBackground(ts, s.desktop, s.settings, item); });
+    dispatch(s, [&] { applyBackground(ts, desktop, s.settings, item); });
     return stateLine(s, cmd);
   }
   if (cmd == "cardback") {
     const int item = itemArgument(arg, kCardBackItems);
     if (item < 0) return ignoredLine(cmd);
-    dispatch(s, [&] { applyCardBack(ts, s.desktop, s.settings, item); });
+    dispatch(s, [&] { applyCardBack(ts, desktop, s.settings, item); });
     return stateLine(s, cmd);
   }
   return ignoredLine(cmd);

@@ -10,6 +10,7 @@
 
 #include "cli/scripted_desktop.h"
 #include "errors.h"
+#include "flow/classic_events.h"
 #include "settings/settings_store.h"
 #include "standard/standard_table.h"
 #include "table/table_state.h"
@@ -27,10 +28,13 @@ struct Controls {
 struct Session {
   Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock)
       : desktop(fixedClock), settings(store) {}
+  Session(const Session&) = delete;  // the desktops refer to each other
+  Session& operator=(const Session&) = delete;
   TableState ts;
   bool standardRules = false;  // --rules standard: the match is played on `standard`
   standard::StandardTable standard;
   ScriptedDesktop desktop;
+  ClassicEvents classicDesktop{desktop};  // the classic handlers' desktop: it adds match events
   SettingsStore& settings;
   Controls controls;
   // Told the state after each command, such as the hand history's recorder.
@@ -46,6 +50,10 @@ std::optional<std::string> runLine(Session& s, std::string_view line);
 
 // The table the match is played on under the rule set chosen.
 inline TableState& table(Session& s) { return s.standardRules ? s.standard.table : s.ts; }
+// The desktop the handlers of the rule set chosen are given.
+inline Desktop& handlerDesktop(Session& s) {
+  return s.standardRules ? static_cast<Desktop&>(s.desktop) : s.classicDesktop;
+}
 
 // The JSON line of the state as it stands, with the messages shown since the last command.
 std::string stateLine(const Session& s, std::string_view cmd);

@@ -50,16 +50,16 @@ private:
   // The handlers as the user's clicks run them, with the controls as they stand.
   void deal() {
     act(Kind::Deal, [this] {
-      dealNextHand(s_.ts, s_.desktop, s_.settings, aiLevelOfItem(s_.controls.levelItem));
+      dealNextHand(s_.ts, s_.classicDesktop, s_.settings, aiLevelOfItem(s_.controls.levelItem));
     });
   }
   void newMatch(bool answer) {
     act(
-        Kind::NewGame, [this] { startNewMatch(s_.ts, s_.desktop, s_.controls.initialCashText); },
+        Kind::NewGame, [this] { startNewMatch(s_.ts, s_.classicDesktop, s_.controls.initialCashText); },
         answer);
   }
   void user(Kind kind, void (*action)(TableState&, Desktop&)) {
-    act(kind, [this, action] { action(s_.ts, s_.desktop); });
+    act(kind, [this, action] { action(s_.ts, s_.classicDesktop); });
   }
 
   void step() {
@@ -119,20 +119,20 @@ private:
       case 3:
         c.initialCashText = typed();
         act(Kind::Options,
-            [&] { applyInitialCash(ts, s_.desktop, s_.settings, c.initialCashText); });
+            [&] { applyInitialCash(ts, s_.classicDesktop, s_.settings, c.initialCashText); });
         break;
       case 4:
         c.untilText = typed();
-        act(Kind::Options, [&] { applyPlayUntil(ts, s_.desktop, s_.settings, c.untilText); });
+        act(Kind::Options, [&] { applyPlayUntil(ts, s_.classicDesktop, s_.settings, c.untilText); });
         break;
       case 5: {
         const int item = below(4);
-        act(Kind::Options, [&, item] { applyBackground(ts, s_.desktop, s_.settings, item); });
+        act(Kind::Options, [&, item] { applyBackground(ts, s_.classicDesktop, s_.settings, item); });
         break;
       }
       case 6: {
         const int item = below(2);
-        act(Kind::Options, [&, item] { applyCardBack(ts, s_.desktop, s_.settings, item); });
+        act(Kind::Options, [&, item] { applyCardBack(ts, s_.classicDesktop, s_.settings, item); });
         break;
       }
       default:

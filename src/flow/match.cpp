@@ -83,6 +83,7 @@ void startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCas
   dealHand(ts, desktop, kRobotCode);
   shuffleAndDeal(ts);
   drawTable(ts, desktop);
+  desktop.reportMatch(CardsDealtEvent{ts.hole, ts.board});
 }
 
 }  // namespace holdem

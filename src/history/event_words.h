@@ -1,16 +1,49 @@
 #pragma once
-// The log's sentences: what an event says in words, as the log panel lists it ("Geek raises 2",
-// "Flop: 7♠ 8♦ 2♣", "Champ wins 24 with Two pairs Kings").
-#include <optional>
+// The log's sentences: what happened in words, as the log panel and the replayer list it
+// ("Geek raises 2", "Flop: 7♠ 8♦ 2♣", "Champ wins 24 from the side pot with Two pairs Kings").
 #include <string>
+#include <vector>
 
 #include "events.h"
-#include "table/table_state.h"
+#include "history/hand_record.h"
 
 namespace holdem::history {
 
-// The sentence of an event, read with the state right after it; none for an event that says
-// nothing of its own (the end of a hand).
-std::optional<std::string> eventWords(const GameEvent& event, const TableState& ts);
+// One action or post of a seat; the user is addressed as "You".
+std::string actionWords(HandActionKind kind, int seat, std::int32_t amount, bool allIn);
+// The street and its new cards.
+std::string streetWords(Stage street, const Board& board);
+// The end of a hand: each winner with the pot taken (named when there are several) and the hand
+// shown, then the bets handed back.
+std::vector<std::string> endWords(const std::vector<PotResult>& pots,
+                                  const std::array<bool, kSeatCount>& shown,
+                                  const std::array<std::int32_t, kSeatCount>& strength,
+                                  const std::array<std::int32_t, kSeatCount>& returned);
+
+// A line of the log; headings start a match or a hand.
+struct LogLine {
+  std::string text;
+  bool heading = false;
+  bool replacesHeading = false;  // it takes the place of the current hand's heading
+};
+
+// Follows a match's events and tells each one's lines; it keeps the hand's cards, which the
+// streets show.
+class LogWords {
+public:
+  std::vector<LogLine> linesOf(const MatchEvent& event);
+
+  std::vector<LogLine> operator()(const MatchStartedEvent& e);
+  std::vector<LogLine> operator()(const HandStartedEvent& e);
+  std::vector<LogLine> operator()(const CardsDealtEvent& e);
+  std::vector<LogLine> operator()(const ActionEvent& e);
+  std::vector<LogLine> operator()(const StreetEvent& e);
+  std::vector<LogLine> operator()(const HandEndedEvent& e);
+  std::vector<LogLine> operator()(const CashAdjustedEvent& e);
+
+private:
+  HoleCards userHole_{};
+  Board board_{};
+};
 
 }  // namespace holdem::history

@@ -16,12 +16,14 @@ TableState dealtTable(const HandRecord& h, std::int32_t background, std::int32_t
   ts.hole = h.hole;
   ts.board = h.board;
   ts.stage = Stage::PreFlop;
-  ts.blindSeat = positionCodeOf(h.bigBlindSeat);
+  if (h.bigBlindSeat >= 0 && h.bigBlindSeat < kSeatCount)
+    ts.blindSeat = positionCodeOf(h.bigBlindSeat);
   ts.smallBlind = h.smallBlind;
   ts.bigBlind = h.bigBlind;
   ts.smallBet = h.smallBet;
   ts.bigBet = h.bigBet;
-  ts.pot = addMoney(h.smallBlind, h.bigBlind);
+  // What the rules put in that nobody paid; the posts add the rest.
+  ts.pot = saturate(chipsCreated(h));
   ts.backgroundIndex = background;
   ts.cardBackImage = cardBack;
   return ts;
@@ -35,54 +37,88 @@ void showDown(TableState& ts, const HandRecord& h) {
     if (h.shown[seat]) ts.status[seat] = {Status::Hand, h.strength[seat], false};
 }
 
-void apply(TableState& ts, const HandRecord& h, const HandAction& a) {
+void pay(TableState& ts, int seat, std::int32_t amount) {
+  const auto s = static_cast<std::size_t>(seat);
+  ts.cash[s] = addMoney(ts.cash[s], amount);
+  ts.pot = subMoney(ts.pot, amount);
+}
+
+void putIn(TableState& ts, int seat, std::int32_t amount) {
+  const auto s = static_cast<std::size_t>(seat);
+  ts.cash[s] = subMoney(ts.cash[s], amount);
+  ts.pot = addMoney(ts.pot, amount);
+}
+
+void apply(TableState& ts, const HandAction& a) {
   const auto seat = static_cast<std::size_t>(a.seat);
   switch (a.kind) {
-    case EventKind::PostSmallBlind:
-      ts.cash[seat] = subMoney(ts.cash[seat], a.amount);
+    case HandActionKind::PostSmallBlind:
+      putIn(ts, a.seat, a.amount);
       setStatus(ts, a.seat, Status::SmallBlind);
       break;
-    case EventKind::PostBigBlind:
-      ts.cash[seat] = subMoney(ts.cash[seat], a.amount);
+    case HandActionKind::PostBigBlind:
+      putIn(ts, a.seat, a.amount);
       setStatus(ts, a.seat, Status::BigBlind);
       break;
-    case EventKind::Call:
-      ts.cash[seat] = subMoney(ts.cash[seat], a.amount);
-      ts.pot = addMoney(ts.pot, a.amount);
+    case HandActionKind::Call:
+      putIn(ts, a.seat, a.amount);
       setStatus(ts, a.seat, Status::Calls);
       break;
-    case EventKind::Raise:
-      ts.cash[seat] = subMoney(ts.cash[seat], a.amount);
-      ts.pot = addMoney(ts.pot, a.amount);
+    case HandActionKind::Raise:
+      putIn(ts, a.seat, a.amount);
       ts.status[seat] = {Status::Raises, 0, true};
       break;
-    case EventKind::Check:
+    case HandActionKind::Check:
       setStatus(ts, a.seat, Status::Check);
       break;
-    case EventKind::Fold:
+    case HandActionKind::Fold:
       ts.folded[seat] = 1;
       setStatus(ts, a.seat, a.seat == You ? Status::YouFold : Status::Folds);
-      if (a.seat == You) showDown(ts, h);
       break;
-    case EventKind::Flop:
-    case EventKind::Turn:
-    case EventKind::River:
-      ts.stage = a.kind == EventKind::Flop   ? Stage::Flop
-                 : a.kind == EventKind::Turn ? Stage::Turn
-                                             : Stage::River;
+    case HandActionKind::Flop:
+    case HandActionKind::Turn:
+    case HandActionKind::River:
+      ts.stage = a.stage;
       for (int s = 0; s < kSeatCount; ++s)
         if (ts.folded[s] == 0) setStatus(ts, s, Status::Blank);
       break;
-    case EventKind::Win:
-      if (h.end == HandEnd::Showdown) showDown(ts, h);
-      ts.cash[seat] = addMoney(ts.cash[seat], a.amount);
-      ts.status[seat].highlighted = true;
-      break;
-    case EventKind::Adjust:
+    case HandActionKind::Adjust:
       ts.cash[seat] = a.amount;
       break;
-    default:
+    case HandActionKind::Win:  // the end's steps pay pot by pot
       break;
+  }
+}
+
+// The end of a finished hand: the showdown, then one step per pot with its winners lit, then the
+// bets handed back.
+void endSteps(std::vector<ReplayStep>& steps, TableState ts, const HandRecord& h) {
+  if (h.end == HandEnd::Showdown) {
+    showDown(ts, h);
+    steps.push_back({-1, "Showdown", ts});
+  }
+  const std::array<bool, kSeatCount> noneShown{};
+  const auto& shown = h.end == HandEnd::Showdown ? h.shown : noneShown;
+  for (std::size_t pot = 0; pot < h.pots.size(); ++pot) {
+    std::vector<PotResult> alone(h.pots.size());  // only this pot's winners, named as in all
+    alone[pot] = h.pots[pot];
+    const auto words = endWords(alone, shown, h.strength, {});
+    if (words.empty()) continue;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      const std::int32_t won = h.pots[pot].won[static_cast<std::size_t>(seat)];
+      ts.status[seat].highlighted = won > 0;
+      if (won > 0) pay(ts, seat, won);
+    }
+    std::string joined;
+    for (const std::string& w : words) joined += (joined.empty() ? "" : "; ") + w;
+    steps.push_back({-1, joined, ts});
+  }
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    std::array<std::int32_t, kSeatCount> back{};
+    back[seat] = h.returned[static_cast<std::size_t>(seat)];
+    if (back[seat] <= 0) continue;
+    pay(ts, seat, back[seat]);
+    steps.push_back({-1, endWords({}, shown, h.strength, back).front(), ts});
   }
 }
 
@@ -95,15 +131,15 @@ std::vector<ReplayStep> replaySteps(const HandRecord& h, std::int32_t background
   steps.push_back({-1, "Hand #" + std::to_string(h.id) + " dealt", ts});
   for (std::size_t i = 0; i < h.actions.size(); ++i) {
     const HandAction& a = h.actions[i];
-    apply(ts, h, a);
-    const auto words = eventWords(GameEvent{a.kind, a.seat, a.amount}, ts);
-    steps.push_back({static_cast<int>(i), words.value_or(""), ts});
+    if (a.kind == HandActionKind::Win) continue;
+    apply(ts, a);
+    const std::string words = a.kind == HandActionKind::Flop || a.kind == HandActionKind::Turn ||
+                                      a.kind == HandActionKind::River
+                                  ? streetWords(a.stage, h.board)
+                                  : actionWords(a.kind, a.seat, a.amount, a.allIn);
+    steps.push_back({static_cast<int>(i), words, ts});
   }
-  // A showdown with nobody paid still shows the hands.
-  if (h.end == HandEnd::Showdown && steps.back().table.stage != Stage::Showdown) {
-    showDown(ts, h);
-    steps.push_back({-1, "Showdown", ts});
-  }
+  if (h.end == HandEnd::Showdown || h.end == HandEnd::Uncontested) endSteps(steps, ts, h);
   return steps;
 }
 

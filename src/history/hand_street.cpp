@@ -4,10 +4,6 @@
 
 namespace holdem::history {
 
-int smallBlindSeat(const HandRecord& h) { return smallBlindSeatOf(positionCodeOf(h.bigBlindSeat)); }
-
-int buttonSeat(const HandRecord& h) { return (smallBlindSeat(h) + kSeatCount - 1) % kSeatCount; }
-
 std::string_view streetName(Stage street) {
   switch (street) {
     case Stage::PreFlop:
@@ -32,27 +28,27 @@ int boardCardsReached(const HandRecord& h) {
 
 StreetLedger::StreetLedger(const HandRecord& h) : highest_(h.bigBlind) {
   for (const HandAction& a : h.actions)
-    if (a.kind == EventKind::Fold) foldStreet[static_cast<std::size_t>(a.seat)] = a.stage;
+    if (a.kind == HandActionKind::Fold) foldStreet[static_cast<std::size_t>(a.seat)] = a.stage;
 }
 
 StreetLedger::Step StreetLedger::take(const HandAction& a) {
   const auto seat = static_cast<std::size_t>(a.seat);
   Step step;
   switch (a.kind) {
-    case EventKind::Flop:
-    case EventKind::Turn:
-    case EventKind::River:
+    case HandActionKind::Flop:
+    case HandActionKind::Turn:
+    case HandActionKind::River:
       total_.fill(0);
       highest_ = 0;
       break;
-    case EventKind::PostSmallBlind:
-    case EventKind::PostBigBlind:
-    case EventKind::Call:
+    case HandActionKind::PostSmallBlind:
+    case HandActionKind::PostBigBlind:
+    case HandActionKind::Call:
       total_[seat] += a.amount;
       highest_ = std::max(highest_, total_[seat]);
       step.streetTotal = total_[seat];
       break;
-    case EventKind::Raise:
+    case HandActionKind::Raise:
       step.isBet = a.stage != Stage::PreFlop && highest_ == 0;
       total_[seat] += a.amount;
       step.streetTotal = total_[seat];

@@ -1,6 +1,6 @@
 #pragma once
-// What the exports read from a record: the seats around the button, the streets reached and,
-// action by action, what each seat has put in on the street.
+// What the exports read from a record: the streets reached and, action by action, what each
+// seat has put in on the street.
 #include <array>
 #include <optional>
 #include <string_view>
@@ -9,8 +9,6 @@
 
 namespace holdem::history {
 
-int smallBlindSeat(const HandRecord& hand);
-int buttonSeat(const HandRecord& hand);         // the seat before the small blind
 std::string_view streetName(Stage street);      // "Preflop", "Flop", "Turn", "River"
 int boardCardsReached(const HandRecord& hand);  // 0, 3, 4 or 5, by the stage events
 

@@ -14,6 +14,7 @@
 
 #include "history/card_text.h"
 #include "history/record_columns.h"
+#include "table/money.h"
 
 namespace holdem::history {
 namespace {
@@ -42,12 +43,26 @@ constexpr std::array<std::string_view, kSchemaVersion> kSchemaSteps{
     // 2: the rule set each match and hand was played under.
     "ALTER TABLE matches ADD COLUMN rules TEXT NOT NULL DEFAULT 'classic';"
     "ALTER TABLE hands ADD COLUMN rules TEXT NOT NULL DEFAULT 'classic';",
+    // 3: the button and the small blind as dealt, each pot with its winners, the bets handed
+    // back. Older rows keep -1 and '': they are read as the classic game dealt and paid them.
+    "ALTER TABLE hands ADD COLUMN button INTEGER NOT NULL DEFAULT -1;"
+    "ALTER TABLE hands ADD COLUMN small_blind_seat INTEGER NOT NULL DEFAULT -1;"
+    "ALTER TABLE hands ADD COLUMN pots TEXT NOT NULL DEFAULT '';"
+    "ALTER TABLE hands ADD COLUMN returned TEXT NOT NULL DEFAULT '';",
 };
 
-constexpr const char* kHandColumns =
-    "id, match_id, number, started, rules, small_bet, big_bet, small_blind, big_blind, ai_level,"
-    " big_blind_seat, start_cash, sits_out, hole, board, actions, ending, result, shown,"
-    " strength, end_cash";
+// The oldest version a file may have to be read: the rule set column came with it.
+constexpr int kOldestReadable = 2;
+
+// The record's columns; a file of an older version gives the defaults of the columns it lacks.
+std::string handColumns(std::int64_t version) {
+  std::string columns =
+      "id, match_id, number, started, rules, small_bet, big_bet, small_blind, big_blind,"
+      " ai_level, big_blind_seat, start_cash, sits_out, hole, board, actions, ending, result,"
+      " shown, strength, end_cash";
+  columns += version >= 3 ? ", button, small_blind_seat, pots, returned" : ", -1, -1, '', ''";
+  return columns;
+}
 
 std::string text(sqlite3_stmt* s, int column) {
   const unsigned char* t = sqlite3_column_text(s, column);
@@ -98,8 +113,10 @@ int boardShownOf(const HandRecord& h) {
   return 0;
 }
 
-// Binds the columns a hand's end writes, parameters 1-10.
+// Binds the columns a hand's end writes, parameters 1-10 and 24-25.
 void bindEnd(sqlite3_stmt* s, const HandRecord& h) {
+  bindText(s, 24, potsText(h.pots));
+  bindText(s, 25, seatNumbersText(h.returned));
   bindText(s, 1, holeCardsText(h.hole));
   bindText(s, 2, boardText(h.board));
   bindText(s, 3, actionsText(h.actions));
@@ -112,7 +129,7 @@ void bindEnd(sqlite3_stmt* s, const HandRecord& h) {
   sqlite3_bind_int64(s, 10, paidOut(h, You) - paidIn(h, You));
 }
 
-// Binds the deal's columns and the writer, parameters 11-23.
+// Binds the deal's columns and the writer, parameters 11-23 and 26-27.
 void bindDeal(sqlite3_stmt* s, const HandRecord& h, std::optional<std::int64_t> matchId) {
   if (matchId)
     sqlite3_bind_int64(s, 11, *matchId);
@@ -130,50 +147,118 @@ void bindDeal(sqlite3_stmt* s, const HandRecord& h, std::optional<std::int64_t> 
   bindText(s, 21, seatNumbersText(h.startCash));
   sqlite3_bind_int64(s, 22, seatMask(h.sitsOut));
   sqlite3_bind_int64(s, 23, static_cast<std::int64_t>(::getpid()));
+  sqlite3_bind_int(s, 26, h.button);
+  sqlite3_bind_int(s, 27, h.smallBlindSeat);
 }
 
 constexpr const char* kInsertHand =
     "INSERT INTO hands(hole, board, actions, ending, result, shown, strength, end_cash,"
     " board_shown, user_net, match_id, number, started, rules, small_bet, big_bet, small_blind,"
-    " big_blind, ai_level, big_blind_seat, start_cash, sits_out, writer)"
+    " big_blind, ai_level, big_blind_seat, start_cash, sits_out, writer, pots, returned, button,"
+    " small_blind_seat)"
     " VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18,"
-    " ?19, ?20, ?21, ?22, ?23)";
+    " ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27)";
 constexpr const char* kFinishHand =
     "UPDATE hands SET hole = ?1, board = ?2, actions = ?3, ending = ?4, result = ?5, shown = ?6,"
-    " strength = ?7, end_cash = ?8, board_shown = ?9, user_net = ?10 WHERE id = ?11";
+    " strength = ?7, end_cash = ?8, board_shown = ?9, user_net = ?10, pots = ?24,"
+    " returned = ?25 WHERE id = ?11";
+
+// A whole number from a column, none when it is outside [lowest, highest].
+std::optional<std::int32_t> integerIn(sqlite3_stmt* s, int column, std::int64_t lowest,
+                                      std::int64_t highest) {
+  if (sqlite3_column_type(s, column) != SQLITE_INTEGER) return std::nullopt;
+  const std::int64_t v = sqlite3_column_int64(s, column);
+  if (v < lowest || v > highest) return std::nullopt;
+  return static_cast<std::int32_t>(v);
+}
+
+constexpr std::int64_t kMostChips = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kWholeSeatMask = (std::int64_t{1} << kSeatCount) - 1;
+
+// The one pot of a hand stored before the pots were: its wins are the shares.
+PotResult potOfWins(const HandRecord& h) {
+  PotResult pot;
+  for (const HandAction& a : h.actions)
+    if (a.kind == HandActionKind::Win) {
+      std::int32_t& won = pot.won[static_cast<std::size_t>(a.seat)];
+      won = saturate(std::int64_t{won} + a.amount);
+    }
+  return pot;
+}
+
+// A hand stored before the button, the small blind and the pots were: the classic game's seats
+// around its big blind, and its one pot of both blinds and every call and raise, paid as the
+// wins say.
+void completeOlderRow(HandRecord& h) {
+  if (h.bigBlindSeat >= 0 && h.bigBlindSeat < kSeatCount) {
+    h.smallBlindSeat = smallBlindSeatOf(positionCodeOf(h.bigBlindSeat));
+    h.button = (h.smallBlindSeat + kSeatCount - 1) % kSeatCount;
+  }
+  if (h.end != HandEnd::Showdown && h.end != HandEnd::Uncontested) return;
+  PotResult pot = potOfWins(h);
+  std::int64_t amount = std::int64_t{h.smallBlind} + h.bigBlind;
+  for (const HandAction& a : h.actions)
+    if (a.kind == HandActionKind::Call || a.kind == HandActionKind::Raise) amount += a.amount;
+  pot.amount = saturate(amount);
+  pot.eligible = seatsStillIn(h);
+  h.pots = {pot};
+}
 
 std::optional<HandRecord> recordOfRow(sqlite3_stmt* s) {
   HandRecord h;
   h.id = sqlite3_column_int64(s, 0);
   h.matchId = sqlite3_column_int64(s, 1);
-  h.number = sqlite3_column_int(s, 2);
   h.startTime = sqlite3_column_int64(s, 3);
   h.rules = text(s, 4);
-  h.smallBet = sqlite3_column_int(s, 5);
-  h.bigBet = sqlite3_column_int(s, 6);
-  h.smallBlind = sqlite3_column_int(s, 7);
-  h.bigBlind = sqlite3_column_int(s, 8);
-  h.aiLevel = sqlite3_column_int(s, 9);
-  h.bigBlindSeat = sqlite3_column_int(s, 10);
+  const auto number = integerIn(s, 2, 0, kMostChips);
+  const auto smallBet = integerIn(s, 5, 0, kMostChips);
+  const auto bigBet = integerIn(s, 6, 0, kMostChips);
+  const auto smallBlind = integerIn(s, 7, 0, kMostChips);
+  const auto bigBlind = integerIn(s, 8, 0, kMostChips);
+  const auto aiLevel = integerIn(s, 9, -1, kMostChips);
+  const auto bigBlindSeat = integerIn(s, 10, kNoSeat, kSeatCount - 1);
   const auto startCash = seatNumbersOfText(text(s, 11));
-  h.sitsOut = seatsOfMask(sqlite3_column_int64(s, 12));
+  const auto sitsOut = integerIn(s, 12, 0, kWholeSeatMask);
   const auto hole = holeCardsOfText(text(s, 13));
   const auto board = boardOfText(text(s, 14));
   const auto actions = actionsOfText(text(s, 15));
   const auto end = handEndOfName(text(s, 16));
   h.resultLine = text(s, 17);
-  h.shown = seatsOfMask(sqlite3_column_int64(s, 18));
+  const auto shown = integerIn(s, 18, 0, kWholeSeatMask);
   const auto strength = seatNumbersOfText(text(s, 19));
   const auto endCash = seatNumbersOfText(text(s, 20));
-  if (!startCash || !hole || !board || !actions || !end || !strength || !endCash)
+  const auto button = integerIn(s, 21, kNoSeat, kSeatCount - 1);
+  const auto smallBlindSeat = integerIn(s, 22, kNoSeat, kSeatCount - 1);
+  const auto pots = potsOfText(textView(s, 23));
+  const std::string returnedText = text(s, 24);
+  const auto returned = returnedText.empty()
+                            ? std::optional<std::array<std::int32_t, kSeatCount>>{std::in_place}
+                            : seatNumbersOfText(returnedText);
+  if (!number || !smallBet || !bigBet || !smallBlind || !bigBlind || !aiLevel || !bigBlindSeat ||
+      !startCash || !sitsOut || !hole || !board || !actions || !end || !shown || !strength ||
+      !endCash || !button || !smallBlindSeat || !pots || !returned)
     return std::nullopt;
+  h.number = *number;
+  h.smallBet = *smallBet;
+  h.bigBet = *bigBet;
+  h.smallBlind = *smallBlind;
+  h.bigBlind = *bigBlind;
+  h.aiLevel = *aiLevel;
+  h.bigBlindSeat = *bigBlindSeat;
+  h.button = *button;
+  h.smallBlindSeat = *smallBlindSeat;
   h.startCash = *startCash;
+  h.sitsOut = seatsOfMask(*sitsOut);
   h.hole = *hole;
   h.board = *board;
   h.actions = *actions;
   h.end = *end;
+  h.shown = seatsOfMask(*shown);
   h.strength = *strength;
   h.endCash = *endCash;
+  h.pots = *pots;
+  h.returned = *returned;
+  if (h.button == kNoSeat && h.pots.empty()) completeOlderRow(h);
   return h;
 }
 
@@ -212,8 +297,7 @@ void HistoryStore::close() {
     sqlite3_finalize(s);
   sqlite3_finalize(selectFinishedIn_);
   sqlite3_finalize(selectPlayIn_);
-  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ =
-      nullptr;
+  insertMatch_ = insertHand_ = finishHand_ = selectPage_ = selectHand_ = selectFinished_ = nullptr;
   selectFinishedIn_ = selectPlayIn_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -247,7 +331,8 @@ bool HistoryStore::openFile() {
     return refuse("it is not a hand history of this game");
   if (version > kSchemaVersion) return refuse("it was written by a newer version of the game");
   if (reading) {
-    if (version != kSchemaVersion) return refuse("it was written by an older version of the game");
+    if (version < kOldestReadable) return refuse("it was written by an older version of the game");
+    version_ = version;
     return true;
   }
 
@@ -273,6 +358,7 @@ bool HistoryStore::setUpSchema() {
     rc = sqlite3_exec(db_, step.c_str(), nullptr, nullptr, nullptr);
   }
   if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc == SQLITE_OK) version_ = kSchemaVersion;
   if (rc == SQLITE_OK) return true;
   const std::string reason = sqlite3_errmsg(db_);
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -280,11 +366,10 @@ bool HistoryStore::setUpSchema() {
 }
 
 bool HistoryStore::prepareStatements() {
-  const std::string selectHand =
-      std::string("SELECT ") + kHandColumns + " FROM hands WHERE id = ?1";
+  const std::string columns = handColumns(version_);
+  const std::string selectHand = "SELECT " + columns + " FROM hands WHERE id = ?1";
   const std::string selectFinished =
-      std::string("SELECT ") + kHandColumns +
-      " FROM hands WHERE ending IN ('showdown', 'uncontested') ORDER BY id";
+      "SELECT " + columns + " FROM hands WHERE ending IN ('showdown', 'uncontested') ORDER BY id";
   const std::array<std::pair<const char*, sqlite3_stmt**>, 6> statements{{
       {"INSERT INTO matches(started, initial_cash, rules) VALUES(?1, ?2, ?3)", &insertMatch_},
       {kInsertHand, &insertHand_},
@@ -296,6 +381,9 @@ bool HistoryStore::prepareStatements() {
       {selectFinished.c_str(), &selectFinished_},
   }};
   for (const auto& [sql, statement] : statements) {
+    // A file of an older version, read as it stands, lacks the columns the hands are written to.
+    const bool writesHands = statement == &insertHand_ || statement == &finishHand_;
+    if (writesHands && version_ < kSchemaVersion) continue;
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) !=
         SQLITE_OK)
       return refuse(sqlite3_errmsg(db_));
@@ -305,11 +393,11 @@ bool HistoryStore::prepareStatements() {
       " FROM hands WHERE ending IN ('showdown', 'uncontested') AND id > ?1"
       " AND (?2 IS NULL OR match_id = ?2) AND (?3 IS NULL OR started >= ?3)"
       " AND (?4 IS NULL OR started < ?4) ORDER BY id";
-  const std::string selectFinishedIn = std::string("SELECT ") + kHandColumns + kInRange;
+  const std::string selectFinishedIn = "SELECT " + columns + kInRange;
   // The user's two hole cards are the hole column's first five characters ("Ah Kd").
   const std::string selectPlayIn =
-      std::string("SELECT id, match_id, big_bet, sits_out, substr(hole, 1, 5), actions, ending") +
-      kInRange;
+      std::string("SELECT id, match_id, big_bet, sits_out, substr(hole, 1, 5), actions, ending, ") +
+      (version_ >= 3 ? "pots" : "''") + kInRange;
   const std::array<std::pair<const char*, sqlite3_stmt**>, 2> ranged{
       {{selectFinishedIn.c_str(), &selectFinishedIn_}, {selectPlayIn.c_str(), &selectPlayIn_}}};
   for (const auto& [sql, statement] : ranged) {
@@ -489,18 +577,24 @@ void bindRange(sqlite3_stmt* s, const HandRange& range) {
 bool playOfRow(sqlite3_stmt* s, HandRecord& h) {
   h.id = sqlite3_column_int64(s, 0);
   h.matchId = sqlite3_column_int64(s, 1);
-  h.bigBet = sqlite3_column_int(s, 2);
-  h.sitsOut = seatsOfMask(sqlite3_column_int64(s, 3));
   const std::string_view hole = textView(s, 4);
   constexpr std::size_t kSecondCard = 3;
   const auto first = cardOfText(hole.substr(0, 2));
   const auto second = cardOfText(hole.substr(std::min(kSecondCard, hole.size())));
   auto actions = actionsOfText(textView(s, 5));
   const auto end = handEndOfName(text(s, 6));
-  if (!first || !second || !actions || !end) return false;
+  auto pots = potsOfText(textView(s, 7));
+  const auto bigBet = integerIn(s, 2, 0, kMostChips);
+  const auto sitsOut = integerIn(s, 3, 0, kWholeSeatMask);
+  if (!first || !second || !actions || !end || !pots || !bigBet || !sitsOut) return false;
+  h.bigBet = *bigBet;
+  h.sitsOut = seatsOfMask(*sitsOut);
   h.hole[You] = {*first, *second};
   h.actions = std::move(*actions);
   h.end = *end;
+  h.pots = std::move(*pots);
+  // An older row's wins are its pot shares.
+  if (h.pots.empty()) h.pots.push_back(potOfWins(h));
   return true;
 }
 

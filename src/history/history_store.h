@@ -28,7 +28,7 @@ struct HandSummary {
   std::int64_t userNet = 0;  // what the user was paid minus what the user paid
 };
 
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // Which finished hands a query visits: all of them, or those of one match, those started in a
 // span of time, those stored after a given row, or any of these together.
@@ -41,8 +41,9 @@ struct HandRange {
 class HistoryStore : public HandSink {
 public:
   using Report = std::function<void(const std::string& message)>;
-  // Record: opens the file for recording, creating it when missing. Read: opens an existing file
-  // of the current version and never writes to it. A problem is told to report once, and the
+  // Record: opens the file for recording, creating it when missing, and brings an older one to
+  // the current version. Read: opens an existing file of this version or an older one that
+  // knows the rule sets, and never writes to it. A problem is told to report once, and the
   // store then stays closed.
   enum class Access { Record, Read };
   HistoryStore(std::string path, Report report, Access access = Access::Record);
@@ -91,6 +92,7 @@ private:
   Report report_;
   Access access_;
   sqlite3* db_ = nullptr;
+  std::int64_t version_ = kSchemaVersion;  // the file's, once open
   bool writeFaultTold_ = false;
   std::optional<std::int64_t> matchId_;
   std::optional<std::int64_t> playingRow_;  // the row of the hand this copy is dealing

@@ -1,5 +1,6 @@
 #include "history/record_columns.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "history/card_text.h"
@@ -9,22 +10,36 @@ namespace {
 
 // clang-format off
 //   kind                      code
-struct KindCode { EventKind kind; char code; };
-constexpr std::array<KindCode, 12> kKindCodes{{
-    {EventKind::PostSmallBlind, 'S'},
-    {EventKind::PostBigBlind,   'B'},
-    {EventKind::Call,           'c'},
-    {EventKind::Check,          'k'},
-    {EventKind::Raise,          'r'},
-    {EventKind::Fold,           'f'},
-    {EventKind::Flop,           'F'},
-    {EventKind::Turn,           'T'},
-    {EventKind::River,          'R'},
-    {EventKind::Win,            'w'},
-    {EventKind::Adjust,         'a'},
-    {EventKind::HandEnded,      'e'},
+struct KindCode { HandActionKind kind; char code; };
+constexpr std::array<KindCode, 11> kKindCodes{{
+    {HandActionKind::PostSmallBlind, 'S'},
+    {HandActionKind::PostBigBlind,   'B'},
+    {HandActionKind::Call,           'c'},
+    {HandActionKind::Check,          'k'},
+    {HandActionKind::Raise,          'r'},
+    {HandActionKind::Fold,           'f'},
+    {HandActionKind::Flop,           'F'},
+    {HandActionKind::Turn,           'T'},
+    {HandActionKind::River,          'R'},
+    {HandActionKind::Win,            'w'},
+    {HandActionKind::Adjust,         'a'},
 }};
 // clang-format on
+
+constexpr char kAllInMark = '!';  // ends the word of an action that put the seat all-in
+constexpr std::int64_t kWholeMask = (std::int64_t{1} << kSeatCount) - 1;
+
+// The words of text between the separator.
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> out;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    out.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return out;
+}
 
 // The words of text between blanks.
 std::vector<std::string_view> words(std::string_view text) {
@@ -136,6 +151,7 @@ std::string actionsText(const std::vector<HandAction>& actions) {
     out += static_cast<char>('0' + stageNumber(a.stage));
     out += ':';
     out += std::to_string(a.amount);
+    if (a.allIn) out += kAllInMark;
   }
   return out;
 }
@@ -143,6 +159,8 @@ std::string actionsText(const std::vector<HandAction>& actions) {
 std::optional<std::vector<HandAction>> actionsOfText(std::string_view text) {
   std::vector<HandAction> out;
   for (std::string_view w : words(text)) {
+    const bool allIn = !w.empty() && w.back() == kAllInMark;
+    if (allIn) w.remove_suffix(1);
     if (w.size() < 5 || w[3] != ':') return std::nullopt;
     const KindCode* kind = nullptr;
     for (const KindCode& row : kKindCodes)
@@ -155,7 +173,44 @@ std::optional<std::vector<HandAction>> actionsOfText(std::string_view text) {
         *amount > INT32_MAX)
       return std::nullopt;
     out.push_back({kind->kind, static_cast<std::int8_t>(seat), static_cast<Stage>(stage),
-                   static_cast<std::int32_t>(*amount)});
+                   static_cast<std::int32_t>(*amount), allIn});
+  }
+  return out;
+}
+
+std::string potsText(const std::vector<PotResult>& pots) {
+  std::string out;
+  for (const PotResult& pot : pots) {
+    if (!out.empty()) out += ' ';
+    out += std::to_string(pot.amount) + ':' + std::to_string(seatMask(pot.eligible)) + ':';
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      out += (seat ? "," : "") + std::to_string(pot.won[static_cast<std::size_t>(seat)]);
+  }
+  return out;
+}
+
+std::optional<std::vector<PotResult>> potsOfText(std::string_view text) {
+  const auto inRange = [](const std::optional<std::int64_t>& n, std::int64_t most) {
+    return n && *n >= 0 && *n <= most;
+  };
+  std::vector<PotResult> out;
+  for (std::string_view w : words(text)) {
+    const auto parts = split(w, ':');
+    if (parts.size() != 3 || out.size() == kMaxPots) return std::nullopt;
+    const auto amount = numberOf(parts[0]);
+    const auto mask = numberOf(parts[1]);
+    const auto shares = split(parts[2], ',');
+    if (!inRange(amount, INT32_MAX) || !inRange(mask, kWholeMask) || shares.size() != kSeatCount)
+      return std::nullopt;
+    PotResult pot;
+    pot.amount = static_cast<std::int32_t>(*amount);
+    pot.eligible = seatsOfMask(*mask);
+    for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+      const auto share = numberOf(shares[seat]);
+      if (!inRange(share, INT32_MAX)) return std::nullopt;
+      pot.won[seat] = static_cast<std::int32_t>(*share);
+    }
+    out.push_back(pot);
   }
   return out;
 }

@@ -24,8 +24,14 @@ std::optional<std::array<HoleCards, kSeatCount>> holeCardsOfText(std::string_vie
 std::string boardText(const Board& board);
 std::optional<Board> boardOfText(std::string_view text);
 
-// One word per action: kind code, seat digit, stage digit, ':' and the amount ("c31:2").
+// One word per action: kind code, seat digit, stage digit, ':' and the amount, '!' after an
+// all-in ("c31:2", "r52:40!").
 std::string actionsText(const std::vector<HandAction>& actions);
 std::optional<std::vector<HandAction>> actionsOfText(std::string_view text);
+
+// One word per pot: its amount, the mask of the seats that could win it and each seat's share
+// ("30:7:0,30,0,0,0,0,0,0").
+std::string potsText(const std::vector<PotResult>& pots);
+std::optional<std::vector<PotResult>> potsOfText(std::string_view text);
 
 }  // namespace holdem::history

@@ -2,102 +2,125 @@
 
 #include <ctime>
 
-#include "flow/deal.h"
-#include "present/table_texts.h"
+#include "table/money.h"
 
 namespace holdem::history {
-namespace {
-
-std::int32_t aiLevelOf(const TableState& ts) {
-  for (int item = 0; item < kAiLevelCount; ++item)
-    if (levelThreshold(static_cast<AiLevel>(item)) == ts.levelThreshold) return item;
-  return -1;
-}
-
-// The rule set a hand is played under, as the table says; the recorder's own name otherwise.
-std::string rulesOf(const TableState& ts, const std::string& fallback) {
-  return ts.rules == RuleSet::Standard ? std::string(kStandardRules) : fallback;
-}
-
-}  // namespace
 
 std::int64_t systemClock() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-HandRecorder::HandRecorder(HandSink& sink, Clock clock, std::string_view rules)
-    : sink_(sink), clock_(std::move(clock)), rules_(rules) {}
-
-void HandRecorder::takeCards(const TableState& ts) {
-  hand_->hole = ts.hole;
-  hand_->board = ts.board;
+std::string_view rulesName(RuleSet rules) {
+  return rules == RuleSet::Standard ? kStandardRules : kClassicRules;
 }
+
+HandRecorder::HandRecorder(HandSink& sink, Clock clock) : sink_(sink), clock_(std::move(clock)) {}
+
+void HandRecorder::onMatchEvent(const MatchEvent& event) { std::visit(*this, event); }
 
 void HandRecorder::abandon() {
   if (!hand_) return;
   hand_->end = HandEnd::Abandoned;
-  hand_->endCash = lastCash_;
+  hand_->endCash = cash_;
   sink_.handFinished(*hand_);
   hand_.reset();
 }
 
-void HandRecorder::onGameEvent(const GameEvent& e, const TableState& ts) {
-  switch (e.kind) {
-    case EventKind::MatchStarted:
-      abandon();
-      handsInMatch_ = 0;
-      sink_.matchStarted({clock_(), ts.initialCash, rulesOf(ts, rules_)});
-      return;
-    case EventKind::HandStarted: {
-      abandon();
-      HandRecord& h = hand_.emplace();
-      h.number = ++handsInMatch_;
-      h.startTime = clock_();
-      h.rules = rulesOf(ts, rules_);
-      h.smallBet = ts.smallBet;
-      h.bigBet = ts.bigBet;
-      h.smallBlind = ts.smallBlind;
-      h.bigBlind = ts.bigBlind;
-      h.aiLevel = aiLevelOf(ts);
-      h.bigBlindSeat = seatOfPositionCode(ts.blindSeat);
-      h.startCash = ts.cash;
-      for (int seat = 0; seat < kSeatCount; ++seat) h.sitsOut[seat] = ts.sitsOut[seat] != 0;
-      takeCards(ts);
-      lastCash_ = ts.cash;
-      street_ = Stage::PreFlop;
-      sink_.handStarted(h);
-      return;
-    }
-    case EventKind::HandEnded: {
-      if (!hand_) return;
-      HandRecord& h = *hand_;
-      takeCards(ts);
-      const bool noneShown = ts.result.outcome == Outcome::Uncontested || ts.uncontested != 0;
-      h.end = noneShown ? HandEnd::Uncontested : HandEnd::Showdown;
-      h.resultLine = resultLine(ts.result);
-      for (int seat = 0; seat < kSeatCount; ++seat) {
-        h.shown[seat] = !noneShown && ts.status[seat].status == Status::Hand;
-        h.strength[seat] = h.shown[seat] ? ts.status[seat].handStrength : 0;
-      }
-      h.endCash = ts.cash;
-      sink_.handFinished(h);
-      hand_.reset();
-      return;
-    }
+void HandRecorder::add(HandActionKind kind, int seat, std::int32_t amount, bool allIn) {
+  hand_->actions.push_back({kind, static_cast<std::int8_t>(seat), street_, amount, allIn});
+}
+
+void HandRecorder::operator()(const MatchStartedEvent& e) {
+  abandon();
+  handsInMatch_ = 0;
+  sink_.matchStarted({clock_(), e.initialCash, std::string(rulesName(e.rules))});
+}
+
+void HandRecorder::operator()(const HandStartedEvent& e) {
+  abandon();
+  HandRecord& h = hand_.emplace();
+  h.number = ++handsInMatch_;
+  h.startTime = clock_();
+  h.rules = rulesName(e.rules);
+  h.smallBet = e.smallBet;
+  h.bigBet = e.bigBet;
+  h.smallBlind = e.smallBlind;
+  h.bigBlind = e.bigBlind;
+  h.aiLevel = e.aiLevel;
+  h.button = e.button;
+  h.smallBlindSeat = e.smallBlindSeat;
+  h.bigBlindSeat = e.bigBlindSeat;
+  h.startCash = e.cash;
+  for (int seat = 0; seat < kSeatCount; ++seat) h.sitsOut[seat] = !e.dealtIn[seat];
+  h.hole = e.hole;
+  h.board = e.board;
+  cash_ = e.cash;
+  street_ = Stage::PreFlop;
+  const auto post = [&](HandActionKind kind, int seat, std::int32_t paid, bool allIn) {
+    if (seat < 0 || seat >= kSeatCount) return;
+    add(kind, seat, paid, allIn);
+    cash_[seat] = subMoney(cash_[seat], paid);
+  };
+  post(HandActionKind::PostSmallBlind, e.smallBlindSeat, e.smallBlindPosted, e.smallBlindAllIn);
+  post(HandActionKind::PostBigBlind, e.bigBlindSeat, e.bigBlindPosted, e.bigBlindAllIn);
+  sink_.handStarted(h);
+}
+
+void HandRecorder::operator()(const CardsDealtEvent& e) {
+  if (!hand_) return;
+  hand_->hole = e.hole;
+  hand_->board = e.board;
+}
+
+void HandRecorder::operator()(const ActionEvent& e) {
+  if (!hand_ || e.seat < 0 || e.seat >= kSeatCount) return;
+  constexpr std::array<HandActionKind, 4> kKinds{HandActionKind::Check, HandActionKind::Call,
+                                                 HandActionKind::Raise, HandActionKind::Fold};
+  add(kKinds[static_cast<std::size_t>(e.kind)], e.seat, e.amount, e.allIn);
+  cash_[e.seat] = subMoney(cash_[e.seat], e.amount);
+}
+
+void HandRecorder::operator()(const StreetEvent& e) {
+  if (!hand_) return;
+  street_ = e.stage;
+  switch (e.stage) {
+    case Stage::Flop:
+      return add(HandActionKind::Flop, 0, 0);
+    case Stage::Turn:
+      return add(HandActionKind::Turn, 0, 0);
+    case Stage::River:
+      return add(HandActionKind::River, 0, 0);
     default:
-      // Between hands (an Adjust, the stages after an uncontested win) nothing is recorded.
-      if (!hand_) return;
-      // The street the action belongs to: the user's fold moves the state to the showdown first.
-      if (e.kind == EventKind::Flop) street_ = Stage::Flop;
-      if (e.kind == EventKind::Turn) street_ = Stage::Turn;
-      if (e.kind == EventKind::River) street_ = Stage::River;
-      hand_->actions.push_back({e.kind, static_cast<std::int8_t>(e.seat), street_, e.amount});
-      takeCards(ts);
-      lastCash_ = ts.cash;
       return;
   }
 }
 
-void HandRecorder::observe(const TableState& ts) {
-  if (hand_) takeCards(ts);
+void HandRecorder::operator()(const HandEndedEvent& e) {
+  if (!hand_) return;
+  if (e.ending == HandEnding::Abandoned) return abandon();
+  HandRecord& h = *hand_;
+  h.end = e.ending == HandEnding::Showdown ? HandEnd::Showdown : HandEnd::Uncontested;
+  h.resultLine = e.resultLine;
+  h.shown = e.shown;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    h.strength[seat] = e.shown[seat] ? e.strength[seat] : 0;
+  const int potCount = std::clamp(e.potCount, 0, kMaxPots);
+  h.pots.assign(e.pots.begin(), e.pots.begin() + potCount);
+  h.returned = e.returned;
+  // Each seat paid, in seat order: its shares of the pots and the bets handed back.
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    std::int64_t paid = h.returned[seat];
+    for (const PotResult& pot : h.pots) paid += pot.won[seat];
+    if (paid > 0) add(HandActionKind::Win, seat, saturate(paid));
+  }
+  h.endCash = e.cash;
+  sink_.handFinished(h);
+  hand_.reset();
+}
+
+void HandRecorder::operator()(const CashAdjustedEvent& e) {
+  // Between hands nothing is recorded: the next hand's start carries the cash.
+  if (!hand_ || e.seat < 0 || e.seat >= kSeatCount) return;
+  add(HandActionKind::Adjust, e.seat, e.cash);
+  cash_[e.seat] = e.cash;
 }
 
 void HandRecorder::finish() { abandon(); }

@@ -24,7 +24,8 @@ void startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initial
 void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
                   std::optional<AiLevel> level);
 
-// Shuffles and deals, moves the button, posts the blinds and runs the betting to the user.
+// Shuffles and deals, moves the button, posts the blinds and runs the betting to the user; with
+// fewer than two seats holding chips it deals nothing and ends the match.
 void dealHand(StandardTable& st, Desktop& desktop);
 
 // The user's turn: Check/Call, Bet/Raise and Fold.

@@ -11,36 +11,38 @@ HandFacts factsOf(const history::HandRecord& hand) {
     SeatInHand& s = facts[static_cast<std::size_t>(a.seat)];
     const bool preFlop = a.stage == Stage::PreFlop;
     switch (a.kind) {
-      case EventKind::PostSmallBlind:
-      case EventKind::PostBigBlind:
+      case history::HandActionKind::PostSmallBlind:
+      case history::HandActionKind::PostBigBlind:
         s.paid += a.amount;
         break;
-      case EventKind::Call:
+      case history::HandActionKind::Call:
         s.paid += a.amount;
         s.voluntary = s.voluntary || preFlop;
         if (!preFlop) ++s.laterCalls;
         break;
-      case EventKind::Raise:
+      case history::HandActionKind::Raise:
         s.paid += a.amount;
         s.voluntary = s.voluntary || preFlop;
         s.preFlopRaise = s.preFlopRaise || preFlop;
         if (!preFlop) ++s.laterRaises;
         break;
-      case EventKind::Fold:
+      case history::HandActionKind::Fold:
         folded[static_cast<std::size_t>(a.seat)] = true;
         break;
-      case EventKind::Flop:
+      case history::HandActionKind::Flop:
         for (int seat = 0; seat < kSeatCount; ++seat)
           facts[seat].sawFlop = facts[seat].dealt && !folded[seat];
         break;
-      case EventKind::Win:
+      case history::HandActionKind::Win:
         s.received += a.amount;
-        s.won = true;
         break;
       default:
         break;
     }
   }
+  // A seat won the hand if it took a share of a pot; a bet handed back is no win.
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    facts[seat].won = history::wonFromPots(hand, seat) > 0;
   int stillIn = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) stillIn += facts[seat].dealt && !folded[seat];
   const bool contested = hand.end == history::HandEnd::Showdown && stillIn >= 2;

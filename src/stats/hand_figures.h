@@ -16,9 +16,9 @@ struct SeatInHand {
   int laterCalls = 0;          // calls on the flop, turn and river
   bool sawFlop = false;        // still in when the flop came
   bool atShowdown = false;     // still in at a contested showdown (and saw the flop)
-  bool wonAtShowdown = false;  // and received a win there
-  bool won = false;            // received a win event, at a showdown or not
-  std::int64_t received = 0;   // chips paid to the seat by wins
+  bool wonAtShowdown = false;  // and won a pot there
+  bool won = false;            // took a share of a pot, at a showdown or not
+  std::int64_t received = 0;   // chips paid to the seat at the end, bets handed back included
   std::int64_t paid = 0;       // blinds, calls and raises
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// The sound of the game: it listens to the game's events and plays the sound of each one on an
-// output. It never touches the game; with sound off it plays nothing.
+// The sound of the game: it listens to what the match reports and plays the sound of each event
+// on an output. It never touches the game; with sound off it plays nothing.
 #include <optional>
 
 #include "events.h"
@@ -8,8 +8,8 @@
 
 namespace holdem::ui {
 
-// The sound an event makes, if any, from the event and the state right after it.
-std::optional<Sound> soundOf(const GameEvent& event, const TableState& ts);
+// The sound an event makes, if any.
+std::optional<Sound> soundOf(const MatchEvent& event);
 
 // Where sounds go: the speakers, or a recording fake in tests.
 class SoundOutput {
@@ -19,7 +19,7 @@ public:
   virtual void setVolume(int percent) = 0;
 };
 
-class GameSounds : public GameListener {
+class GameSounds : public MatchListener {
 public:
   explicit GameSounds(SoundOutput& output) : output_(output) {}
 
@@ -27,7 +27,7 @@ public:
   bool enabled() const { return enabled_; }
   void setVolume(int percent) { output_.setVolume(percent); }
 
-  void onGameEvent(const GameEvent& event, const TableState& ts) override;
+  void onMatchEvent(const MatchEvent& event) override;
 
 private:
   SoundOutput& output_;

@@ -65,8 +65,7 @@ void HistoryFeature::addMenu(QMenuBar& bar) {
   addEquityCalculatorAction(*menu, window_);
 }
 
-void HistoryFeature::afterCommand(const TableState& ts) {
-  recorder_.observe(ts);
+void HistoryFeature::afterCommand() {
   if (store_) store_->flush();
 }
 

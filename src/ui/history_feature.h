@@ -24,8 +24,8 @@ class LogDock;
 class HistoryFeature : public QObject {
   Q_OBJECT
 public:
-  // ts: the window's game; path: the history file, empty for none. preferences belong to the
-  // window, which saves them with savePreferences.
+  // ts: the window's game, whose pictures the replayer paints with; path: the history file, empty
+  // for none. preferences belong to the window, which saves them with savePreferences.
   HistoryFeature(QMainWindow& window, const TableState& ts, QString path, Preferences& preferences,
                  std::function<void()> savePreferences);
   ~HistoryFeature() override;
@@ -37,8 +37,8 @@ public:
 
   // The History menu, after the window's own commands.
   void addMenu(QMenuBar& bar);
-  // After every command: the cards as played, and the finished hand written at once.
-  void afterCommand(const TableState& ts);
+  // After every command: the finished hand written at once.
+  void afterCommand();
   // Opens the file when recording is on; the window calls it once it has painted.
   void openFile();
   void showHistory();  // the menu command "Hands…"

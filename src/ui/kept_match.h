@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "events.h"
@@ -15,20 +16,20 @@
 
 namespace holdem::ui {
 
-class KeptMatchRecorder : public GameListener {
+class KeptMatchRecorder : public MatchListener {
 public:
   // handEnded runs after every finished hand.
   explicit KeptMatchRecorder(std::function<void()> handEnded) : handEnded_(std::move(handEnded)) {}
 
-  void onGameEvent(const GameEvent& event, const TableState& ts) override;
+  void onMatchEvent(const MatchEvent& event) override;
 
-  // The cash to keep now.
-  std::array<std::int32_t, kSeatCount> cashToKeep(const TableState& ts) const;
+  // The cash to keep now; none before the match has dealt a hand (the match's own cash stands).
+  std::optional<std::array<std::int32_t, kSeatCount>> cashToKeep() const { return cash_; }
   bool handInProgress() const { return inHand_; }
 
 private:
   std::function<void()> handEnded_;
-  std::array<std::int32_t, kSeatCount> atHandStart_{};
+  std::optional<std::array<std::int32_t, kSeatCount>> cash_;  // at the last hand's start or end
   bool inHand_ = false;
 };
 

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QListWidget>
 
-#include "history/event_words.h"
 #include "ui/qt_text.h"
 
 namespace holdem::ui {
@@ -22,21 +21,25 @@ LogDock::LogDock(QWidget* parent) : QDockWidget("Log", parent), lines_(new QList
   setWidget(lines_);
 }
 
-void LogDock::onGameEvent(const GameEvent& event, const TableState& ts) {
-  if (event.kind == EventKind::HandStarted) {
+void LogDock::onMatchEvent(const MatchEvent& event) {
+  if (std::holds_alternative<HandStartedEvent>(event)) {
     // Only the previous hand stays above the new one.
     for (int i = 0; i < currentHandStart_; ++i) delete lines_->takeItem(0);
     currentHandStart_ = lines_->count();
     if (currentHandStart_ > 0) lines_->addItem(QString());
     currentHandStart_ = lines_->count();
   }
-  const auto words = history::eventWords(event, ts);
-  if (!words) return;
-  auto* item = new QListWidgetItem(qtText(*words), lines_);
-  if (event.kind == EventKind::HandStarted || event.kind == EventKind::MatchStarted) {
-    QFont bold = item->font();
-    bold.setBold(true);
-    item->setFont(bold);
+  for (const history::LogLine& line : words_.linesOf(event)) {
+    if (line.replacesHeading && currentHandStart_ < lines_->count()) {
+      lines_->item(currentHandStart_)->setText(qtText(line.text));
+      continue;
+    }
+    auto* item = new QListWidgetItem(qtText(line.text), lines_);
+    if (line.heading) {
+      QFont bold = item->font();
+      bold.setBold(true);
+      item->setFont(bold);
+    }
   }
   lines_->scrollToBottom();
 }

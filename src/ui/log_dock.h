@@ -1,24 +1,26 @@
 #pragma once
-// The log panel: a dock beside the table listing, in words and as they happen, the events of the
-// current and the previous hand.
+// The log panel: a dock beside the table listing, in words and as they happen, what the match
+// reports of the current and the previous hand.
 #include <QDockWidget>
 
 #include "events.h"
+#include "history/event_words.h"
 
 class QListWidget;
 
 namespace holdem::ui {
 
-class LogDock : public QDockWidget, public GameListener {
+class LogDock : public QDockWidget, public MatchListener {
   Q_OBJECT
 public:
   explicit LogDock(QWidget* parent = nullptr);
-  void onGameEvent(const GameEvent& event, const TableState& ts) override;
+  void onMatchEvent(const MatchEvent& event) override;
 
   QListWidget* lines() const { return lines_; }
 
 private:
   QListWidget* lines_;
+  history::LogWords words_;
   int currentHandStart_ = 0;  // the row where the current hand's lines begin
 };
 

@@ -12,16 +12,18 @@
 #include <string>
 
 #include "errors.h"
+#include "flow/classic_events.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
+#include "standard/standard_game.h"
 #include "ui/fonts.h"
 #include "ui/game_sounds.h"
-#include "ui/kept_match.h"
 #include "ui/history_feature.h"
+#include "ui/kept_match.h"
 #include "ui/log_dock.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
@@ -30,7 +32,6 @@
 #include "ui/rules_box.h"
 #include "ui/seat_layout.h"
 #include "ui/standard_table.h"
-#include "standard/standard_game.h"
 #include "ui/statistics_window.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
@@ -99,6 +100,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   connectOptions();
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
   desktop_->setFixedClock(files_.fixedClock);
+  classicDesktop_ = std::make_unique<ClassicEvents>(*desktop_);
   buildExtras();
 
   // The game's start-up, then the widgets show what it has set.
@@ -107,8 +109,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
                                               [this] { savePreferences(); });
   history_->addMenu(*menuBar());
   addStatisticsCommand(*this);
-  desktop_->addListener(history_->recorder());
-  desktop_->addListener(history_->log());
+  desktop_->addMatchListener(history_->recorder());
+  desktop_->addMatchListener(history_->log());
   connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
           Qt::QueuedConnection);
   overlay_ = std::make_unique<StandardOverlay>(table_);
@@ -188,20 +190,21 @@ void MainWindow::connectOptions() {
       if (standardRules_)
         standard::applyInitialCash(standard_, *desktop_, *settings_, text);
       else
-        applyInitialCash(ts_, *desktop_, *settings_, text);
+        applyInitialCash(ts_, *classicDesktop_, *settings_, text);
     });
   });
   connect(o, &OptionsPanel::playUntilEntered, this, [this] {
     const std::string text = options_->playUntilEdit()->text().toStdString();
-    dispatch([&] { applyPlayUntil(tableInPlay(), *desktop_, *settings_, text); });
+    dispatch([&] { applyPlayUntil(tableInPlay(), handlerDesktop(), *settings_, text); });
   });
   connect(o, &OptionsPanel::limitStepChanged, this,
           [this](int step) { dispatch([&] { applyBettingLimit(tableInPlay(), step); }); });
   connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
-    dispatch([&] { applyBackground(tableInPlay(), *desktop_, *settings_, item); });
+    dispatch([&] { applyBackground(tableInPlay(), handlerDesktop(), *settings_, item); });
   });
-  connect(o, &OptionsPanel::cardBackChosen, this,
-          [this](int item) { dispatch([&] { applyCardBack(tableInPlay(), *desktop_, *settings_, item); }); });
+  connect(o, &OptionsPanel::cardBackChosen, this, [this](int item) {
+    dispatch([&] { applyCardBack(tableInPlay(), handlerDesktop(), *settings_, item); });
+  });
   connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
 }
 
@@ -224,7 +227,7 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     showMessage(this, error.text(), kErrorCaption);
   }
   syncDisplay();
-  history_->afterCommand(tableInPlay());
+  history_->afterCommand();
   assert(standardRules_ ? standard::standardStateIsOk(standard_) : stateIsOk(ts_));
 }
 
@@ -234,7 +237,7 @@ void MainWindow::dealNextHand() {
     if (standardRules_)
       standard::dealNextHand(standard_, *desktop_, *settings_, level);
     else
-      holdem::dealNextHand(ts_, *desktop_, *settings_, level);
+      holdem::dealNextHand(ts_, *classicDesktop_, *settings_, level);
   });
 }
 
@@ -243,7 +246,7 @@ void MainWindow::checkOrCall() {
     if (standardRules_)
       standard::userCheckOrCall(standard_, *desktop_);
     else
-      userCheckOrCall(ts_, *desktop_);
+      userCheckOrCall(ts_, *classicDesktop_);
   });
 }
 
@@ -252,7 +255,7 @@ void MainWindow::raise() {
     if (standardRules_)
       standard::userBetOrRaise(standard_, *desktop_);
     else
-      userRaise(ts_, *desktop_);
+      userRaise(ts_, *classicDesktop_);
   });
 }
 
@@ -261,7 +264,7 @@ void MainWindow::fold() {
     if (standardRules_)
       standard::userFold(standard_, *desktop_);
     else
-      userFold(ts_, *desktop_);
+      userFold(ts_, *classicDesktop_);
   });
 }
 
@@ -332,7 +335,7 @@ void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashTex
     if (standardRules_)
       standard::startNewMatch(standard_, *desktop_, initialCashText);
     else
-      holdem::startNewMatch(ts_, *desktop_, initialCashText);
+      holdem::startNewMatch(ts_, *classicDesktop_, initialCashText);
     return;
   }
   if (wantStandard) {
@@ -349,7 +352,7 @@ void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashTex
     next.rules = RuleSet::Classic;
     next.button = 0;
     const Deck before = next.deck;
-    holdem::startNewMatch(next, *desktop_, initialCashText);
+    holdem::startNewMatch(next, *classicDesktop_, initialCashText);
     if (next.deck == before) return;
     ts_ = next;
     standardRules_ = false;
@@ -369,6 +372,12 @@ void MainWindow::centreOnScreen() {
 }
 
 void MainWindow::addGameListener(GameListener& listener) { desktop_->addListener(listener); }
+
+void MainWindow::addMatchListener(MatchListener& listener) { desktop_->addMatchListener(listener); }
+
+Desktop& MainWindow::handlerDesktop() {
+  return standardRules_ ? static_cast<Desktop&>(*desktop_) : *classicDesktop_;
+}
 
 void MainWindow::savePreferences() {
   if (!files_.preferences.isEmpty()) writePreferences(files_.preferences, preferences_);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "desktop.h"
 #include "events.h"
 #include "settings/settings_store.h"
 #include "standard/standard_table.h"
@@ -17,6 +18,10 @@
 
 class QLabel;
 class QPushButton;
+
+namespace holdem {
+class ClassicEvents;
+}
 
 namespace holdem::ui {
 
@@ -65,6 +70,8 @@ public:
 
   // Tells listener every event of the game from now on.
   void addGameListener(GameListener& listener);
+  // Tells listener every match event, of either rule set, from now on.
+  void addMatchListener(MatchListener& listener);
 
   const Preferences& preferences() const { return preferences_; }
   HistoryFeature& history() const { return *history_; }
@@ -113,6 +120,7 @@ private:
   void showLabel(std::size_t index, const std::string& text, bool yellow);
   // The standard rule set: the table in play, the rules chosen, New game under them.
   TableState& tableInPlay() { return standardRules_ ? standard_.table : ts_; }
+  Desktop& handlerDesktop();
   void chooseRules(int item);
   void startNewMatchUnderChosenRules(const std::string& initialCashText);
 
@@ -125,6 +133,7 @@ private:
   std::array<QLabel*, kMainLabels.size()> labels_{};
   std::array<QPushButton*, kButtons.size()> buttons_{};
   std::unique_ptr<QtDesktop> desktop_;
+  std::unique_ptr<ClassicEvents> classicDesktop_;  // the classic handlers': adds match events
   RulesBox* rules_ = nullptr;
   InfoLine* infoLine_ = nullptr;
   SoundEffects* speakers_ = nullptr;

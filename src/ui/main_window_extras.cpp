@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "flow/classic_events.h"
 #include "flow/match.h"
 #include "flow/options.h"
 #include "ui/bet_amounts.h"
@@ -60,12 +61,12 @@ void MainWindow::buildExtras() {
   speakers_->setVolume(preferences_.volume);
   sounds_ = std::make_unique<GameSounds>(*speakers_);
   sounds_->setEnabled(preferences_.sound);
-  addGameListener(*sounds_);
+  addMatchListener(*sounds_);
   connect(table_, &TableView::firstPainted, speakers_,
           [this] { QTimer::singleShot(0, speakers_, [this] { speakers_->load(); }); });
 
   keptMatch_ = std::make_unique<KeptMatchRecorder>([this] { saveKeptMatch(); });
-  addGameListener(*keptMatch_);
+  addMatchListener(*keptMatch_);
   options_->keepMatchCheck()->setChecked(preferences_.keepMatch);
   connect(options_->keepMatchCheck(), &QCheckBox::toggled, this, &MainWindow::setKeepMatch);
 
@@ -115,12 +116,12 @@ void MainWindow::buildMoreMenus() {
 void MainWindow::startUpWithKeptMatch() {
   const KeptMatch& kept = preferences_.keptMatch;
   if (!preferences_.keepMatch || !kept.saved) {
-    startUp(ts_, *desktop_, *settings_);
+    startUp(ts_, *classicDesktop_, *settings_);
     showOptionsOfStartUp();
     return;
   }
   KeptMatchStore file(*settings_, kept);
-  startUp(ts_, *desktop_, file);
+  startUp(ts_, *classicDesktop_, file);
   showOptionsOfStartUp();
   // The level is read at the next deal; the betting limit applies as its arrows would.
   options_->levelList()->setItemIndex(kept.aiLevelItem);
@@ -132,7 +133,7 @@ void MainWindow::saveKeptMatch() {
   if (!preferences_.keepMatch) return;
   KeptMatch& kept = preferences_.keptMatch;
   kept.saved = true;
-  kept.cash = keptMatch_->cashToKeep(ts_);
+  kept.cash = keptMatch_->cashToKeep().value_or(ts_.cash);
   kept.initialCash = ts_.initialCash;
   kept.untilMargin = ts_.untilMargin;
   kept.aiLevelItem = std::max(0, options_->levelList()->itemIndex());

@@ -217,10 +217,10 @@ void StatisticsWindow::later(void (StatisticsWindow::*step)()) {
   });
 }
 
-void StatisticsWindow::onGameEvent(const GameEvent& event, const TableState&) {
+void StatisticsWindow::onMatchEvent(const MatchEvent& event) {
   if (!isVisible()) return;  // opening the window reads everything again
-  if (event.kind == EventKind::HandEnded) later(&StatisticsWindow::addNewHands);
-  if (event.kind == EventKind::MatchStarted && span_ == Span::ThisMatch)
+  if (std::holds_alternative<HandEndedEvent>(event)) later(&StatisticsWindow::addNewHands);
+  if (std::holds_alternative<MatchStartedEvent>(event) && span_ == Span::ThisMatch)
     later(&StatisticsWindow::reload);
 }
 
@@ -322,7 +322,7 @@ void addStatisticsCommand(MainWindow& window) {
         return (*reader)->isOpen() ? reader->get() : nullptr;
       };
       shown = new StatisticsWindow(source, &window);
-      window.addGameListener(*shown);
+      window.addMatchListener(*shown);
       shown->resize(kWindowWidth, kWindowHeight);
     } else {
       shown->reload();

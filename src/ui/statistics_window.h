@@ -24,7 +24,7 @@ class MainWindow;
 class SeatFiguresModel;
 class StartingHandGrid;
 
-class StatisticsWindow : public QWidget, public GameListener {
+class StatisticsWindow : public QWidget, public MatchListener {
   Q_OBJECT
 public:
   // store: the history file to read, or nullptr when there is none; asked at every read, since
@@ -43,7 +43,7 @@ public:
   QLabel* emptyLine() const { return emptyLine_; }
   QTableView* table() const { return table_; }
 
-  void onGameEvent(const GameEvent& event, const TableState& ts) override;
+  void onMatchEvent(const MatchEvent& event) override;
 
 private:
   history::HandRange range() const;

@@ -1,7 +1,8 @@
 #pragma once
 // Reads an Open Hand History export back with the tests' own JSON reader: one {"ohh": ...}
-// object per hand, each player's starting stack, every action's amount (the chips that action
-// added; "Added Chips" moves the stack by its amount) and the pots' wins. An action or a member
+// object per hand, the dealer seat, each player's starting stack, every action's amount (the chips
+// that action added; "Added Chips" moves the stack by its amount) and all-in flag, the cards
+// shown, and each pot with its wins. An action or a member
 // of no known form is a fault of its hand.
 #include <exception>
 #include <string>
@@ -29,6 +30,7 @@ inline ReadHand readHand(const JsonValue& root) {
   ReadHand h;
   const JsonValue& ohh = root["ohh"];
   h.id = std::stoll(ohh["game_number"].text());
+  h.button = static_cast<int>(ohh["dealer_seat"].number()) - 1;
   if (ohh["bet_limit"]["bet_type"].text() != "FL") h.faults.push_back("bet_type");
   // Player ids to seats: the seat numbers count from 1.
   std::vector<std::pair<std::int64_t, std::size_t>> seatOfId;
@@ -49,7 +51,8 @@ inline ReadHand readHand(const JsonValue& root) {
     return std::nullopt;
   };
 
-  for (const JsonValue& round : ohh["rounds"].array())
+  for (const JsonValue& round : ohh["rounds"].array()) {
+    if (round["street"].text() == "Showdown") h.showdown = true;
     for (const JsonValue& a : round["actions"].array()) {
       const std::string& what = a["action"].text();
       const auto seat = seatOf(a["player_id"]);
@@ -58,6 +61,20 @@ inline ReadHand readHand(const JsonValue& root) {
       } else if (among(kPaying, what)) {
         h.paidIn[*seat] += a["amount"].number();
         h.endCash[*seat] -= a["amount"].number();
+        const bool allIn = std::get<bool>(a["is_allin"].value);
+        const std::string verb = what == "Post SB" || what == "Post BB" ? "post"
+                                 : what == "Call"                       ? "call"
+                                 : what == "Bet"                        ? "bet"
+                                                                        : "raise";
+        h.actions.push_back({static_cast<int>(*seat), verb, a["amount"].number(), allIn});
+      } else if (what == "Check" || what == "Fold") {
+        h.actions.push_back(
+            {static_cast<int>(*seat), what == "Check" ? "check" : "fold", 0, false});
+      } else if (what == "Shows Cards") {
+        std::string cards;
+        for (const JsonValue& c : a["cards"].array())
+          cards += (cards.empty() ? "" : " ") + c.text();
+        h.shown[*seat] = cards;
       } else if (what == "Added Chips") {
         h.endCash[*seat] += a["amount"].number();
         h.adjusted = true;
@@ -65,9 +82,12 @@ inline ReadHand readHand(const JsonValue& root) {
         h.faults.push_back("action " + what);
       }
     }
+  }
 
   for (const JsonValue& pot : ohh["pots"].array()) {
     h.pot += pot["amount"].number();
+    ReadPot& read = h.pots.emplace_back();
+    read.amount = pot["amount"].number();
     for (const JsonValue& win : pot["player_wins"].array()) {
       const auto seat = seatOf(win["player_id"]);
       if (!seat) {
@@ -76,6 +96,7 @@ inline ReadHand readHand(const JsonValue& root) {
       }
       h.paidOut[*seat] += win["win_amount"].number();
       h.endCash[*seat] += win["win_amount"].number();
+      read.won[*seat] += win["win_amount"].number();
     }
   }
   return h;

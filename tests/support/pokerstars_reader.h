@@ -1,8 +1,10 @@
 #pragma once
 // Reads PokerStars-style hand-history text back, line by line, as a tracking tool would: the
-// seats' chips, every post, call, bet and "raises $x to $y" (the raise paid what lifts the seat's
-// total on the street to $y), the pots collected, the summary's total and the lines that state
-// what the game's rules create or keep. A line of no known form is a fault of its hand.
+// button, the seats' chips, every post, call, bet and "raises $x to $y" (the raise paid what lifts
+// the seat's total on the street to $y) with "and is all-in", the uncalled bets returned, the
+// cards shown, what each seat collected from which pot, the summary's total with each pot, and the
+// lines that state what the game's rules create or keep. A line of no known form is a fault of
+// its hand.
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -64,18 +66,16 @@ public:
     if (startsWith(l, "*** ")) return heading(l);
     if (inSummary_) return summaryLine(l);
     if (startsWith(l, "Seat ")) return seatLine(l);
-    if (startsWith(l, "Table '") || startsWith(l, "Dealt to You [")) return;
+    if (startsWith(l, "Table '")) return tableLine(l);
+    if (startsWith(l, "Dealt to You [")) return;
+    if (auto rest = between(l, "Uncalled bet (", "")) return uncalled(*rest, l);
     if (const auto colon = l.find(": "); colon != std::string_view::npos)
       if (const auto seat = seatOfName(l.substr(0, colon)))
         return action(*seat, l.substr(colon + 2), l);
     if (const auto space = l.find(' '); space != std::string_view::npos)
       if (const auto seat = seatOfName(l.substr(0, space)))
-        if (auto amount = between(l.substr(space), " collected ", " from pot"))
-          if (const auto v = wholeMoney(*amount)) {
-            hand().paidOut[static_cast<std::size_t>(*seat)] += *v;
-            cash_[static_cast<std::size_t>(*seat)] += *v;
-            return;
-          }
+        if (auto rest = between(l.substr(space), " collected ", ""))
+          if (collected(*seat, *rest)) return;
     fault(l);
   }
 
@@ -86,6 +86,50 @@ public:
 
 private:
   ReadHand& hand() { return hands.back(); }
+
+  // "Table 'holdem' 8-max Seat #3 is the button"
+  void tableLine(std::string_view l) {
+    const auto at = l.find(" Seat #");
+    if (at == std::string_view::npos) return;
+    int number = 0;
+    const std::string_view rest = l.substr(at + 7);
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+    const std::string_view after = rest.substr(static_cast<std::size_t>(end - rest.data()));
+    if (error != std::errc{} || after != " is the button" || number < 1 || number > kReadSeats)
+      return fault(l);
+    hand().button = number - 1;
+  }
+
+  // "$2) returned to Geek"
+  void uncalled(std::string_view rest, std::string_view l) {
+    const auto v = money(rest);
+    const auto seat =
+        startsWith(rest, ") returned to ") ? seatOfName(rest.substr(14)) : std::optional<int>();
+    if (!v || !seat) return fault(l);
+    hand().returned[static_cast<std::size_t>(*seat)] += *v;
+    cash_[static_cast<std::size_t>(*seat)] += *v;
+  }
+
+  // "$12 from pot", "$12 from main pot", "$6 from side pot-2"
+  bool collected(int seat, std::string_view rest) {
+    const auto v = money(rest);
+    if (!v) return false;
+    std::size_t pot = 0;
+    if (rest == " from pot" || rest == " from main pot") {
+      pot = 0;
+    } else if (auto number = between(rest, " from side pot-", "")) {
+      const auto [end, error] =
+          std::from_chars(number->data(), number->data() + number->size(), pot);
+      if (error != std::errc{} || end != number->data() + number->size() || pot == 0) return false;
+    } else {
+      return false;
+    }
+    if (hand().pots.size() <= pot) hand().pots.resize(pot + 1);
+    hand().pots[pot].won[static_cast<std::size_t>(seat)] += *v;
+    hand().paidOut[static_cast<std::size_t>(seat)] += *v;
+    cash_[static_cast<std::size_t>(seat)] += *v;
+    return true;
+  }
   void fault(std::string_view l) {
     if (hands.empty()) hands.emplace_back();
     hand().faults.push_back(std::string(l));
@@ -115,7 +159,9 @@ private:
     if (startsWith(l, "*** FLOP *** [") || startsWith(l, "*** TURN *** [") ||
         startsWith(l, "*** RIVER *** ["))
       street_ = {};
-    else if (l != "*** HOLE CARDS ***" && l != "*** SHOW DOWN ***")
+    else if (l == "*** SHOW DOWN ***")
+      hand().showdown = true;
+    else if (l != "*** HOLE CARDS ***")
       fault(l);
   }
 
@@ -134,25 +180,42 @@ private:
     cash_[static_cast<std::size_t>(*seat)] = *v;
   }
 
-  void pay(int seat, std::int64_t chips) {
+  void pay(int seat, std::string verb, std::int64_t chips, bool allIn) {
     const auto s = static_cast<std::size_t>(seat);
     hand().paidIn[s] += chips;
     cash_[s] -= chips;
     street_[s] += chips;
+    hand().actions.push_back({seat, std::move(verb), chips, allIn});
   }
 
   void action(int seat, std::string_view what, std::string_view l) {
-    if (what == "checks" || what == "folds" || what == "doesn't show hand" ||
-        startsWith(what, "shows ["))
+    if (what == "checks" || what == "folds") {
+      hand().actions.push_back({seat, what == "checks" ? "check" : "fold", 0, false});
       return;
-    for (std::string_view verb : {"posts small blind ", "posts big blind ", "calls ", "bets "})
-      if (auto amount = between(what, verb, ""))
-        if (const auto v = wholeMoney(*amount)) return pay(seat, *v);
+    }
+    if (what == "doesn't show hand") return;
+    if (auto shown = between(what, "shows [", "")) {
+      const auto close = shown->find(']');
+      if (close == std::string_view::npos) return fault(l);
+      hand().shown[static_cast<std::size_t>(seat)] = std::string(shown->substr(0, close));
+      return;
+    }
+    constexpr std::string_view kAllIn = " and is all-in";
+    const bool allIn = endsWith(what, kAllIn);
+    if (allIn) what.remove_suffix(kAllIn.size());
+    // clang-format off
+    constexpr std::pair<std::string_view, std::string_view> kVerbs[] = {
+        {"posts small blind ", "post"}, {"posts big blind ", "post"}, {"calls ", "call"},
+        {"bets ", "bet"}};
+    // clang-format on
+    for (const auto& [text, verb] : kVerbs)
+      if (auto amount = between(what, text, ""))
+        if (const auto v = wholeMoney(*amount)) return pay(seat, std::string(verb), *v, allIn);
     if (auto amounts = between(what, "raises ", "")) {
       const auto by = money(*amounts);
       if (by && startsWith(*amounts, " to "))
         if (const auto to = wholeMoney(amounts->substr(4)))
-          return pay(seat, *to - street_[static_cast<std::size_t>(seat)]);
+          return pay(seat, "raise", *to - street_[static_cast<std::size_t>(seat)], allIn);
     }
     if (auto amount = between(what, "cash set to ", " by the options"))
       if (const auto v = wholeMoney(*amount)) {
@@ -164,13 +227,7 @@ private:
   }
 
   void summaryLine(std::string_view l) {
-    if (auto total = between(l, "Total pot ", " | Rake $0")) {
-      if (const auto v = wholeMoney(*total))
-        hand().pot = *v;
-      else
-        fault(l);
-      return;
-    }
+    if (auto total = between(l, "Total pot ", " | Rake $0")) return totalLine(*total, l);
     if (auto created =
             between(l, "The game's rules put ", " into the pot for blinds that were not paid")) {
       if (const auto v = wholeMoney(*created))
@@ -189,6 +246,27 @@ private:
     if (startsWith(l, "Board [")) return;
     if (startsWith(l, "Seat ")) return summarySeat(l);
     fault(l);
+  }
+
+  // "$12", or "$30 Main pot $12. Side pot-1 $18." with each pot's amount.
+  void totalLine(std::string_view total, std::string_view l) {
+    const auto v = money(total);
+    if (!v) return fault(l);
+    hand().pot = *v;
+    if (total.empty()) {  // one pot
+      if (hand().pots.empty()) hand().pots.resize(1);
+      hand().pots[0].amount = *v;
+    }
+    for (std::size_t pot = 0; !total.empty(); ++pot) {
+      const std::string name = pot == 0 ? " Main pot " : " Side pot-" + std::to_string(pot) + " ";
+      if (!startsWith(total, name)) return fault(l);
+      total.remove_prefix(name.size());
+      const auto amount = money(total);
+      if (!amount || !startsWith(total, ".")) return fault(l);
+      total.remove_prefix(1);
+      if (hand().pots.size() <= pot) hand().pots.resize(pot + 1);
+      hand().pots[pot].amount = *amount;
+    }
   }
 
   // "Seat 1: You (big blind) collected ($3)", "... showed [..] and won ($14) with ...", and the

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <vector>
 
-#include "table/table_state.h"
 #include "ui/game_sounds.h"
 #include "ui/sound_synth.h"
 
@@ -25,41 +24,43 @@ public:
 
 constexpr std::optional<Sound> kSilent = std::nullopt;
 
-// A state where the showdown has paid `winnerCash` to one seat of a match to 1800.
-TableState showdownState(std::int32_t winnerCash) {
-  TableState ts;
-  ts.cash.fill(1000);
-  ts.cash[Geek] = winnerCash;
-  ts.initialCash = 1200;
-  ts.untilMargin = 600;
-  ts.result.outcome = Outcome::Showdown;
-  return ts;
+// A hand's end with the pots won by the seats given.
+HandEndedEvent handEnded(HandEnding ending, std::initializer_list<int> winners,
+                         bool targetReached = false) {
+  HandEndedEvent e;
+  e.ending = ending;
+  e.potCount = 1;
+  for (int seat : winners) e.pots[0].won[seat] = 10;
+  e.targetReached = targetReached;
+  return e;
 }
 
 struct EventCase {
   const char* name;
-  GameEvent event;
-  std::int32_t geekCash;
+  MatchEvent event;
   std::optional<Sound> expected;
 };
 
 const EventCase kEventCases[] = {
-    {"hand dealt", {EventKind::HandStarted, 0, 0}, 1000, Sound::Deal},
-    {"flop", {EventKind::Flop, 0, 0}, 1000, Sound::Deal},
-    {"turn", {EventKind::Turn, 0, 0}, 1000, Sound::Deal},
-    {"river", {EventKind::River, 0, 0}, 1000, Sound::Deal},
-    {"call", {EventKind::Call, Freak, 4}, 1000, Sound::Chips},
-    {"raise", {EventKind::Raise, You, 8}, 1000, Sound::Chips},
-    {"check", {EventKind::Check, Master, 0}, 1000, Sound::Check},
-    {"fold", {EventKind::Fold, Champ, 0}, 1000, Sound::Fold},
-    {"the user wins", {EventKind::Win, You, 30}, 1000, Sound::YouWin},
-    {"an opponent wins", {EventKind::Win, Robot, 30}, 1000, Sound::OpponentWins},
-    {"hand ended short of the target", {EventKind::HandEnded, 0, 0}, 1799, kSilent},
-    {"hand ended at the target", {EventKind::HandEnded, 0, 0}, 1800, Sound::MatchOver},
-    {"match started", {EventKind::MatchStarted, 0, 0}, 1000, kSilent},
-    {"small blind", {EventKind::PostSmallBlind, Expert, 1}, 1000, kSilent},
-    {"big blind", {EventKind::PostBigBlind, Robot, 2}, 1000, kSilent},
-    {"cash adjusted", {EventKind::Adjust, Geek, 1000}, 1000, kSilent},
+    {"hand dealt", HandStartedEvent{}, Sound::Deal},
+    {"flop", StreetEvent{Stage::Flop}, Sound::Deal},
+    {"turn", StreetEvent{Stage::Turn}, Sound::Deal},
+    {"river", StreetEvent{Stage::River}, Sound::Deal},
+    {"call", ActionEvent{Freak, ActionKind::Call, 4}, Sound::Chips},
+    {"raise", ActionEvent{You, ActionKind::Raise, 8}, Sound::Chips},
+    {"all-in call", ActionEvent{Geek, ActionKind::Call, 3, true}, Sound::Chips},
+    {"check", ActionEvent{Master, ActionKind::Check}, Sound::Check},
+    {"fold", ActionEvent{Champ, ActionKind::Fold}, Sound::Fold},
+    {"the user wins", handEnded(HandEnding::Showdown, {You}), Sound::YouWin},
+    {"the user wins a side pot", handEnded(HandEnding::Showdown, {You, Geek}), Sound::YouWin},
+    {"an opponent wins", handEnded(HandEnding::Uncontested, {Robot}), Sound::OpponentWins},
+    {"the target reached", handEnded(HandEnding::Showdown, {Geek}, true), Sound::MatchOver},
+    {"the target reached uncontested", handEnded(HandEnding::Uncontested, {Geek}, true),
+     Sound::MatchOver},
+    {"hand abandoned", handEnded(HandEnding::Abandoned, {}), kSilent},
+    {"match started", MatchStartedEvent{}, kSilent},
+    {"cards dealt again", CardsDealtEvent{}, kSilent},
+    {"cash adjusted", CashAdjustedEvent{Geek, 1000}, kSilent},
 };
 
 TEST(Sound, EachEventPlaysItsSound) {
@@ -67,32 +68,23 @@ TEST(Sound, EachEventPlaysItsSound) {
     SCOPED_TRACE(c.name);
     RecordingOutput output;
     GameSounds sounds(output);
-    sounds.onGameEvent(c.event, showdownState(c.geekCash));
+    sounds.onMatchEvent(c.event);
     const std::vector<Sound> expected =
         c.expected ? std::vector<Sound>{*c.expected} : std::vector<Sound>{};
     EXPECT_EQ(output.played, expected);
   }
 }
 
-TEST(Sound, AnUncontestedWinNeverSoundsTheMatchEnd) {
-  RecordingOutput output;
-  GameSounds sounds(output);
-  TableState ts = showdownState(1800);
-  ts.result.outcome = Outcome::Uncontested;
-  sounds.onGameEvent({EventKind::HandEnded, 0, 0}, ts);
-  EXPECT_TRUE(output.played.empty());
-}
-
 TEST(Sound, NothingPlaysWithSoundOffAndTheVolumeReachesTheOutput) {
   RecordingOutput output;
   GameSounds sounds(output);
   sounds.setEnabled(false);
-  for (const EventCase& c : kEventCases) sounds.onGameEvent(c.event, showdownState(c.geekCash));
+  for (const EventCase& c : kEventCases) sounds.onMatchEvent(c.event);
   EXPECT_TRUE(output.played.empty());
   sounds.setVolume(25);
   EXPECT_EQ(output.volume, 25);
   sounds.setEnabled(true);
-  sounds.onGameEvent({EventKind::Fold, Freak, 0}, TableState{});
+  sounds.onMatchEvent(ActionEvent{Freak, ActionKind::Fold});
   EXPECT_EQ(output.played, std::vector<Sound>{Sound::Fold});
 }
 

@@ -1,9 +1,9 @@
-#include "cli/json.h"
+#include "json/json_writer.h"
 
+#include <cinttypes>
 #include <cstdio>
 
-namespace holdem::cli {
-
+namespace holdem::json {
 namespace {
 
 // Length of the well-formed UTF-8 sequence at the start of text, or 0 when it is not one.
@@ -30,7 +30,7 @@ std::size_t utf8Length(std::string_view text) {
 
 }  // namespace
 
-void appendJsonString(std::string& out, std::string_view text) {
+void appendString(std::string& out, std::string_view text) {
   out += '"';
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char ch = text[at];
@@ -75,4 +75,89 @@ void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
-}  // namespace holdem::cli
+void Writer::beforeValue() {
+  if (afterKey_) {
+    afterKey_ = false;
+    return;
+  }
+  if (first_.empty()) return;
+  if (!first_.back()) out_ += ',';
+  first_.back() = false;
+}
+
+Writer& Writer::beginObject() {
+  beforeValue();
+  out_ += '{';
+  first_.push_back(true);
+  return *this;
+}
+
+Writer& Writer::endObject() {
+  out_ += '}';
+  first_.pop_back();
+  return *this;
+}
+
+Writer& Writer::beginArray() {
+  beforeValue();
+  out_ += '[';
+  first_.push_back(true);
+  return *this;
+}
+
+Writer& Writer::endArray() {
+  out_ += ']';
+  first_.pop_back();
+  return *this;
+}
+
+Writer& Writer::key(std::string_view name) {
+  beforeValue();
+  appendString(out_, name);
+  out_ += ':';
+  afterKey_ = true;
+  return *this;
+}
+
+Writer& Writer::value(std::string_view text) {
+  beforeValue();
+  appendString(out_, text);
+  return *this;
+}
+
+Writer& Writer::value(std::int64_t number) {
+  beforeValue();
+  char text[32];
+  std::snprintf(text, sizeof text, "%" PRId64, number);
+  out_ += text;
+  return *this;
+}
+
+Writer& Writer::value(bool flag) {
+  beforeValue();
+  out_ += flag ? "true" : "false";
+  return *this;
+}
+
+Writer& Writer::value(const std::optional<double>& number) {
+  if (!number) return null();
+  beforeValue();
+  char text[64];
+  std::snprintf(text, sizeof text, "%.6f", *number);
+  out_ += text;
+  return *this;
+}
+
+Writer& Writer::null() {
+  beforeValue();
+  out_ += "null";
+  return *this;
+}
+
+Writer& Writer::raw(std::string_view json) {
+  beforeValue();
+  out_ += json;
+  return *this;
+}
+
+}  // namespace holdem::json
