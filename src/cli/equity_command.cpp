@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/json.h"
+#include "json/json_writer.h"
 #include "odds/showdown_equity.h"
 
 namespace holdem::cli {
@@ -111,29 +111,23 @@ std::string parse(int argc, char** argv, EquityArguments& a) {
   return {};
 }
 
-void appendNumber(std::string& out, const char* format, double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, format, value);
-  out += text;
-}
-
 std::string answerJson(const EquityArguments& a, const odds::EquityAnswer& answer) {
-  std::string out = "{\"players\":[";
+  json::Writer out;
+  out.beginObject().key("players").beginArray();
   for (std::size_t p = 0; p < answer.players.size(); ++p) {
     const odds::PlayerEquity& e = answer.players[p];
-    out += p == 0 ? "{\"input\":" : ",{\"input\":";
-    appendJsonString(out, a.players[p]);
-    appendNumber(out, ",\"win\":%.6f", e.win);
-    appendNumber(out, ",\"tie\":%.6f", e.tie);
-    appendNumber(out, ",\"equity\":%.6f}", e.equity);
+    out.beginObject().key("input").value(a.players[p]);
+    out.key("win").value(std::optional(e.win)).key("tie").value(std::optional(e.tie));
+    out.key("equity").value(std::optional(e.equity)).endObject();
   }
-  out += "],\"method\":";
-  out += answer.exact ? "\"exact\"" : "\"sampled\"";
-  out += ",\"trials\":" + std::to_string(answer.trials);
-  appendNumber(out, ",\"stderr\":%.6f", answer.standardError);
-  out += ",\"threads\":" + std::to_string(answer.threads);
-  appendNumber(out, ",\"ms\":%.3f}", answer.ms);
-  return out;
+  out.endArray().key("method").value(answer.exact ? "exact" : "sampled");
+  out.key("trials").value(static_cast<std::int64_t>(answer.trials));
+  out.key("stderr").value(std::optional(answer.standardError));
+  out.key("threads").value(answer.threads);
+  char ms[32];
+  std::snprintf(ms, sizeof ms, "%.3f", answer.ms);
+  out.key("ms").raw(ms).endObject();
+  return out.take();
 }
 
 int refuse(const std::string& reason) {
