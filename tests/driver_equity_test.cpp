@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
-#include <regex>
 #include <string>
 
 namespace {
@@ -30,13 +30,44 @@ CliRun runCli(const std::string& arguments, bool errors = false) {
 
 std::string withoutTime(const std::string& line) { return line.substr(0, line.find(",\"ms\"")); }
 
+// True when the line is {"players":[{"input":"...","win":x,"tie":x,"equity":x}, ...],
+// "method":"exact"|"sampled","trials":n,"stderr":x,"threads":n,"ms":x} and a newline, with the
+// chances written with six decimals between 0 and 1.
+bool isEquityLine(const std::string& line) {
+  std::size_t at = 0;
+  const auto take = [&](std::string_view text) {
+    if (line.compare(at, text.size(), text) != 0) return false;
+    at += text.size();
+    return true;
+  };
+  const auto digits = [&] {
+    const std::size_t from = at;
+    while (at < line.size() && std::isdigit(static_cast<unsigned char>(line[at]))) ++at;
+    return at - from;
+  };
+  const auto chance = [&] {
+    const std::size_t from = at;
+    if (!(take("0.") || take("1.")) || digits() != 6) return false;
+    return std::stod(line.substr(from, at - from)) <= 1;
+  };
+  const auto whole = [&] { return digits() > 0; };
+  if (!take("{\"players\":[")) return false;
+  do {
+    if (!take("{\"input\":\"")) return false;
+    at = line.find('"', at);
+    if (at == std::string::npos) return false;
+    ++at;
+    if (!(take(",\"win\":") && chance() && take(",\"tie\":") && chance() && take(",\"equity\":") &&
+          chance() && take("}")))
+      return false;
+  } while (take(","));
+  return take("],\"method\":") && (take("\"exact\"") || take("\"sampled\"")) &&
+         take(",\"trials\":") && whole() && take(",\"stderr\":") && chance() &&
+         take(",\"threads\":") && whole() && take(",\"ms\":") && whole() && take(".") &&
+         digits() == 3 && take("}\n") && at == line.size();
+}
+
 TEST(DriverEquity, PrintsOneJsonObject) {
-  // N stands for a chance written with six decimals.
-  const std::string pattern = std::regex_replace(
-      std::string(R"re(\{"players":\[(\{"input":"[^"]*","win":N,"tie":N,"equity":N\},?)+\],)re"
-                  R"re("method":"(exact|sampled)","trials":[1-9][0-9]*,"stderr":N,)re"
-                  R"re("threads":[1-9][0-9]*,"ms":[0-9]+\.[0-9]{3}\}\n)re"),
-      std::regex("N"), R"re((0|1)\.[0-9]{6})re");
   for (const char* arguments : {
            "--equity AhKh QsQc",
            "--equity 'QQ+, AKs' ATo+ random --seed 3 --threads 2",
@@ -47,7 +78,7 @@ TEST(DriverEquity, PrintsOneJsonObject) {
     SCOPED_TRACE(arguments);
     const CliRun run = runCli(arguments);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(std::regex_match(run.out, std::regex(pattern))) << run.out;
+    EXPECT_TRUE(isEquityLine(run.out)) << run.out;
   }
 }
 
