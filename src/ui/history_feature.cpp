@@ -8,7 +8,6 @@
 #include <QMessageBox>
 
 #include "ui/equity_window.h"
-#include "ui/equity_window.h"
 #include "ui/history_window.h"
 #include "ui/log_dock.h"
 
