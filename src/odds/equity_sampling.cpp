@@ -21,6 +21,8 @@ namespace {
 // Samples of one chunk: each chunk has its own generator stream, and the chunks are counted in
 // order, so the answer does not depend on which thread sampled which chunk.
 constexpr std::uint64_t kChunkSamples = 1024;
+constexpr std::uint64_t kProbeChunks = 4;
+constexpr std::uint64_t kChunksPerThread = 24;  // about half a millisecond of sampling
 constexpr int kBoardSize = 5;
 
 std::uint64_t mixed(std::uint64_t z) {
@@ -126,7 +128,7 @@ double shareError(const Tally& t, int player) {
 
 bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int threads,
                   std::uint64_t seed, Tally& tally, std::stop_token stop,
-                  const std::function<void(const Tally&)>& progress) {
+                  const std::function<void(const Tally&)>& progress, int& usedThreads) {
   const auto start = std::chrono::steady_clock::now();
   const std::uint64_t chunks = (options.maxSamples + kChunkSamples - 1) / kChunkSamples;
   std::mutex lock;
@@ -135,6 +137,7 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
   std::atomic<std::uint64_t> next{0};
   std::atomic<bool> done{false};
   bool stopped = false;
+  double error = 1;  // the largest error over the chunks counted
 
   // Counts the finished chunks that follow the counted ones, checking after each whether to stop.
   const auto count = [&] {
@@ -142,7 +145,7 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
          it = finished.erase(it)) {
       tally.merge(it->second);
       ++counted;
-      double error = 0;
+      error = 0;
       for (int p = 0; p < q.players; ++p)
         if (options.errorPlayer < 0 || options.errorPlayer == p)
           error = std::max(error, shareError(tally, p));
@@ -153,9 +156,9 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
       if (progress) progress(tally);
     }
   };
-  const auto work = [&] {
+  const auto work = [&](std::uint64_t until) {
     Sampler sampler(q, 0);
-    for (std::uint64_t chunk; !done && (chunk = next++) < chunks;) {
+    for (std::uint64_t chunk; !done && (chunk = next++) < until;) {
       Tally chunkTally;
       sampler.reseed(mixed(seed) ^ mixed(chunk + 1));
       sampler.run(std::min(kChunkSamples, options.maxSamples - chunk * kChunkSamples), chunkTally);
@@ -164,10 +167,23 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
       count();
     }
   };
-  {
+  // Step 1. A few chunks on this thread alone, to judge how many samples the error still needs.
+  const std::uint64_t probe = std::min(chunks, kProbeChunks);
+  work(probe);
+  next = std::min<std::uint64_t>(next, probe);  // the chunk taken past the probe is left to do
+  // Step 2. Threads for the rest, each with about kChunksPerThread chunks: starting a thread
+  // costs more than a small job gains from it. The answer does not depend on their number.
+  usedThreads = 1;
+  if (!done) {
+    const double ratio = options.targetError > 0 ? error / options.targetError : 1e9;
+    const double needed = std::min(static_cast<double>(chunks), counted * ratio * ratio + 1);
+    const auto left = static_cast<std::uint64_t>(needed) -
+                      std::min<std::uint64_t>(counted, static_cast<std::uint64_t>(needed));
+    usedThreads = static_cast<int>(
+        std::clamp<std::uint64_t>(left / kChunksPerThread, 1, static_cast<std::uint64_t>(threads)));
     std::vector<std::jthread> pool;
-    for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-    work();
+    for (int t = 1; t < usedThreads; ++t) pool.emplace_back(work, chunks);
+    work(chunks);
   }
   return !stopped;
 }

@@ -66,10 +66,11 @@ bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::st
 // there).
 std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget);
 
-// Samples until the options say stop; calls progress after each round. False when stopped.
+// Samples until the options say stop, on up to `threads` threads (usedThreads: how many it
+// took); calls progress after each chunk counted. False when stopped.
 bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int threads,
                   std::uint64_t seed, Tally& tally, std::stop_token stop,
-                  const std::function<void(const Tally&)>& progress);
+                  const std::function<void(const Tally&)>& progress, int& usedThreads);
 
 // The honest standard error of one player's equity: the sample variance with two pseudo-samples
 // of a whole pot and two of nothing added (the Agresti-Coull adjustment), so that a run in which

@@ -138,7 +138,7 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
                  .count();
       options.progress(a);
     };
-    finished = detail::sampleEquity(q, options, threads, seed, tally, stop, progress);
+    finished = detail::sampleEquity(q, options, threads, seed, tally, stop, progress, threads);
   }
   EquityAnswer answer = answerOf(tally, q.players, exact);
   answer.threads = threads;
