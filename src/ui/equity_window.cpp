@@ -178,6 +178,8 @@ void EquityWindow::recompute() {
     };
     odds::EquityOptions options;
     options.targetError = kTargetError;
+    // Every core but one, which the table keeps for itself.
+    options.threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()) - 1);
     options.progress = [&](const odds::EquityAnswer& a) {
       const auto now = std::chrono::steady_clock::now();
       if (now - lastPost < kRefresh) return;
