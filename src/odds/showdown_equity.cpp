@@ -19,18 +19,21 @@ constexpr std::uint64_t kMaxValidDealSearch = 5'000'000;  // steps looking for o
 constexpr std::uint64_t kQuickSamples = 3'000;
 constexpr std::uint64_t kQuickExactClasses = 10'000;
 
-// Whether some deal of the ranges uses every card once; a search of bounded length, assumed to
-// succeed when it runs out (sampling then finds the deals).
-bool hasValidDeal(const detail::PreparedQuery& q) {
+// Why no deal of the ranges uses every card once, or nothing when one does. The search is
+// bounded: ranges that hide their deals from so long a search would starve the sampler too.
+std::string dealProblem(const detail::PreparedQuery& q) {
   std::uint64_t steps = 0;
   const auto deeper = [&](auto&& self, int player, CardMask used) -> bool {
-    if (player == q.players || ++steps > kMaxValidDealSearch) return true;
+    if (player == q.players) return true;
+    if (++steps > kMaxValidDealSearch) return false;
     if (q.random[player] || q.fixed[player]) return self(self, player + 1, used);
     for (const Combo& c : q.combos[player])
       if (!(used & maskOf(c)) && self(self, player + 1, used | maskOf(c))) return true;
     return false;
   };
-  return deeper(deeper, 0, q.known);
+  if (deeper(deeper, 0, q.known)) return {};
+  return steps > kMaxValidDealSearch ? "the ranges leave too few deals that use every card once"
+                                     : "no deal of the ranges uses every card once";
 }
 
 std::string prepare(const EquityQuery& query, detail::PreparedQuery& q, int& player) {
@@ -78,8 +81,7 @@ std::string prepare(const EquityQuery& query, detail::PreparedQuery& q, int& pla
     q.fixed.push_back(fixed);
   }
   player = -1;
-  if (!hasValidDeal(q)) return "no deal of the ranges uses every card once";
-  return {};
+  return dealProblem(q);
 }
 
 EquityAnswer answerOf(const detail::Tally& t, int players, bool exact) {
