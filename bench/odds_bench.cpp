@@ -83,11 +83,6 @@ void BM_RankRandomSevenCardSets(benchmark::State& state) {
 }
 BENCHMARK(BM_RankRandomSevenCardSets);
 
-void BM_BuildRankTables(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(buildRankTables());
-}
-BENCHMARK(BM_BuildRankTables)->Unit(benchmark::kMillisecond);
-
 struct Spot {
   const char* hole;
   const char* board;

@@ -95,6 +95,16 @@ TEST(DriverOdds, TheRoyalFlushOnTheRiverWins) {
             "\"trials\":990,\"stderr\":0.000000");
 }
 
+// Two deuces against seven hands on this river almost never win: the samples may hold no win at
+// all, and the error must still say how far off the chance may be.
+TEST(DriverOdds, ASampledAnswerNeverReportsAZeroError) {
+  const CliRun run = runCli("--odds '2c 2d' --board 'Ah Kd Qs Jc 9h' --opponents 7 --seed 1");
+  const auto at = run.out.find("\"stderr\":");
+  ASSERT_NE(at, std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("\"method\":\"sampled\""), std::string::npos);
+  EXPECT_GT(std::strtod(run.out.c_str() + at + 9, nullptr), 0.0001) << run.out;
+}
+
 TEST(DriverOdds, BadArgumentsSayWhyBeforeTheUsage) {
   struct Row {
     const char* arguments;

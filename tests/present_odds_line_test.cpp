@@ -77,13 +77,31 @@ TEST(OddsLine, TextWithAndWithoutChances) {
   const auto spot = oddsSpot(ts);
   ASSERT_TRUE(spot);
   EXPECT_EQ(oddsLineText(*spot, nullptr),
-            "One pair Nines | win ... | against 7 | pot 24, 4 to call");
+            "One pair Nines | win ... | against 7 | pot 24, 4 to call (6:1, need 14.3%)");
   odds::EquityResult result;
   result.win = 0.6243;
   result.tie = 0.0109;
   EXPECT_EQ(oddsLineText(*spot, &result),
-            "One pair Nines | win 62.4% | tie 1.1% | against 7 | pot 24, 4 to "
-            "call");
+            "One pair Nines | win 62.4% | tie 1.1% | against 7 | pot 24, 4 to call (6:1, need "
+            "14.3%)");
+}
+
+TEST(OddsLine, PotOddsAsPlayersReadThem) {
+  struct Row {
+    std::int32_t pot, toCall;
+    const char* text;
+  };
+  const Row kRows[] = {
+      {19, 2, "pot 19, 2 to call (9.5:1, need 9.5%)"},
+      {3, 2, "pot 3, 2 to call (1.5:1, need 40%)"},
+      {24, 4, "pot 24, 4 to call (6:1, need 14.3%)"},
+      {10, 3, "pot 10, 3 to call (3.3:1, need 23.1%)"},
+      {1, 4, "pot 1, 4 to call (1:4, need 80%)"},
+      {2, 3, "pot 2, 3 to call (1:1.5, need 60%)"},
+      {19, 0, "pot 19"},
+  };
+  for (const Row& r : kRows)
+    EXPECT_EQ(potOddsText(r.pot, r.toCall), r.text) << r.pot << " " << r.toCall;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "cli/arguments.h"
+#include "cli/equity_command.h"
 #include "cli/script_input.h"
 #include "cli/session.h"
 #include "cli/simulate.h"
@@ -227,6 +228,7 @@ int main(int argc, char** argv) {
   // A file size limit must fail a settings write like any other fault, not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);
   try {
+    if (holdem::cli::asksForEquity(argc, argv)) return holdem::cli::runEquityCommand(argc, argv);
     return run(argc, argv);
   } catch (const std::bad_alloc&) {
     std::fputs("holdem-cli: out of memory\n", stderr);

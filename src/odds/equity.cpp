@@ -133,9 +133,12 @@ bool enumerate(const EquityRequest& request, std::stop_token stop, Tally& tally)
   return !stop.stop_requested();
 }
 
+// The win chance's standard error with two pseudo-wins and two pseudo-losses added (the
+// Agresti-Coull adjustment): a run in which the user never or always won still has an error.
 double winError(const Tally& tally) {
-  const double n = static_cast<double>(tally.total());
-  const double p = static_cast<double>(tally.win) / n;
+  constexpr double kPseudo = 2;
+  const double n = static_cast<double>(tally.total()) + 2 * kPseudo;
+  const double p = (static_cast<double>(tally.win) + kPseudo) / n;
   return std::sqrt(p * (1 - p) / n);
 }
 

@@ -1,53 +1,64 @@
 #pragma once
 // The fast evaluator: up to seven cards in, a 16-bit rank out; higher ranks are better hands and
-// equal ranks tie. A Hand is a running sum, so adding one card is two additions and dealing out
-// many hands that share cards costs little.
+// equal ranks tie. A Hand is a running sum held in one 128-bit vector, so adding a card is one
+// vector add, and dealing out many hands that share cards costs little. The tables are data
+// generated at build time (generate/rank_table_generator.cpp): nothing is built at run time.
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 #include "odds/cards.h"
+#include "odds/rank_table_data.h"
 
 namespace holdem::odds {
 
 using HandRank = std::uint16_t;
 
-// The cards so far. `keyAndCounts` holds, in its low 32 bits, the sum of 5^rank over the cards
-// (a base-5 number with one digit per rank: unique for every rank multiset of up to 4 per rank)
-// and in its high 32 bits one 4-bit counter per suit. `suitRanks` holds 16 bits per suit, one
-// bit per rank present. Cards must be distinct.
-struct Hand {
-  std::uint64_t keyAndCounts = 0;
-  std::uint64_t suitRanks = 0;
-};
-
 namespace detail {
+
+// Lane 0: in its low 32 bits the rank key (the sum of one number per card's rank, distinct for
+// every multiset of up to seven ranks), in bits 32-47 one 4-bit counter per suit, starting at 3
+// so that a fifth card of a suit sets the counter's top bit. Lane 1: 16 bits per suit, one bit
+// per rank held.
+using Lanes = std::uint64_t __attribute__((vector_size(16)));
 
 constexpr int kSuitCounterShift = 32;
 constexpr int kSuitRanksBits = 16;
+constexpr std::uint64_t kCountersAtThree = std::uint64_t{0x3333} << kSuitCounterShift;
+constexpr std::uint64_t kFlushBits = std::uint64_t{0x8888} << kSuitCounterShift;
+constexpr Lanes kEmptyLanes{kCountersAtThree, 0};
 
-constexpr std::array<Hand, kCards> kCardHands = [] {
-  std::array<Hand, kCards> hands{};
-  for (CardIndex c = 0; c < kCards; ++c) {
-    std::uint64_t key = 1;
-    for (int r = 0; r < rankOf(c); ++r) key *= 5;
-    hands[c].keyAndCounts = key + (std::uint64_t{1} << (kSuitCounterShift + 4 * suitOf(c)));
-    hands[c].suitRanks = std::uint64_t{1} << (kSuitRanksBits * suitOf(c) + rankOf(c));
-  }
-  return hands;
+constexpr std::array<Lanes, kCards> kCardLanes = [] {
+  std::array<Lanes, kCards> lanes{};
+  for (CardIndex c = 0; c < kCards; ++c)
+    lanes[c] = Lanes{generated::kRankNumbers[rankOf(c)] +
+                         (std::uint64_t{1} << (kSuitCounterShift + 4 * suitOf(c))),
+                     std::uint64_t{1} << (kSuitRanksBits * suitOf(c) + rankOf(c))};
+  return lanes;
 }();
 
 }  // namespace detail
 
-constexpr Hand operator+(Hand h, CardIndex card) {
-  return {h.keyAndCounts + detail::kCardHands[card].keyAndCounts,
-          h.suitRanks + detail::kCardHands[card].suitRanks};
-}
-constexpr Hand operator+(Hand a, Hand b) {
-  return {a.keyAndCounts + b.keyAndCounts, a.suitRanks + b.suitRanks};
-}
+struct Hand {
+  detail::Lanes lanes = detail::kEmptyLanes;
+
+  // Whether five cards of one suit are held.
+  constexpr bool hasFlush() const { return (lanes[0] & detail::kFlushBits) != 0; }
+  // The number of cards of each suit, for checks.
+  constexpr int suitCount(int suit) const {
+    return static_cast<int>((lanes[0] >> (detail::kSuitCounterShift + 4 * suit)) & 0xF) - 3;
+  }
+  // The 13-bit mask of the ranks held in one suit.
+  constexpr unsigned suitRanks(int suit) const {
+    return static_cast<unsigned>(lanes[1] >> (detail::kSuitRanksBits * suit)) & 0x1FFF;
+  }
+  constexpr std::uint32_t rankKey() const { return static_cast<std::uint32_t>(lanes[0]); }
+};
+
+constexpr Hand operator+(Hand h, CardIndex card) { return {h.lanes + detail::kCardLanes[card]}; }
+// Two disjoint sets of cards together (the empty hand's counters are counted once).
+constexpr Hand operator+(Hand a, Hand b) { return {a.lanes + b.lanes - detail::kEmptyLanes}; }
 constexpr Hand& operator+=(Hand& h, CardIndex card) { return h = h + card; }
 
 constexpr Hand handOf(std::span<const CardIndex> cards) {
@@ -56,35 +67,31 @@ constexpr Hand handOf(std::span<const CardIndex> cards) {
   return h;
 }
 
-// The lookup tables, built once on first use (about 340 KB; see rank_tables.cpp):
-// non-flush hands through a perfect hash of the rank key, flushes by the 13-bit rank mask.
+// The generated tables: the non-flush ranks by rank key through the row offsets (a perfect hash
+// with one add and no multiply; the offsets fit the first-level cache), the flush ranks by the
+// flush suit's 13-bit rank mask.
 struct RankTables {
-  static constexpr int kSlotBits = 17;
-  static constexpr int kBucketBits = 32 - kSlotBits;  // bucket and slot bits cover the whole key
-  static constexpr std::uint32_t kSlotMask = (1u << kSlotBits) - 1;
-  static constexpr int kFlushMasks = 1 << kRanks;
+  // For hands that cannot hold a flush (a board with at most two cards of each suit).
+  static HandRank rankNoFlush(const Hand& h) {
+    const std::uint32_t key = h.rankKey();
+    return generated::kNonFlushRanks[key + generated::kRowOffsets[key >> generated::kRowShift]];
+  }
+  // The best flush or straight flush of a 13-bit mask of five or more ranks.
+  static HandRank flushRank(unsigned rankMask) { return generated::kFlushRanks[rankMask]; }
 
-  std::uint32_t multiplier = 0;
-  std::array<std::uint16_t, std::size_t{1} << kBucketBits> displacement{};
-  std::array<HandRank, std::size_t{1} << kSlotBits> nonFlush{};
-  std::array<HandRank, kFlushMasks> flush{};
-  std::array<HandRank, 10> categoryStart{};  // lowest rank of each category; [9] one past the top
-
-  HandRank rank(const Hand& h) const {
-    // A suit counter of five or more turns on its top bit once 3 is added.
-    constexpr std::uint32_t kThrees = 0x3333, kTopBits = 0x8888;
-    const auto counts = static_cast<std::uint32_t>(h.keyAndCounts >> detail::kSuitCounterShift);
-    if (const std::uint32_t flushBits = (counts + kThrees) & kTopBits) [[unlikely]] {
-      const int suit = std::countr_zero(flushBits) / 4;
-      return flush[(h.suitRanks >> (detail::kSuitRanksBits * suit)) & (kFlushMasks - 1)];
+  static HandRank rank(const Hand& h) {
+    if (const std::uint64_t flushBits = h.lanes[0] & detail::kFlushBits) [[unlikely]] {
+      const int suit = (std::countr_zero(flushBits) - detail::kSuitCounterShift) / 4;
+      return flushRank(h.suitRanks(suit));
     }
-    const std::uint32_t hashed = static_cast<std::uint32_t>(h.keyAndCounts) * multiplier;
-    return nonFlush[(hashed + displacement[hashed >> kSlotBits]) & kSlotMask];
+    return rankNoFlush(h);
   }
 };
 
-const RankTables& rankTables();                 // built on first use, then shared
-std::unique_ptr<RankTables> buildRankTables();  // a fresh build, for measuring it
+inline const RankTables& rankTables() {
+  static constexpr RankTables tables;
+  return tables;
+}
 
 inline HandRank handRank(const Hand& h) { return rankTables().rank(h); }
 inline HandRank handRank(std::span<const CardIndex> cards) { return handRank(handOf(cards)); }

@@ -26,7 +26,30 @@ std::string percent(double chance) {
   return text;
 }
 
+// One decimal, without a trailing ".0": "9.5", "6".
+std::string oneDecimal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", value);
+  std::string out = text;
+  if (out.size() > 2 && out.compare(out.size() - 2, 2, ".0") == 0) out.resize(out.size() - 2);
+  return out;
+}
+
 }  // namespace
+
+std::string potOddsText(std::int32_t pot, std::int32_t toCall) {
+  std::string text = "pot " + std::to_string(pot);
+  if (toCall <= 0) return text;
+  // What the call wins against what it costs, and the share of the final pot it is.
+  // A pot smaller than the call reads the other way round: "1:4".
+  const double ratio = static_cast<double>(pot) / toCall;
+  const std::string odds = ratio >= 1 || pot <= 0
+                               ? oneDecimal(ratio) + ":1"
+                               : "1:" + oneDecimal(static_cast<double>(toCall) / pot);
+  const double need = 100.0 * toCall / (static_cast<double>(pot) + toCall);
+  text += ", " + std::to_string(toCall) + " to call (" + odds + ", need " + oneDecimal(need) + "%)";
+  return text;
+}
 
 std::optional<OddsSpot> oddsSpot(const TableState& ts) {
   const bool handRuns = ts.actions.checkOrCall && ts.stage < Stage::Showdown;
@@ -55,8 +78,7 @@ std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result)
     line += "win ...";
   }
   line += " | against " + std::to_string(spot.request.opponents);
-  line += " | pot " + std::to_string(spot.pot);
-  if (spot.toCall > 0) line += ", " + std::to_string(spot.toCall) + " to call";
+  line += " | " + potOddsText(spot.pot, spot.toCall);
   return line;
 }
 

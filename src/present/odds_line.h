@@ -28,8 +28,12 @@ struct OddsSpot {
 // The spot while the user is in a running hand with an opponent still in; none otherwise.
 std::optional<OddsSpot> oddsSpot(const TableState& ts);
 
-// "One pair Nines | win 62.4% | tie 1.1% | against 3 | pot 24, 4 to call"; without a result yet
-// the chances read "...".
+// "pot 19, 2 to call (9.5:1, need 9.5%)": the pot, the call, the pot odds and the share of the
+// pot after the call that the call is, which is the equity a call needs; "pot 19" with no call.
+std::string potOddsText(std::int32_t pot, std::int32_t toCall);
+
+// "One pair Nines | win 62.4% | tie 1.1% | against 3 | pot 24, 4 to call (6:1, need 14.3%)";
+// without a result yet the chances read "...".
 std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result);
 
 }  // namespace holdem

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stats/all_in_adjusted.h"
 #include "stats/hand_figures.h"
 
 namespace holdem::stats {
@@ -25,12 +26,14 @@ SeatFigures figuresOf(const SeatCounts& c) {
   f.wtsd = fraction(c.showdowns, c.sawFlop);
   f.wsd = fraction(c.showdownsWon, c.showdowns);
   f.net = c.net;
+  f.allInAdjusted = c.allInAdjusted;
   if (c.dealt > 0) f.bbPer100 = kPerHundred * c.bigBets / static_cast<double>(c.dealt);
   return f;
 }
 
 void addHand(Statistics& stats, const history::HandRecord& hand) {
   const HandFacts facts = factsOf(hand);
+  const std::array<double, kSeatCount> adjusted = allInAdjustedNet(hand, facts);
   // A match starts with the first hand, and with each hand stored under another match's row.
   if (stats.hands == 0 || hand.matchId != stats.lastMatch)
     stats.matchStarts.push_back(static_cast<std::int64_t>(stats.graph.size()));
@@ -53,6 +56,7 @@ void addHand(Statistics& stats, const history::HandRecord& hand) {
     c.showdownsWon += s.wonAtShowdown;
     c.handsWon += s.won;
     c.net += net;
+    c.allInAdjusted += adjusted[seat];
     if (hand.bigBet > 0) c.bigBets += static_cast<double>(net) / hand.bigBet;
     c.biggestPotWon = std::max(c.biggestPotWon, s.received);
   }
@@ -63,6 +67,7 @@ void addHand(Statistics& stats, const history::HandRecord& hand) {
   if (you.dealt) {
     const std::int64_t net = you.received - you.paid;
     point.total += net;
+    point.allInAdjusted += adjusted[You];
     (you.atShowdown ? point.atShowdown : point.withoutShowdown) += net;
     ClassResult& cls =
         stats.classes[static_cast<std::size_t>(classIndexOf(gridCellOf(hand.hole[You])))];

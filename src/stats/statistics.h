@@ -24,6 +24,7 @@ struct SeatCounts {
   std::int64_t showdownsWon = 0;   // of those, paid by a win
   std::int64_t handsWon = 0;       // paid by a win, at a showdown or not
   std::int64_t net = 0;            // chips received by wins minus chips paid
+  double allInAdjusted = 0;        // the net with all-in pots shared by equity (all_in_adjusted.h)
   double bigBets = 0;              // the sum of each hand's net in that hand's big bets
   std::int64_t biggestPotWon = 0;  // the most chips received by wins in one hand
 };
@@ -33,6 +34,7 @@ struct SeatFigures {
   std::int64_t dealt = 0;
   std::optional<double> vpip, pfr, af, wtsd, wsd;
   std::int64_t net = 0;
+  double allInAdjusted = 0;
   std::optional<double> bbPer100;
 };
 
@@ -50,6 +52,7 @@ struct GraphPoint {
   std::int64_t total = 0;
   std::int64_t atShowdown = 0;
   std::int64_t withoutShowdown = 0;
+  double allInAdjusted = 0;  // the net with all-in pots shared by equity
 };
 
 struct Statistics {

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "ui/equity_window.h"
 #include "ui/history_window.h"
 #include "ui/log_dock.h"
 #include "ui/screen_fit.h"
@@ -66,6 +67,8 @@ void HistoryFeature::addMenu(QMenuBar& bar) {
   recordAction_->setChecked(preferences_.recordHistory);
   recordAction_->setEnabled(!path_.isEmpty());
   connect(recordAction_, &QAction::toggled, this, &HistoryFeature::setRecording);
+  menu->addSeparator();
+  addEquityCalculatorAction(*menu, window_);
 }
 
 void HistoryFeature::afterCommand() {

@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 
+#include "odds/user_equity.h"
 #include "ui/qt_text.h"
 
 namespace holdem::ui {
@@ -34,7 +35,7 @@ void OddsWorker::show(const std::optional<OddsSpot>& spot) {
   const std::uint64_t generation = ++generation_;
   setText(qtText(oddsLineText(*spot, nullptr)));
   job_ = std::jthread([this, spot = *spot, generation](std::stop_token stop) {
-    const odds::EquityResult result = odds::computeEquity(spot.request, stop);
+    const odds::EquityResult result = odds::computeEquityOnEveryCore(spot.request, stop);
     if (result.cancelled) return;
     const QString text = qtText(oddsLineText(spot, &result));
     QMetaObject::invokeMethod(

@@ -1,6 +1,7 @@
 #pragma once
-// Works out the user's chances off the window's thread: one job at a time, and a new spot tells
-// the job of the old one to stop. The result comes back on the window's thread as a signal.
+// Works out the user's chances off the window's thread, on every core: one job at a time, and a new
+// spot tells the job of the old one to stop. The result comes back on the window's thread as a
+// signal.
 #include <QObject>
 #include <QString>
 #include <cstdint>

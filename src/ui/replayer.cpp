@@ -66,6 +66,7 @@ Replayer::Replayer(QWidget* parent)
       play_(new QPushButton("Play", this)),
       showAllBox_(new QCheckBox("Show all cards", this)),
       potAndCash_(new QLabel(this)),
+      equities_(new QLabel(this)),
       timer_(new QTimer(this)) {
   setObjectName("replayer");
   setFocusPolicy(Qt::StrongFocus);
@@ -75,6 +76,7 @@ Replayer::Replayer(QWidget* parent)
   actions_->setFocusPolicy(Qt::NoFocus);
   actions_->setMinimumWidth(220);
   potAndCash_->setObjectName("replayPotAndCash");
+  equities_->setObjectName("replayEquities");
 
   auto* first = new QPushButton("|<", this);
   auto* back = new QPushButton("<", this);
@@ -117,6 +119,7 @@ Replayer::Replayer(QWidget* parent)
   left->addWidget(view_);
   left->addLayout(buttons);
   left->addWidget(potAndCash_);
+  left->addWidget(equities_);
   auto* whole = new QHBoxLayout(this);
   whole->addLayout(left);
   whole->addWidget(actions_, 1);
@@ -131,6 +134,12 @@ void Replayer::showHand(const std::optional<history::HandRecord>& hand, int back
   steps_.clear();
   actions_->clear();
   if (hand_) steps_ = history::replaySteps(*hand_, background, cardBack);
+  streetEquities_.clear();
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    const TableState& t = steps_[i].table;
+    if (i > 0 && t.stage == steps_[i - 1].table.stage) continue;
+    if (const auto e = streetEquity(t)) streetEquities_.push_back({static_cast<int>(i), *e});
+  }
   for (const history::ReplayStep& s : steps_) actions_->addItem(qtText(s.words));
   step_ = 0;
   if (steps_.empty()) {
@@ -140,6 +149,7 @@ void Replayer::showHand(const std::optional<history::HandRecord>& hand, int back
     shown_ = picture_.image().copy();
     view_->setPixmap(QPixmap::fromImage(shown_));
     potAndCash_->clear();
+    equities_->clear();
     return;
   }
   goTo(0);
@@ -203,6 +213,12 @@ void Replayer::paintStep() {
                 .arg(qtText(kSeatNames[static_cast<std::size_t>(seat)]))
                 .arg(s.table.cash[static_cast<std::size_t>(seat)]);
   potAndCash_->setText(line);
+
+  QStringList streets;
+  if (showAll_)
+    for (const auto& [first, e] : streetEquities_)
+      if (first <= step_) streets << qtText(streetEquityText(e));
+  equities_->setText(streets.join("\n"));
 }
 
 void Replayer::togglePlay() {

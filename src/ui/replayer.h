@@ -1,12 +1,14 @@
 #pragma once
 // The replayer: one recorded hand on the game's own table picture, step by step, with the
 // action list beside it, the current action marked. Left/Right step, Home/End go to the ends.
+// With all cards shown, each seat's exact equity at every street reached so far.
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "history/hand_record.h"
 #include "history/hand_replay.h"
+#include "present/street_equity.h"
 #include "ui/table_picture.h"
 
 class QCheckBox;
@@ -50,6 +52,9 @@ private:
   QPushButton* play_;
   QCheckBox* showAllBox_;
   QLabel* potAndCash_;
+  QLabel* equities_;  // with all cards shown: each seat's equity at every street so far
+  // The street's equities at the first step of each street; none before it is reached.
+  std::vector<std::pair<int, StreetEquity>> streetEquities_;
   QTimer* timer_;
 };
 

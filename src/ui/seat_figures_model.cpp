@@ -1,5 +1,6 @@
 #include "ui/seat_figures_model.h"
 
+#include <cmath>
 #include <limits>
 #include <string_view>
 
@@ -13,7 +14,7 @@ enum class Shown { Name, Count, Fraction, Ratio, Chips, Rate };
 // clang-format off
 //   header    shown              definition (the header's tooltip)
 struct Column { std::string_view header; Shown shown; std::string_view definition; };
-constexpr std::array<Column, 9> kColumns{{
+constexpr std::array<Column, 10> kColumns{{
     {"Seat",   Shown::Name,     "The player"},
     {"Hands",  Shown::Count,    "Finished hands the seat was dealt into (not counted out at the deal)"},
     {"VPIP",   Shown::Fraction, "Hands in which it called or raised before the flop (blinds alone do not count)"},
@@ -22,6 +23,7 @@ constexpr std::array<Column, 9> kColumns{{
     {"WTSD",   Shown::Fraction, "Of the hands in which it was still in when the flop came, those in which it was still in at a contested showdown"},
     {"W$SD",   Shown::Fraction, "Of those showdowns, the ones in which it won chips"},
     {"Net",    Shown::Chips,    "Chips won minus chips paid (blinds, calls, raises)"},
+    {"All-in adj.", Shown::Chips, "The net with each pot of an all-in before the river shared by the seats' equity when the betting ended"},
     {"BB/100", Shown::Rate,     "Big bets won per 100 hands: each hand's net in that hand's big bets, summed, times 100, divided by the hands"},
 }};
 // clang-format on
@@ -48,6 +50,8 @@ std::optional<double> valueOf(const stats::SeatFigures& f, std::size_t column) {
     case 7:
       return static_cast<double>(f.net);
     case 8:
+      return f.allInAdjusted;
+    case 9:
       return f.bbPer100;
     default:
       return std::nullopt;
@@ -64,7 +68,7 @@ QString shownText(Shown shown, std::optional<double> value) {
     case Shown::Rate:
       return QString::number(*value, 'f', kRateDecimals);
     case Shown::Chips:
-      return QString::number(static_cast<qint64>(*value));
+      return QString::number(std::llround(*value));
     default:
       return QString::number(static_cast<qint64>(*value));
   }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "stats/history_statistics.h"
 #include "ui/qt_text.h"
@@ -105,6 +106,9 @@ StatisticsWindow::StatisticsWindow(StoreSource store, QWidget* parent)
 
   total_ = new QLineSeries;
   total_->setName("Net chips");
+  allInAdjusted_ = new QLineSeries;
+  allInAdjusted_->setName("All-in adjusted");
+  allInAdjusted_->setColor(QColor(230, 150, 20));
   atShowdown_ = new QLineSeries;
   atShowdown_->setName("At showdown");
   withoutShowdown_ = new QLineSeries;
@@ -130,8 +134,8 @@ StatisticsWindow::StatisticsWindow(StoreSource store, QWidget* parent)
   chipAxis_->setLabelFormat("%d");
   chart_->addAxis(handAxis_, Qt::AlignBottom);
   chart_->addAxis(chipAxis_, Qt::AlignLeft);
-  for (QXYSeries* series :
-       std::initializer_list<QXYSeries*>{total_, atShowdown_, withoutShowdown_, matchStarts_}) {
+  for (QXYSeries* series : std::initializer_list<QXYSeries*>{total_, allInAdjusted_, atShowdown_,
+                                                             withoutShowdown_, matchStarts_}) {
     chart_->addSeries(series);
     series->attachAxis(handAxis_);
     series->attachAxis(chipAxis_);
@@ -269,19 +273,22 @@ void StatisticsWindow::showGraph() {
   const auto& graph = stats_.graph;
   const auto count = static_cast<std::int64_t>(graph.size());
   const std::int64_t step = std::max<std::int64_t>(1, (count + kMostPoints - 1) / kMostPoints);
-  QList<QPointF> total, showdown, without;
+  QList<QPointF> total, adjusted, showdown, without;
   std::int64_t low = 0, high = 0;
   // Hand numbers from 1; the point before the first hand is 0.
   total.append({0, 0});
+  adjusted.append({0, 0});
   showdown.append({0, 0});
   without.append({0, 0});
   for (std::int64_t i = 0; i < count; ++i) {
     const stats::GraphPoint& p = graph[static_cast<std::size_t>(i)];
-    low = std::min({low, p.total, p.atShowdown, p.withoutShowdown});
-    high = std::max({high, p.total, p.atShowdown, p.withoutShowdown});
+    const auto allIn = static_cast<std::int64_t>(std::llround(p.allInAdjusted));
+    low = std::min({low, p.total, p.atShowdown, p.withoutShowdown, allIn});
+    high = std::max({high, p.total, p.atShowdown, p.withoutShowdown, allIn});
     if ((i + 1) % step != 0 && i + 1 != count) continue;
     const auto x = static_cast<qreal>(i + 1);
     total.append({x, static_cast<qreal>(p.total)});
+    adjusted.append({x, p.allInAdjusted});
     showdown.append({x, static_cast<qreal>(p.atShowdown)});
     without.append({x, static_cast<qreal>(p.withoutShowdown)});
   }
@@ -292,6 +299,7 @@ void StatisticsWindow::showGraph() {
     starts.append({static_cast<qreal>(start), before});
   }
   total_->replace(total);
+  allInAdjusted_->replace(adjusted);
   atShowdown_->replace(showdown);
   withoutShowdown_->replace(without);
   matchStarts_->replace(starts);

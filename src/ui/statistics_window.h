@@ -62,6 +62,7 @@ private:
   QChart* chart_;
   QChartView* chartView_;
   QLineSeries* total_;
+  QLineSeries* allInAdjusted_;
   QLineSeries* atShowdown_;
   QLineSeries* withoutShowdown_;
   QLineSeries* matchStarts_;

@@ -75,7 +75,8 @@ TEST_F(WindowTest, TheOddsLineShowsTheUsersChancesWhileOnAndNothingOnceOff) {
   // The first hand: seven opponents in, the big blind's 2 to call.
   QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
   const QString line = window().infoLine().part(InfoPart::Odds);
-  EXPECT_TRUE(line.contains("against 7 | pot 3, 2 to call")) << line.toStdString();
+  EXPECT_TRUE(line.contains("against 7 | pot 3, 2 to call (1.5:1, need 40%)"))
+      << line.toStdString();
   EXPECT_FALSE(window().infoLine().isHidden());
   click("foldButton");
   EXPECT_TRUE(window().infoLine().part(InfoPart::Odds).isEmpty()) << "the user is out";
@@ -98,7 +99,8 @@ TEST_F(WindowTest, UnderTheStandardRulesTheOddsLineCountsTheSeatsStillInTheHand)
   window_->show();
   QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
   const QString line = window().infoLine().part(InfoPart::Odds);
-  EXPECT_TRUE(line.contains("| against 7 | pot 3, 2 to call")) << line.toStdString();
+  EXPECT_TRUE(line.contains("| against 7 | pot 3, 2 to call (1.5:1, need 40%)"))
+      << line.toStdString();
 }
 
 // Two runs of the window on the same files: the first keeps its match, the second starts on it.

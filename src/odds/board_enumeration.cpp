@@ -1,0 +1,228 @@
+// Exact equity: every deal of the players' ranges that uses no card twice, and for each every
+// completion of the board, visited by rank classes. A class is the multiset of ranks the missing
+// board cards have; its boards differ only in suits, and suits matter only for a flush. So each
+// class is evaluated once without flushes, and once more for each set of its cards that could
+// give some player a flush in one suit, weighted by how many boards have it; the rest of the
+// class's boards are weighted into the flush-free result.
+#include <atomic>
+#include <bit>
+#include <thread>
+
+#include "odds/equity_work.h"
+
+namespace holdem::odds::detail {
+namespace {
+
+constexpr int kBoardSize = 5;
+constexpr int kFlushSize = 5;
+constexpr std::uint64_t kClassesPerThread = 20'000;
+
+// C(n, k) for n <= 4.
+constexpr std::array<std::array<std::uint32_t, 5>, 5> kChoose = {{
+    {1, 0, 0, 0, 0},
+    {1, 1, 0, 0, 0},
+    {1, 2, 1, 0, 0},
+    {1, 3, 3, 1, 0},
+    {1, 4, 6, 4, 1},
+}};
+
+// Bits set in a 13-bit mask, from a table: the portable build has no popcount instruction.
+constexpr std::array<std::uint8_t, 1 << kRanks> kBitCount = [] {
+  std::array<std::uint8_t, 1 << kRanks> counts{};
+  for (unsigned m = 1; m < counts.size(); ++m)
+    counts[m] = static_cast<std::uint8_t>(counts[m >> 1] + (m & 1u));
+  return counts;
+}();
+
+// The missing board cards' ranks: up to five distinct ranks, each with a count.
+struct RankClass {
+  std::array<std::uint8_t, kBoardSize> rank{};
+  std::array<std::uint8_t, kBoardSize> count{};
+  int distinct = 0;
+  std::uint32_t key = 0;  // the rank key the cards add
+};
+
+void collectClasses(int cardsLeft, int rank, RankClass current, std::vector<RankClass>& out) {
+  if (cardsLeft == 0) {
+    out.push_back(current);
+    return;
+  }
+  if (rank < 0) return;
+  collectClasses(cardsLeft, rank - 1, current, out);
+  RankClass with = current;
+  with.rank[with.distinct] = static_cast<std::uint8_t>(rank);
+  ++with.distinct;
+  for (int n = 1; n <= std::min(cardsLeft, kSuits); ++n) {
+    with.count[with.distinct - 1] = static_cast<std::uint8_t>(n);
+    with.key = current.key + generated::kRankNumbers[rank] * static_cast<std::uint32_t>(n);
+    collectClasses(cardsLeft - n, rank - 1, with, out);
+  }
+}
+
+const std::vector<RankClass>& classesOf(int missing) {
+  static const std::array<std::vector<RankClass>, kBoardSize + 1> all = [] {
+    std::array<std::vector<RankClass>, kBoardSize + 1> lists;
+    for (int m = 0; m <= kBoardSize; ++m) collectClasses(m, kRanks - 1, {}, lists[m]);
+    return lists;
+  }();
+  return all[missing];
+}
+
+HandRank rankOfKey(std::uint32_t key) {
+  return generated::kNonFlushRanks[key + generated::kRowOffsets[key >> generated::kRowShift]];
+}
+
+// One deal of hole cards: what the classes need of it.
+struct Deal {
+  int players = 0;
+  std::array<std::uint32_t, kMaxPlayers> key{};                       // hole and known board
+  std::array<std::array<unsigned, kSuits>, kMaxPlayers> suitRanks{};  // the same, per suit
+  std::array<int, kSuits> boardSuitCount{};
+  std::array<int, kSuits> mostHeld{};   // the most hole cards of the suit any player holds
+  std::array<int, kRanks> available{};  // cards of each rank still in the deck
+  std::array<unsigned, kSuits> availableInSuit{};  // ranks still in the deck, per suit
+};
+
+Deal dealOf(const PreparedQuery& q, const std::array<Combo, kMaxPlayers>& holes) {
+  Deal d;
+  d.players = q.players;
+  CardMask used = q.known;
+  for (int p = 0; p < q.players; ++p) used |= maskOf(holes[p]);
+  for (CardIndex c = 0; c < kCards; ++c)
+    if (!(used & bit(c))) {
+      ++d.available[rankOf(c)];
+      d.availableInSuit[suitOf(c)] |= 1u << rankOf(c);
+    }
+  for (CardIndex c : q.board) ++d.boardSuitCount[suitOf(c)];
+  for (int p = 0; p < q.players; ++p) {
+    std::array<int, kSuits> held{};
+    for (CardIndex c : holes[p]) ++held[suitOf(c)];
+    for (int s = 0; s < kSuits; ++s) d.mostHeld[s] = std::max(d.mostHeld[s], held[s]);
+    for (CardIndex c : holes[p]) {
+      d.key[p] += generated::kRankNumbers[rankOf(c)];
+      d.suitRanks[p][suitOf(c)] |= 1u << rankOf(c);
+    }
+    for (CardIndex c : q.board) {
+      d.key[p] += generated::kRankNumbers[rankOf(c)];
+      d.suitRanks[p][suitOf(c)] |= 1u << rankOf(c);
+    }
+  }
+  return d;
+}
+
+void tallyClass(const Deal& d, const RankClass& rc, Tally& tally) {
+  std::uint64_t ways = 1;
+  for (int j = 0; j < rc.distinct; ++j) ways *= kChoose[d.available[rc.rank[j]]][rc.count[j]];
+  if (ways == 0) return;
+  std::array<HandRank, kMaxPlayers> plain{}, ranks{};
+  for (int p = 0; p < d.players; ++p) plain[p] = rankOfKey(d.key[p] + rc.key);
+
+  std::uint64_t flushWays = 0;
+  for (int s = 0; s < kSuits; ++s) {
+    // The suit's cards among the class's that some player needs for a flush.
+    const int need = kFlushSize - d.boardSuitCount[s] - d.mostHeld[s];
+    unsigned candidates = 0;
+    for (int j = 0; j < rc.distinct; ++j)
+      if (d.availableInSuit[s] >> rc.rank[j] & 1u) candidates |= 1u << j;
+    if (kBitCount[candidates] < need) continue;
+    // Every subset of the candidates (the class's ranks dealt in this suit) with enough cards.
+    for (unsigned subset = candidates;; subset = (subset - 1) & candidates) {
+      if (kBitCount[subset] >= need) {
+        std::uint64_t w = 1;
+        unsigned suitMask = 0;
+        for (int j = 0; j < rc.distinct; ++j) {
+          const int rank = rc.rank[j];
+          const int inSuit = static_cast<int>(d.availableInSuit[s] >> rank & 1u);
+          if (subset >> j & 1u) {
+            w *= kChoose[d.available[rank] - 1][rc.count[j] - 1];
+            suitMask |= 1u << rank;
+          } else {
+            w *= kChoose[d.available[rank] - inSuit][rc.count[j]];
+          }
+        }
+        if (w != 0) {
+          for (int p = 0; p < d.players; ++p) {
+            const unsigned held = d.suitRanks[p][s] | suitMask;
+            ranks[p] = kBitCount[held] >= kFlushSize ? RankTables::flushRank(held) : plain[p];
+          }
+          tally.add(ranks.data(), d.players, w);
+          flushWays += w;
+        }
+      }
+      if (subset == 0) break;
+    }
+  }
+  if (ways > flushWays) tally.add(plain.data(), d.players, ways - flushWays);
+}
+
+// Calls visit(holes) for every deal of the players' combinations that uses no card twice; stops
+// early when visit returns false.
+template <typename Visit>
+bool forEachDeal(const PreparedQuery& q, Visit&& visit) {
+  std::array<Combo, kMaxPlayers> holes{};
+  const auto deeper = [&](auto&& self, int player, CardMask used) -> bool {
+    if (player == q.players) return visit(holes);
+    if (q.fixed[player]) {
+      holes[player] = q.combos[player][0];
+      return self(self, player + 1, used);
+    }
+    for (const Combo& c : q.combos[player]) {
+      if (used & maskOf(c)) continue;
+      holes[player] = c;
+      if (!self(self, player + 1, used | maskOf(c))) return false;
+    }
+    return true;
+  };
+  return deeper(deeper, 0, q.known);
+}
+
+int missingCards(const PreparedQuery& q) { return kBoardSize - static_cast<int>(q.board.size()); }
+
+}  // namespace
+
+std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget) {
+  const std::uint64_t perDeal = classesOf(missingCards(q)).size();
+  std::uint64_t cost = 0;
+  forEachDeal(q, [&](const auto&) { return (cost += perDeal) <= budget; });
+  return cost;
+}
+
+bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::stop_token stop,
+                      int& usedThreads) {
+  std::vector<std::array<Combo, kMaxPlayers>> deals;
+  forEachDeal(q, [&](const auto& holes) {
+    deals.push_back(holes);
+    return true;
+  });
+  const auto& classes = classesOf(missingCards(q));
+  // Work units: a deal and a slice of its classes, enough units for every thread to share.
+  const std::size_t slices =
+      std::max<std::size_t>(1, (static_cast<std::size_t>(threads) * 8 + deals.size() - 1) /
+                                   std::max<std::size_t>(deals.size(), 1));
+  const std::size_t sliceSize = (classes.size() + slices - 1) / slices;
+  const std::size_t units = deals.size() * slices;
+  std::atomic<std::size_t> next{0};
+  // Starting a thread costs about as much as a few hundred classes: small runs take fewer.
+  threads = static_cast<int>(std::clamp<std::uint64_t>(
+      deals.size() * classes.size() / kClassesPerThread, 1, static_cast<std::uint64_t>(threads)));
+  usedThreads = threads;
+  std::vector<Tally> tallies(static_cast<std::size_t>(threads));
+  const auto work = [&](int t) {
+    for (std::size_t unit; (unit = next++) < units && !stop.stop_requested();) {
+      const Deal d = dealOf(q, deals[unit / slices]);
+      const std::size_t first = (unit % slices) * sliceSize;
+      const std::size_t last = std::min(classes.size(), first + sliceSize);
+      for (std::size_t c = first; c < last; ++c) tallyClass(d, classes[c], tallies[t]);
+    }
+  };
+  {
+    std::vector<std::jthread> pool;
+    for (int t = 1; t < std::min<int>(threads, static_cast<int>(units)); ++t)
+      pool.emplace_back(work, t);
+    work(0);
+  }
+  for (const Tally& t : tallies) tally.merge(t);
+  return !stop.stop_requested();
+}
+
+}  // namespace holdem::odds::detail

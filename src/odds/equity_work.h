@@ -1,0 +1,80 @@
+#pragma once
+// What the exact and the sampled methods of the equity engine share: the query with the ranges
+// cut by the known cards, and the integer tally of outcomes (integers, so that merging the
+// threads' tallies in any order gives the same figures).
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+#include "odds/hand_rank.h"
+#include "odds/showdown_equity.h"
+
+namespace holdem::odds::detail {
+
+using CardMask = std::uint64_t;
+constexpr CardMask bit(CardIndex c) { return CardMask{1} << c; }
+constexpr CardMask maskOf(const Combo& c) { return bit(c[0]) | bit(c[1]); }
+
+// A pot share in units of 1/840, so that a split among any 1 to 8 players is a whole number.
+constexpr std::uint64_t kShareUnit = 840;
+
+struct PreparedQuery {
+  int players = 0;
+  std::vector<std::vector<Combo>> combos;  // per player, cut by the known cards
+  std::vector<bool> random;
+  std::vector<bool> fixed;  // one combination only
+  CardMask known = 0;       // the board, the dead cards and the fixed hands
+  std::vector<CardIndex> board;
+};
+
+// The weight of each set of winners (a bit per player), so that an outcome costs one add; the
+// chances are worked out from it at the end.
+struct alignas(64) Tally {
+  std::array<std::uint64_t, 1 << kMaxPlayers> byWinners{};
+  std::uint64_t total = 0;
+
+  void add(const HandRank* ranks, int players, std::uint64_t weight) {
+    HandRank best = ranks[0];
+    for (int i = 1; i < players; ++i) best = std::max(best, ranks[i]);
+    unsigned winners = 0;
+    for (int i = 0; i < players; ++i) winners |= static_cast<unsigned>(ranks[i] == best) << i;
+    byWinners[winners] += weight;
+    total += weight;
+  }
+
+  void merge(const Tally& other) {
+    for (std::size_t m = 0; m < byWinners.size(); ++m) byWinners[m] += other.byWinners[m];
+    total += other.total;
+  }
+};
+
+// One player's figures from a tally: weights of a whole pot alone, of a share, the sum of its
+// shares (in kShareUnit) and of their squares.
+struct PlayerSums {
+  std::uint64_t win = 0, tie = 0, share = 0, shareSquares = 0;
+};
+PlayerSums playerSums(const Tally& t, int player);
+
+int threadCount(int asked);
+
+// Returns false when stopped.
+bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::stop_token stop,
+                      int& usedThreads);
+// The number of board classes an exact run would visit, or more than `budget` (counting stops
+// there).
+std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget);
+
+// Samples until the options say stop, on up to `threads` threads (usedThreads: how many it
+// took); calls progress after each chunk counted. False when stopped.
+bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int threads,
+                  std::uint64_t seed, Tally& tally, std::stop_token stop,
+                  const std::function<void(const Tally&)>& progress, int& usedThreads);
+
+// The honest standard error of one player's equity: the sample variance with two pseudo-samples
+// of a whole pot and two of nothing added (the Agresti-Coull adjustment), so that a run in which
+// a player always lost still reports the error it may have.
+double shareError(const Tally& t, int player);
+
+}  // namespace holdem::odds::detail

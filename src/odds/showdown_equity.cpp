@@ -1,0 +1,173 @@
+// The engine's front: checks the query, cuts the ranges by the known cards, picks the method and
+// turns the tally into chances.
+#include "odds/showdown_equity.h"
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "odds/equity_work.h"
+
+namespace holdem::odds {
+namespace {
+
+using detail::bit;
+using detail::CardMask;
+using detail::maskOf;
+
+constexpr std::uint64_t kMaxValidDealSearch = 5'000'000;  // steps looking for one valid deal
+constexpr std::uint64_t kQuickSamples = 3'000;
+constexpr std::uint64_t kQuickExactClasses = 10'000;
+
+// Why no deal of the ranges uses every card once, or nothing when one does. The search is
+// bounded: ranges that hide their deals from so long a search would starve the sampler too.
+std::string dealProblem(const detail::PreparedQuery& q) {
+  std::uint64_t steps = 0;
+  const auto deeper = [&](auto&& self, int player, CardMask used) -> bool {
+    if (player == q.players) return true;
+    if (++steps > kMaxValidDealSearch) return false;
+    if (q.random[player] || q.fixed[player]) return self(self, player + 1, used);
+    for (const Combo& c : q.combos[player])
+      if (!(used & maskOf(c)) && self(self, player + 1, used | maskOf(c))) return true;
+    return false;
+  };
+  if (deeper(deeper, 0, q.known)) return {};
+  return steps > kMaxValidDealSearch ? "the ranges leave too few deals that use every card once"
+                                     : "no deal of the ranges uses every card once";
+}
+
+std::string prepare(const EquityQuery& query, detail::PreparedQuery& q, int& player) {
+  const auto players = static_cast<int>(query.players.size());
+  if (players < kMinPlayers) return "fewer than 2 players";
+  if (players > kMaxPlayers) return "more than 8 players";
+  const auto boardSize = query.board.size();
+  if (boardSize != 0 && (boardSize < 3 || boardSize > 5))
+    return "the board has 0, 3, 4 or 5 cards, not " + std::to_string(boardSize);
+  q.players = players;
+  q.board = query.board;
+  // The known cards: board, dead and the fixed hands, each only once.
+  std::vector<CardIndex> known = query.board;
+  known.insert(known.end(), query.dead.begin(), query.dead.end());
+  for (const PlayerCards& p : query.players)
+    if (!p.random && p.combos.size() == 1)
+      known.insert(known.end(), p.combos[0].begin(), p.combos[0].end());
+  for (CardIndex c : known) {
+    if (c < 0 || c >= kCards) return "a card out of the deck";
+    if (q.known & bit(c)) return "the card " + cardText(c) + " is given twice";
+    q.known |= bit(c);
+  }
+  const int unknownCards = kCards - std::popcount(q.known);
+  int cardsWanted = 5 - static_cast<int>(boardSize);
+  for (const PlayerCards& p : query.players)
+    if (p.random || p.combos.size() != 1) cardsWanted += 2;
+  if (cardsWanted > unknownCards) return "not enough cards left to deal";
+  for (const PlayerCards& p : query.players) {
+    player = static_cast<int>(q.combos.size());
+    const bool fixed = !p.random && p.combos.size() == 1;
+    std::vector<Combo> cut;
+    if (p.random) {
+      for (CardIndex a = 1; a < kCards; ++a)
+        for (CardIndex b = 0; b < a; ++b)
+          if (!(q.known & (bit(a) | bit(b)))) cut.push_back({a, b});
+    } else if (fixed) {
+      cut = p.combos;
+    } else {
+      for (const Combo& c : p.combos)
+        if (!(q.known & maskOf(c))) cut.push_back(c);
+      if (cut.empty()) return "a range is empty once the known cards are left out";
+    }
+    q.combos.push_back(std::move(cut));
+    q.random.push_back(p.random);
+    q.fixed.push_back(fixed);
+  }
+  player = -1;
+  return dealProblem(q);
+}
+
+EquityAnswer answerOf(const detail::Tally& t, int players, bool exact) {
+  EquityAnswer a;
+  a.exact = exact;
+  a.trials = t.total;
+  const double n = static_cast<double>(t.total);
+  for (int p = 0; p < players; ++p) {
+    PlayerEquity e;
+    if (t.total > 0) {
+      const detail::PlayerSums sums = detail::playerSums(t, p);
+      e.win = static_cast<double>(sums.win) / n;
+      e.tie = static_cast<double>(sums.tie) / n;
+      e.equity = static_cast<double>(sums.share) / (n * static_cast<double>(detail::kShareUnit));
+    }
+    e.standardError = exact ? 0 : detail::shareError(t, p);
+    a.standardError = std::max(a.standardError, e.standardError);
+    a.players.push_back(e);
+  }
+  return a;
+}
+
+}  // namespace
+
+namespace detail {
+int threadCount(int asked) {
+  if (asked > 0) return asked;
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+}  // namespace detail
+
+EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOptions& options,
+                                    std::stop_token stop) {
+  const auto start = std::chrono::steady_clock::now();
+  detail::PreparedQuery q;
+  int player = -1;
+  if (std::string error = prepare(query, q, player); !error.empty())
+    return {std::nullopt, error, player};
+  int threads = detail::threadCount(options.threads);
+  detail::Tally tally;
+  bool finished;
+  const bool exact =
+      !options.sampleAlways && detail::exactCost(q, options.exactBudget) <= options.exactBudget;
+  if (exact) {
+    // Random players are ranges of every two unknown cards here.
+    finished = detail::enumerateExactly(q, threads, tally, stop, threads);
+  } else {
+    const std::uint64_t seed =
+        options.seed ? *options.seed
+                     : (std::uint64_t{std::random_device{}()} << 32 | std::random_device{}());
+    const auto progress = [&](const detail::Tally& t) {
+      if (!options.progress) return;
+      EquityAnswer a = answerOf(t, q.players, false);
+      a.threads = threads;
+      a.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                 .count();
+      options.progress(a);
+    };
+    finished = detail::sampleEquity(q, options, threads, seed, tally, stop, progress, threads);
+  }
+  EquityAnswer answer = answerOf(tally, q.players, exact);
+  answer.threads = threads;
+  answer.cancelled = !finished;
+  answer.ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return {answer, {}, -1};
+}
+
+EquityOptions quickEquityOptions(std::uint64_t seed) {
+  EquityOptions options;
+  options.threads = 1;
+  options.seed = seed;
+  options.maxSamples = kQuickSamples;
+  options.exactBudget = kQuickExactClasses;
+  options.targetError = 0;
+  return options;
+}
+
+std::optional<PlayerCards> playerFromText(std::string_view text) {
+  if (text == "random") return PlayerCards{{}, true};
+  if (const auto cards = parseCards(text); cards && cards->size() == 2)
+    return PlayerCards{{{std::max((*cards)[0], (*cards)[1]), std::min((*cards)[0], (*cards)[1])}},
+                       false};
+  if (auto combos = parseRange(text); combos && !combos->empty())
+    return PlayerCards{std::move(*combos), false};
+  return std::nullopt;
+}
+
+}  // namespace holdem::odds

@@ -1,0 +1,302 @@
+// The equity engine: exact figures known in advance, exact counts against a brute force with the
+// game's own evaluator, sampled figures within three standard errors of exact ones, seeds and
+// threads, and the queries it refuses.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "odds/showdown_equity.h"
+#include "support/game_hand_value.h"
+
+namespace holdem::odds {
+namespace {
+
+std::vector<CardIndex> cards(std::string_view text) {
+  const auto parsed = parseCards(text);
+  EXPECT_TRUE(parsed) << text;
+  return parsed.value_or(std::vector<CardIndex>{});
+}
+
+EquityQuery query(std::vector<std::string> players, std::string_view board = "",
+                  std::string_view dead = "") {
+  EquityQuery q;
+  for (const std::string& p : players) {
+    const auto player = playerFromText(p);
+    EXPECT_TRUE(player) << p;
+    q.players.push_back(player.value_or(PlayerCards{}));
+  }
+  q.board = cards(board);
+  q.dead = cards(dead);
+  return q;
+}
+
+EquityAnswer answer(const EquityQuery& q, const EquityOptions& options = {}) {
+  const EquityOutcome outcome = computeShowdownEquity(q, options);
+  EXPECT_TRUE(outcome.answer) << outcome.error;
+  return outcome.answer.value_or(EquityAnswer{});
+}
+
+struct KnownCase {
+  const char* name;
+  const char* first;
+  const char* second;
+  const char* board;
+  double firstEquity;
+  double tolerance;  // the rounding of a published figure; 0 for a count made by hand
+};
+// The turn and flop rows were counted by hand: AdAh against a set of kings wins only when an ace
+// comes, 2 of the 44 rivers; on the flop, one of the two aces with anything but the last king
+// (2 x 42 boards) or both aces (1), of the 990 turn-and-river boards.
+constexpr KnownCase kKnown[] = {
+    {"suited ace-king against queens", "AhKh", "QsQc", "", 0.4621, 0.00005},
+    {"aces against kings", "AsAh", "KsKd", "", 0.8195, 0.00005},
+    {"two aces to come on the flop", "AsAd", "KsKd", "Kh7c2h", 85.0 / 990, 0},
+    {"one ace to come on the turn", "AhAd", "KcKs", "Kd7h2c3s", 2.0 / 44, 0},
+};
+
+TEST(ShowdownEquity, ExactFiguresKnownInAdvance) {
+  for (const KnownCase& c : kKnown) {
+    SCOPED_TRACE(c.name);
+    const EquityAnswer a = answer(query({c.first, c.second}, c.board));
+    EXPECT_TRUE(a.exact);
+    EXPECT_EQ(a.standardError, 0);
+    EXPECT_NEAR(a.players[0].equity, c.firstEquity, c.tolerance + 1e-12);
+    EXPECT_NEAR(a.players[0].equity + a.players[1].equity, 1.0, 1e-12);
+  }
+}
+
+// Every deal of the players' combinations and every board, each seat's seven cards valued by the
+// game's evaluator: wins, ties and shares counted one deal at a time.
+struct BruteCount {
+  std::vector<double> win, tie, equity;
+  std::uint64_t deals = 0;
+};
+
+BruteCount bruteForce(const EquityQuery& q) {
+  const auto n = q.players.size();
+  BruteCount count{std::vector<double>(n), std::vector<double>(n), std::vector<double>(n), 0};
+  std::array<bool, kCards> used{};
+  for (CardIndex c : q.board) used[c] = true;
+  for (CardIndex c : q.dead) used[c] = true;
+  std::vector<Combo> holes(n);
+  std::vector<CardIndex> board = q.board;
+  const auto showdown = [&] {
+    std::vector<int> values(n);
+    for (std::size_t p = 0; p < n; ++p)
+      values[p] = test::gameHandValue(
+          {holes[p][0], holes[p][1], board[0], board[1], board[2], board[3], board[4]});
+    const int best = *std::max_element(values.begin(), values.end());
+    const auto winners = std::count(values.begin(), values.end(), best);
+    for (std::size_t p = 0; p < n; ++p)
+      if (values[p] == best) {
+        (winners == 1 ? count.win : count.tie)[p] += 1;
+        count.equity[p] += 1.0 / static_cast<double>(winners);
+      }
+    ++count.deals;
+  };
+  const auto completeBoard = [&](auto&& self, CardIndex from) -> void {
+    if (board.size() == 5) return showdown();
+    for (CardIndex c = from; c < kCards; ++c) {
+      if (used[c]) continue;
+      used[c] = true;
+      board.push_back(c);
+      self(self, c + 1);
+      board.pop_back();
+      used[c] = false;
+    }
+  };
+  const auto deal = [&](auto&& self, std::size_t player) -> void {
+    if (player == n) return completeBoard(completeBoard, 0);
+    std::vector<Combo> combos = q.players[player].combos;
+    if (q.players[player].random)
+      for (CardIndex a = 1; a < kCards; ++a)
+        for (CardIndex b = 0; b < a; ++b) combos.push_back({a, b});
+    for (const Combo& c : combos) {
+      if (used[c[0]] || used[c[1]]) continue;
+      used[c[0]] = used[c[1]] = true;
+      holes[player] = c;
+      self(self, player + 1);
+      used[c[0]] = used[c[1]] = false;
+    }
+  };
+  deal(deal, 0);
+  for (std::size_t p = 0; p < n; ++p) {
+    count.win[p] /= static_cast<double>(count.deals);
+    count.tie[p] /= static_cast<double>(count.deals);
+    count.equity[p] /= static_cast<double>(count.deals);
+  }
+  return count;
+}
+
+struct SmallCase {
+  const char* name;
+  std::vector<std::string> players;
+  const char* board;
+  const char* dead;
+};
+const SmallCase kSmall[] = {
+    {"two hands on the turn", {"AhKh", "QsQc"}, "Qh7h2c3d", ""},
+    {"three hands on the flop, a flush and a straight to come",
+     {"Ah5h", "9c8c", "KdKs"},
+     "Th7h6c",
+     ""},
+    {"a chopped straight on the board", {"2c3d", "2h4d"}, "TsJsQhKdAc", ""},
+    {"ranges on the turn with dead cards", {"QQ+", "AKs,JTs", "7h7d"}, "Js7s2c9d", "As"},
+    {"a random hand on the turn", {"AhQh", "random"}, "Kh8h3c2d", ""},
+    {"four hands on the flop, a board of three of a suit",
+     {"Ac2c", "KcQd", "JdTd", "9s9h"},
+     "5c6c7d",
+     "Kd"},
+    {"a board flush for everyone", {"2d3h", "4s5d"}, "AcKcQc9c7c", ""},
+};
+
+TEST(ShowdownEquity, ExactCountsAgreeWithABruteForceOverEveryDeal) {
+  for (const SmallCase& c : kSmall) {
+    SCOPED_TRACE(c.name);
+    const EquityQuery q = query(c.players, c.board, c.dead);
+    const BruteCount brute = bruteForce(q);
+    const EquityAnswer a = answer(q);
+    ASSERT_TRUE(a.exact);
+    EXPECT_EQ(a.trials, brute.deals);
+    for (std::size_t p = 0; p < c.players.size(); ++p) {
+      SCOPED_TRACE(c.players[p]);
+      EXPECT_NEAR(a.players[p].win, brute.win[p], 1e-12);
+      EXPECT_NEAR(a.players[p].tie, brute.tie[p], 1e-12);
+      EXPECT_NEAR(a.players[p].equity, brute.equity[p], 1e-12);
+    }
+  }
+}
+
+struct SampledCase {
+  const char* name;
+  std::vector<std::string> players;
+  const char* board;
+};
+const SampledCase kSampled[] = {
+    {"pre-flop hand against hand", {"AhKh", "QsQc"}, ""},
+    {"pre-flop overlapping ranges, blocked combinations", {"AA,AKs", "AK,KK"}, ""},
+    {"flop, three ranges", {"QQ+", "AKs,AQs", "Th9h"}, "Ts6h2h"},
+    {"turn, hand against random", {"7c7d", "random"}, "Ac8d7h2s"},
+    {"river, three random hands", {"KcJc", "random", "random"}, "Tc9d4h2s8c"},
+};
+
+TEST(ShowdownEquity, SampledFiguresLieWithinThreeStandardErrorsOfExactOnes) {
+  for (const SampledCase& c : kSampled) {
+    SCOPED_TRACE(c.name);
+    const EquityQuery q = query(c.players, c.board);
+    EquityOptions exactOptions;
+    exactOptions.exactBudget = 1ull << 40;
+    const EquityAnswer exact = answer(q, exactOptions);
+    ASSERT_TRUE(exact.exact);
+    EquityOptions sampled;
+    sampled.sampleAlways = true;
+    sampled.seed = 11;
+    sampled.targetError = 0.003;
+    const EquityAnswer a = answer(q, sampled);
+    ASSERT_FALSE(a.exact);
+    for (std::size_t p = 0; p < c.players.size(); ++p) {
+      SCOPED_TRACE(c.players[p]);
+      EXPECT_GT(a.players[p].standardError, 0);
+      EXPECT_LE(a.players[p].standardError, sampled.targetError);
+      EXPECT_NEAR(a.players[p].equity, exact.players[p].equity, 3 * a.players[p].standardError);
+    }
+  }
+}
+
+TEST(ShowdownEquity, ASeedGivesTheSameAnswerWithAnyThreadCount) {
+  const EquityQuery q = query({"JJ+,AQs+", "random", "random"}, "");
+  EquityOptions options;
+  options.seed = 5;
+  options.threads = 1;
+  const EquityAnswer one = answer(q, options);
+  for (int threads : {2, 7}) {
+    options.threads = threads;
+    const EquityAnswer many = answer(q, options);
+    EXPECT_EQ(many.trials, one.trials) << threads;
+    for (std::size_t p = 0; p < 3; ++p) EXPECT_EQ(many.players[p].equity, one.players[p].equity);
+  }
+  options.seed = 6;
+  EXPECT_NE(answer(q, options).players[0].equity, one.players[0].equity);
+}
+
+TEST(ShowdownEquity, AHandThatNeverWinsStillHasAStandardError) {
+  // Two deuces on this river lose to almost every hand: the samples may hold no win at all.
+  const EquityQuery q = query(
+      {"2c2d", "random", "random", "random", "random", "random", "random", "random"}, "AhKdQsJc9h");
+  EquityOptions options;
+  options.seed = 1;
+  options.maxSamples = 4096;
+  const EquityAnswer a = answer(q, options);
+  EXPECT_FALSE(a.exact);
+  EXPECT_GT(a.players[0].standardError, 1.0 / 4096);
+  EXPECT_GE(a.standardError, a.players[0].standardError);
+  EXPECT_EQ(a.trials, 4096u);
+}
+
+TEST(ShowdownEquity, TheSampleLimitIsKeptExactly) {
+  EquityOptions options;
+  options.seed = 2;
+  options.maxSamples = 5000;
+  options.targetError = 1e-9;
+  EXPECT_EQ(answer(query({"AhKh", "random", "random"}), options).trials, 5000u);
+}
+
+struct Refused {
+  const char* name;
+  std::vector<std::string> players;
+  const char* board;
+  const char* dead;
+  const char* error;
+  int player;
+};
+const Refused kRefused[] = {
+    {"one player", {"AhKh"}, "", "", "fewer than 2 players", -1},
+    {"nine players",
+     {"random", "random", "random", "random", "random", "random", "random", "random", "random"},
+     "",
+     "",
+     "more than 8 players",
+     -1},
+    {"a board of two",
+     {"AhKh", "random"},
+     "2c3c",
+     "",
+     "the board has 0, 3, 4 or 5 cards, not 2",
+     -1},
+    {"a hand card on the board",
+     {"AhKh", "random"},
+     "Ah7c2d",
+     "",
+     "the card Ah is given twice",
+     -1},
+    {"two hands sharing a card", {"AhKh", "KhQd"}, "", "", "the card Kh is given twice", -1},
+    {"a dead card in a hand", {"AhKh", "QdQc"}, "", "Qc", "the card Qc is given twice", -1},
+    {"a range blocked by a hand and the board",
+     {"AhAs", "AA"},
+     "Ad2c3c",
+     "",
+     "a range is empty once the known cards are left out",
+     1},
+    {"ranges that cannot all be dealt",
+     {"AA", "AA", "AA"},
+     "",
+     "",
+     "no deal of the ranges uses every card once",
+     -1},
+};
+
+TEST(ShowdownEquity, RefusesQueriesWithoutAnAnswer) {
+  for (const Refused& r : kRefused) {
+    SCOPED_TRACE(r.name);
+    const EquityOutcome outcome = computeShowdownEquity(query(r.players, r.board, r.dead));
+    EXPECT_FALSE(outcome.answer);
+    EXPECT_EQ(outcome.error, r.error);
+    EXPECT_EQ(outcome.player, r.player);
+  }
+}
+
+}  // namespace
+}  // namespace holdem::odds
