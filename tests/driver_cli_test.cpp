@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/json.h"
 #include "cli/session.h"
 #include "cli/simulate.h"
 #include "settings/memory_settings.h"
@@ -85,25 +84,6 @@ TEST(Driver, ButtonsTakeNoArgument) {
   const auto lines = play({"check now", "fold 1"}, 1);
   EXPECT_EQ(lines[1], "{\"cmd\":\"check\",\"ignored\":true}");
   EXPECT_EQ(lines[2], "{\"cmd\":\"fold\",\"ignored\":true}");
-}
-
-TEST(Driver, JsonStringsAreEscapedAndStayUtf8) {
-  struct Case {
-    std::string_view text, json;
-  };
-  const Case kCases[] = {
-      {"plain", "\"plain\""},
-      {"say \"hi\"\\", "\"say \\\"hi\\\"\\\\\""},
-      {"tab\tline\n\x01", "\"tab\\tline\\n\\u0001\""},
-      {"caf\xc3\xa9", "\"caf\xc3\xa9\""},             // kept as it is
-      {"bad\xff\xc3", "\"bad\\ufffd\\ufffd\""},       // a stray byte and a cut sequence
-      {"\xed\xa0\x80", "\"\\ufffd\\ufffd\\ufffd\""},  // an encoded surrogate
-  };
-  for (const Case& c : kCases) {
-    std::string out;
-    appendJsonString(out, c.text);
-    EXPECT_EQ(out, c.json) << c.text;
-  }
 }
 
 TEST(Simulation, EveryPolicyKeepsTheInvariants) {

@@ -3,8 +3,8 @@
 #include <array>
 #include <functional>
 
-#include "cli/json.h"
 #include "flow/options.h"
+#include "json/json_writer.h"
 #include "match/make_match.h"
 #include "present/options_shown.h"
 #include "settings/integer_reader.h"
@@ -13,26 +13,23 @@ namespace holdem::cli {
 
 namespace {
 
-template <typename T, std::size_t N, typename Format>
-void appendArray(std::string& out, const std::array<T, N>& values, Format format) {
-  out += '[';
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i) out += ',';
-    format(out, values[i]);
-  }
-  out += ']';
+// A seat array as numbers, each seat's value as given.
+template <typename T, typename Value>
+void writeSeats(json::Writer& out, std::string_view name, const std::array<T, kSeatCount>& seats,
+                Value value) {
+  out.key(name).beginArray();
+  for (const T& v : seats) out.value(static_cast<std::int64_t>(value(v)));
+  out.endArray();
 }
 
-void appendInt(std::string& out, std::int64_t v) { out += std::to_string(v); }
-
-void appendCard(std::string& out, const Card& c) {
-  out += '[' + std::to_string(c.suit) + ',' + std::to_string(c.rank) + ']';
+// A card as [suit, rank].
+void writeCard(json::Writer& out, const Card& c) {
+  out.beginArray().value(c.suit).value(c.rank).endArray();
 }
 
-void appendField(std::string& out, std::string_view name) {
-  out += ",\"";
-  out += name;
-  out += "\":";
+void writeNumbers(json::Writer& out,
+                  std::initializer_list<std::pair<const char*, std::int64_t>> fields) {
+  for (const auto& [name, value] : fields) out.key(name).value(value);
 }
 
 // The first word of a line and the rest after the first blank, kept verbatim.
@@ -58,45 +55,29 @@ std::string clickButton(Session& s, std::string_view cmd, std::string_view arg, 
   return stateLine(s, cmd);
 }
 
-template <typename T, typename Value>
-void appendSeats(std::string& out, std::string_view name, const std::array<T, kSeatCount>& seats,
-                 Value value) {
-  appendField(out, name);
-  appendArray(out, seats, [&value](std::string& o, const T& v) { appendInt(o, value(v)); });
-}
-
 // The fields of a table that keeps the betting of each round, after the classic ones.
-void appendBetting(std::string& out, RuleSet rules, const BettingFigures& b,
-                   const MatchTexts& texts) {
-  appendField(out, "rules");
-  appendJsonString(out, ruleSetName(rules));
-  for (auto [name, value] :
-       std::initializer_list<std::pair<const char*, std::int64_t>>{{"button", b.button},
-                                                                   {"toAct", b.toAct},
-                                                                   {"currentBet", b.currentBet},
-                                                                   {"bets", b.bets}}) {
-    appendField(out, name);
-    appendInt(out, value);
-  }
-  appendSeats(out, "roundBet", b.roundBet, [](std::int32_t v) { return v; });
-  appendSeats(out, "handBet", b.handBet, [](std::int32_t v) { return v; });
-  appendSeats(out, "inHand", b.inHand, [](bool v) { return v ? 1 : 0; });
-  appendSeats(out, "won", b.won, [](std::int32_t v) { return v; });
-  appendField(out, "pots");
-  appendInt(out, b.pots);
-  appendField(out, "callCaption");
-  appendJsonString(out, texts.table.checkOrCall.caption);
-  appendField(out, "raiseCaption");
-  appendJsonString(out, texts.table.raise.caption);
+void writeBetting(json::Writer& out, RuleSet rules, const BettingFigures& b,
+                  const MatchTexts& texts) {
+  out.key("rules").value(ruleSetName(rules));
+  writeNumbers(
+      out,
+      {{"button", b.button}, {"toAct", b.toAct}, {"currentBet", b.currentBet}, {"bets", b.bets}});
+  const auto chips = [](std::int32_t v) { return v; };
+  writeSeats(out, "roundBet", b.roundBet, chips);
+  writeSeats(out, "handBet", b.handBet, chips);
+  writeSeats(out, "inHand", b.inHand, [](bool v) { return v ? 1 : 0; });
+  writeSeats(out, "won", b.won, chips);
+  out.key("pots").value(b.pots);
+  out.key("callCaption").value(texts.table.checkOrCall.caption);
+  out.key("raiseCaption").value(texts.table.raise.caption);
 }
 
 }  // namespace
 
 std::string ignoredLine(std::string_view cmd) {
-  std::string out = "{\"cmd\":";
-  appendJsonString(out, cmd);
-  out += ",\"ignored\":true}";
-  return out;
+  json::Writer out;
+  out.beginObject().key("cmd").value(cmd).key("ignored").value(true).endObject();
+  return out.take();
 }
 
 Session::Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock, RuleSet rules)
@@ -121,81 +102,56 @@ std::string stateLine(const Session& s, std::string_view cmd) {
   const TableState& ts = s.ts();
   const MatchTexts shown = s.match->texts();
   const TableTexts& texts = shown.table;
-  std::string out = "{\"cmd\":";
-  appendJsonString(out, cmd);
-  for (auto [name, value] :
-       std::initializer_list<std::pair<const char*, std::int64_t>>{{"stage", stageNumber(ts.stage)},
-                                                                   {"stageSeat", ts.stageSeat},
-                                                                   {"blindSeat", ts.blindSeat},
-                                                                   {"pot", ts.pot},
-                                                                   {"toCall", ts.toCall},
-                                                                   {"handsDealt", ts.handsDealt},
-                                                                   {"outCount", ts.outCount}}) {
-    appendField(out, name);
-    appendInt(out, value);
+  json::Writer out;
+  out.beginObject().key("cmd").value(cmd);
+  writeNumbers(out, {{"stage", stageNumber(ts.stage)},
+                     {"stageSeat", ts.stageSeat},
+                     {"blindSeat", ts.blindSeat},
+                     {"pot", ts.pot},
+                     {"toCall", ts.toCall},
+                     {"handsDealt", ts.handsDealt},
+                     {"outCount", ts.outCount}});
+  const auto number = [](auto v) { return v; };
+  writeSeats(out, "cash", ts.cash, number);
+  writeSeats(out, "folded", ts.folded, number);
+  writeSeats(out, "lastRaiser", ts.lastRaiser, number);
+  out.key("status").beginArray();
+  for (const std::string& status : texts.status) out.value(status);
+  out.endArray();
+  writeSeats(out, "yellow", texts.yellow, [](bool yellow) { return yellow ? 1 : 0; });
+  out.key("result").value(texts.result);
+  out.key("buttons").beginObject();
+  out.key("deal").value(texts.deal.enabled).key("stay").value(texts.checkOrCall.enabled);
+  out.key("raise").value(texts.raise.enabled).key("fold").value(texts.fold.enabled);
+  out.endObject();
+  out.key("stayCaption").value(texts.checkOrCall.caption);
+  writeNumbers(out, {{"smallBet", ts.smallBet},
+                     {"bigBet", ts.bigBet},
+                     {"initialCash", ts.initialCash},
+                     {"untilMargin", ts.untilMargin},
+                     {"levelThreshold", ts.levelThreshold}});
+  out.key("messages").beginArray();
+  for (const auto& message : s.desktop.messages)
+    out.beginObject()
+        .key("text")
+        .value(message.text)
+        .key("caption")
+        .value(message.caption)
+        .endObject();
+  out.endArray();
+  out.key("hole").beginArray();
+  for (const HoleCards& hole : ts.hole) {
+    out.beginArray();
+    for (const Card& c : hole) writeCard(out, c);
+    out.endArray();
   }
-  appendField(out, "cash");
-  appendArray(out, ts.cash, [](std::string& o, std::int32_t v) { appendInt(o, v); });
-  appendField(out, "folded");
-  appendArray(out, ts.folded, [](std::string& o, Flag v) { appendInt(o, v); });
-  appendField(out, "lastRaiser");
-  appendArray(out, ts.lastRaiser, [](std::string& o, Flag v) { appendInt(o, v); });
-  appendField(out, "status");
-  appendArray(out, texts.status,
-              [](std::string& o, const std::string& t) { appendJsonString(o, t); });
-  appendField(out, "yellow");
-  appendArray(out, texts.yellow, [](std::string& o, bool yellow) { appendInt(o, yellow ? 1 : 0); });
-  appendField(out, "result");
-  appendJsonString(out, texts.result);
-  appendField(out, "buttons");
-  out += std::string("{\"deal\":") + (texts.deal.enabled ? "true" : "false") +
-         ",\"stay\":" + (texts.checkOrCall.enabled ? "true" : "false") +
-         ",\"raise\":" + (texts.raise.enabled ? "true" : "false") +
-         ",\"fold\":" + (texts.fold.enabled ? "true" : "false") + "}";
-  appendField(out, "stayCaption");
-  appendJsonString(out, texts.checkOrCall.caption);
-  for (auto [name, value] : std::initializer_list<std::pair<const char*, std::int64_t>>{
-           {"smallBet", ts.smallBet},
-           {"bigBet", ts.bigBet},
-           {"initialCash", ts.initialCash},
-           {"untilMargin", ts.untilMargin},
-           {"levelThreshold", ts.levelThreshold}}) {
-    appendField(out, name);
-    appendInt(out, value);
-  }
-  appendField(out, "messages");
-  out += '[';
-  for (std::size_t i = 0; i < s.desktop.messages.size(); ++i) {
-    if (i) out += ',';
-    out += "{\"text\":";
-    appendJsonString(out, s.desktop.messages[i].text);
-    out += ",\"caption\":";
-    appendJsonString(out, s.desktop.messages[i].caption);
-    out += '}';
-  }
-  out += ']';
-  appendField(out, "hole");
-  out += '[';
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (seat) out += ',';
-    out += '[';
-    appendCard(out, ts.hole[seat][0]);
-    out += ',';
-    appendCard(out, ts.hole[seat][1]);
-    out += ']';
-  }
-  out += ']';
-  appendField(out, "board");
-  out += '[';
-  for (int j = 0; j < kBoardCardCount; ++j) {
-    if (j) out += ',';
-    appendCard(out, ts.board[j]);
-  }
-  out += ']';
-  if (const auto betting = s.match->betting())
-    appendBetting(out, s.match->rules(), *betting, shown);
-  out += '}';
-  return out;
+  out.endArray();
+  out.key("board").beginArray();
+  for (const Card& c : ts.board) writeCard(out, c);
+  out.endArray();
+  if (const auto betting = s.match->betting()) writeBetting(out, s.match->rules(), *betting, shown);
+  out.endObject();
+  return out.take();
 }
 
 std::optional<std::string> runLine(Session& s, std::string_view line) {

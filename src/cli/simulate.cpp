@@ -11,6 +11,7 @@
 #include "flow/deal.h"
 #include "flow/match_end.h"
 #include "flow/options.h"
+#include "json/json_writer.h"
 
 namespace holdem::cli {
 
@@ -217,20 +218,27 @@ SimulationSummary simulate(Session& s, std::int64_t deals, Policy policy, std::u
 }
 
 std::string summaryLine(const SimulationSummary& summary) {
-  std::string out = "{\"deals\":" + std::to_string(summary.deals) +
-                    ",\"showdowns\":" + std::to_string(summary.showdowns) +
-                    ",\"matches\":" + std::to_string(summary.matches) +
-                    ",\"actions\":" + std::to_string(summary.actions) + ",\"wins\":[";
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    if (seat) out += ',';
-    out += std::to_string(summary.wins[seat]);
-  }
-  out +=
-      "],\"handsPerSecond\":" + std::to_string(static_cast<std::int64_t>(summary.handsPerSecond));
-  out += ",\"violation\":";
-  out += summary.violation.empty() ? "null" : "\"" + summary.violation + "\"";
-  out += '}';
-  return out;
+  json::Writer out;
+  out.beginObject()
+      .key("deals")
+      .value(summary.deals)
+      .key("showdowns")
+      .value(summary.showdowns)
+      .key("matches")
+      .value(summary.matches)
+      .key("actions")
+      .value(summary.actions)
+      .key("wins")
+      .beginArray();
+  for (std::int64_t wins : summary.wins) out.value(wins);
+  out.endArray().key("handsPerSecond").value(static_cast<std::int64_t>(summary.handsPerSecond));
+  out.key("violation");
+  if (summary.violation.empty())
+    out.null();
+  else
+    out.value(summary.violation);
+  out.endObject();
+  return out.take();
 }
 
 }  // namespace holdem::cli
