@@ -75,4 +75,10 @@ void appendJsonString(std::string& out, std::string_view text) {
   out += '"';
 }
 
+std::string jsonNumber(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
 }  // namespace holdem::cli

@@ -33,7 +33,8 @@ constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
-    "[--rules classic|standard] [--simulate N [--policy random|passive|aggressive]] "
+    "[--rules classic|standard [--opponents classic|strong|mixed]] "
+    "[--simulate N [--policy random|passive|aggressive|solid|top20]] "
     "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--history PATH] "
     "[--export PATH --format pokerstars|ohh] [--stats PATH] [--version]";
 
@@ -44,6 +45,7 @@ struct Options {
   std::optional<std::int64_t> simulateDeals;
   holdem::cli::Policy policy = holdem::cli::Policy::Random;
   bool standardRules = false;
+  std::optional<holdem::standard::Opponents> opponents;  // --opponents with a name
   std::optional<std::string> oddsHole, oddsBoard;  // --odds and its options, checked at the end
   std::optional<std::int32_t> oddsOpponents, oddsSamples;
   std::optional<holdem::odds::EquityRequest> odds;
@@ -66,6 +68,14 @@ std::optional<holdem::odds::EquityRequest> oddsRequest(const Options& o) {
     request->timeLimit = {};
   }
   return request;
+}
+
+std::optional<holdem::standard::Opponents> opponentsOfName(std::string_view name) {
+  using holdem::standard::Opponents;
+  if (name == "classic") return Opponents::Classic;
+  if (name == "strong") return Opponents::Strong;
+  if (name == "mixed") return Opponents::Mixed;
+  return std::nullopt;
 }
 
 std::optional<Options> parseArguments(int argc, char** argv) {
@@ -100,6 +110,10 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         o.policy = holdem::cli::Policy::Passive;
       else if (value == "aggressive")
         o.policy = holdem::cli::Policy::Aggressive;
+      else if (value == "solid")
+        o.policy = holdem::cli::Policy::Solid;
+      else if (value == "top20")
+        o.policy = holdem::cli::Policy::TopTwenty;
       else
         return std::nullopt;
     } else if (arg == "--rules") {
@@ -109,6 +123,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
       o.oddsHole = value;
     } else if (arg == "--board") {
       o.oddsBoard = value;
+    } else if (arg == "--opponents" && (o.opponents = opponentsOfName(value))) {
+      // The standard rule set's opponents; a number is the odds' opponent count.
     } else if (arg == "--opponents" || arg == "--samples") {
       const auto n = holdem::parseInteger(value);
       if (!n) return std::nullopt;
@@ -118,6 +134,11 @@ std::optional<Options> parseArguments(int argc, char** argv) {
     }
   }
   if (o.exportPath.empty() != !o.exportFormat) return std::nullopt;  // --export needs --format
+  // The strong opponents play the standard rules only.
+  if (o.opponents.value_or(holdem::standard::Opponents::Classic) !=
+          holdem::standard::Opponents::Classic &&
+      !o.standardRules)
+    return std::nullopt;
   if (o.oddsHole) {
     if (!(o.odds = oddsRequest(o))) return std::nullopt;
   } else if (o.oddsBoard || o.oddsOpponents || o.oddsSamples) {
@@ -140,9 +161,10 @@ bool printLine(const std::string& line) {
 // Its faults go to standard error once; the output lines stay as they are without it.
 struct Recording {
   Recording(const std::string& path, holdem::cli::Session& session)
-      : store(path, [](const std::string& message) {
-          std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
-        }),
+      : store(path,
+              [](const std::string& message) {
+                std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
+              }),
         recorder(store) {
     session.desktop.listeners.push_back(&recorder);
     session.afterCommand = [this](const holdem::TableState& ts) { recorder.observe(ts); };
@@ -199,17 +221,29 @@ int printStatistics(const Options& o) {
   return printLine(holdem::stats::statsJson(stats)) ? 0 : kFailureExit;
 }
 
+void seatOpponents(holdem::cli::Session& session, const Options& o) {
+  if (o.opponents) holdem::standard::seatOpponents(session.standard, *o.opponents);
+}
+
 int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
   holdem::cli::Session session(store, o.seed.value_or(1));
   session.standardRules = o.standardRules;
+  seatOpponents(session, o);
   const auto recording = startRecording(o, session);
+  // Every seat's winnings, and the strong seats' together at a mixed table.
+  holdem::cli::SeatResults results(session.standard.strongSeat);
+  session.desktop.listeners.push_back(&results);
   if (!holdem::cli::startSession(session)) return kFailureExit;
-  const auto summary =
+  auto summary =
       o.standardRules
           ? holdem::cli::simulateStandard(session, *o.simulateDeals, o.policy, o.seed.value_or(1))
           : holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
+  std::array<holdem::cli::WinRate, holdem::kSeatCount> rates{};
+  for (int seat = 0; seat < holdem::kSeatCount; ++seat) rates[seat] = results.seat(seat);
+  summary.winRates = rates;
+  if (o.opponents == holdem::standard::Opponents::Mixed) summary.strongSeats = results.together();
   if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
   return summary.violation.empty() ? 0 : kFailureExit;
 }
@@ -254,6 +288,7 @@ int run(int argc, char** argv) {
                                                           : options->settingsPath);
   holdem::cli::Session session(store, options->seed);
   session.standardRules = options->standardRules;
+  seatOpponents(session, *options);
   const auto recording = startRecording(*options, session);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;

@@ -11,8 +11,8 @@
 #include "flow/user_actions.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
-#include "standard/standard_game.h"
 #include "settings/integer_reader.h"
+#include "standard/standard_game.h"
 
 namespace holdem::cli {
 

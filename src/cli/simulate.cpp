@@ -5,6 +5,8 @@
 #include <random>
 #include <string_view>
 
+#include "cli/json.h"
+#include "cli/user_policies.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
@@ -86,6 +88,22 @@ private:
         return;
       case Policy::Random:
         break;
+      case Policy::Solid:
+      case Policy::TopTwenty: {
+        const bool raised = waitingRaiser(ts) != 0;
+        const UserSpot spot{ts.hole[You],   ts.board,
+                            ts.stage,       ts.actions.caption == CheckOrCall::Call ? ts.toCall : 0,
+                            raised ? 1 : 0, ts.actions.raise && ts.cash[You] >= 2};
+        switch (policy_ == Policy::Solid ? solidMove(spot) : topTwentyMove(spot)) {
+          case UserMove::CheckOrCall:
+            return user(Kind::Check, userCheckOrCall);
+          case UserMove::BetOrRaise:
+            return user(Kind::Raise, userRaise);
+          case UserMove::Fold:
+            return user(Kind::Fold, userFold);
+        }
+        return;
+      }
     }
     const int roll = below(100);
     if (roll < 45)
@@ -246,6 +264,16 @@ SimulationSummary simulate(Session& s, std::int64_t deals, Policy policy, std::u
   return Simulator(s, policy, policySeed, checkMoney).run(deals);
 }
 
+namespace {
+void appendInterval(std::string& out, const WinRate& rate) {
+  out += '[';
+  out += jsonNumber(rate.low);
+  out += ',';
+  out += jsonNumber(rate.high);
+  out += ']';
+}
+}  // namespace
+
 std::string summaryLine(const SimulationSummary& summary) {
   std::string out = "{\"deals\":" + std::to_string(summary.deals) +
                     ",\"showdowns\":" + std::to_string(summary.showdowns) +
@@ -255,8 +283,28 @@ std::string summaryLine(const SimulationSummary& summary) {
     if (seat) out += ',';
     out += std::to_string(summary.wins[seat]);
   }
-  out +=
-      "],\"handsPerSecond\":" + std::to_string(static_cast<std::int64_t>(summary.handsPerSecond));
+  out += ']';
+  if (summary.winRates) {
+    const auto& rates = *summary.winRates;
+    out += ",\"bbPer100\":[";
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (seat) out += ',';
+      out += jsonNumber(rates[seat].bbPer100);
+    }
+    out += "],\"bbPer100Ci\":[";
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      if (seat) out += ',';
+      appendInterval(out, rates[seat]);
+    }
+    out += ']';
+    if (summary.strongSeats) {
+      out += ",\"strongSeatsBbPer100\":";
+      out += jsonNumber(summary.strongSeats->bbPer100);
+      out += ",\"strongSeatsBbPer100Ci\":";
+      appendInterval(out, *summary.strongSeats);
+    }
+  }
+  out += ",\"handsPerSecond\":" + std::to_string(static_cast<std::int64_t>(summary.handsPerSecond));
   out += ",\"violation\":";
   out += summary.violation.empty() ? "null" : "\"" + summary.violation + "\"";
   out += '}';

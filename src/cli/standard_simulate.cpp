@@ -6,6 +6,7 @@
 #include <random>
 #include <string_view>
 
+#include "cli/user_policies.h"
 #include "flow/deal.h"
 #include "flow/options.h"
 #include "standard/standard_game.h"
@@ -171,6 +172,10 @@ private:
       case Policy::Random:
         roll = below(100);
         break;
+      case Policy::Solid:
+      case Policy::TopTwenty:
+        roll = rollOf(policyMove());
+        break;
     }
     if (roll >= 45 && roll < 80 && a.raise)
       return act(Kind::User, [&] { standard::userBetOrRaise(st, s_.desktop); });
@@ -178,6 +183,26 @@ private:
       return act(Kind::User, [&] { standard::userFold(st, s_.desktop); });
     if (roll >= 90) return randomOption();
     act(Kind::User, [&] { standard::userCheckOrCall(st, s_.desktop); });
+  }
+
+  // The chart-playing users' move, as the roll that picks it.
+  UserMove policyMove() const {
+    const StandardTable& st = s_.standard;
+    const UserSpot spot{st.table.hole[You],      st.table.board,           st.table.stage,
+                        standard::owed(st, You), std::max(st.bets - 1, 0), st.table.actions.raise};
+    return policy_ == Policy::Solid ? solidMove(spot) : topTwentyMove(spot);
+  }
+  static int rollOf(UserMove move) {
+    constexpr int kCheckRoll = 0, kRaiseRoll = 50, kFoldRoll = 85;
+    switch (move) {
+      case UserMove::CheckOrCall:
+        return kCheckRoll;
+      case UserMove::BetOrRaise:
+        return kRaiseRoll;
+      case UserMove::Fold:
+        return kFoldRoll;
+    }
+    return kCheckRoll;
   }
 
   void randomOption() {

@@ -5,6 +5,7 @@
 #include "eval/hand_score.h"
 #include "flow/hand.h"
 #include "standard/pots.h"
+#include "standard/strong_choice.h"
 
 namespace holdem::standard {
 
@@ -19,6 +20,7 @@ bool opponentHasChips(const TableState& ts) {
 }
 
 void finishHand(StandardTable& st, Desktop& desktop) {
+  observeFinishedHand(st);
   st.handRuns = false;
   st.toAct = kNobody;
   st.owesAction.fill(0);

@@ -11,6 +11,7 @@
 #include "standard/betting.h"
 #include "standard/hand_end.h"
 #include "standard/standard_game.h"
+#include "standard/strong_choice.h"
 #include "table/deck.h"
 #include "table/money.h"
 
@@ -34,6 +35,7 @@ void startMatchState(StandardTable& st) {
   setAllHighlights(ts, false);
   st.button = kButtonBeforeMatch;
   st.pendingCash.reset();
+  st.observed = {};
 }
 
 void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind, bool big) {
@@ -42,6 +44,7 @@ void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind
                     : big                    ? SeatAction::BigBlind
                                              : SeatAction::SmallBlind;
   setStatus(st.table, seat, big ? Status::BigBlind : Status::SmallBlind);
+  logPublicAction(st, seat, big ? strong::Move::BigBlind : strong::Move::SmallBlind, paid);
   report(desktop, st.table, big ? EventKind::PostBigBlind : EventKind::PostSmallBlind, seat, paid);
 }
 
@@ -108,6 +111,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.action.fill(SeatAction::None);
   st.won.fill(0);
   st.pots = 0;
+  st.publicActions.count = 0;
   int withChips = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const bool dealtIn = ts.cash[seat] > 0;

@@ -4,6 +4,14 @@
 
 namespace holdem::standard {
 
+void seatOpponents(StandardTable& st, Opponents opponents) {
+  constexpr std::array<bool, kSeatCount> kMixedStrong{false, true, false, true,
+                                                      false, true, false, true};
+  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
+    st.strongSeat[seat] =
+        opponents == Opponents::Strong || (opponents == Opponents::Mixed && kMixedStrong[seat]);
+}
+
 int seatsInHand(const StandardTable& st) {
   return std::accumulate(st.inHand.begin(), st.inHand.end(), 0);
 }

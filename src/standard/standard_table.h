@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "strong/seat_view.h"
 #include "table/table_state.h"
 
 namespace holdem::standard {
@@ -28,6 +29,10 @@ enum class SeatAction : std::uint8_t {
 };
 
 enum class Choice : std::uint8_t { Fold, CheckOrCall, BetOrRaise };
+
+// Who plays the opponents' seats: the classic routines, the strong opponents, or both at one
+// table (Freak, Master, Pinhead and Robot strong, the others classic).
+enum class Opponents : std::uint8_t { Classic, Strong, Mixed };
 struct StandardTable;
 using Decider = Choice (*)(StandardTable& st, int seat);
 
@@ -53,7 +58,16 @@ struct StandardTable {
   int pots = 0;                 // pots paid at the showdown: 1, or more with side pots
   bool handRuns = false;
   std::optional<std::int32_t> pendingCash;  // Enter's new cash, set when the hand ends
+
+  // The strong opponents: which seats they play, the hand's public actions and what every seat
+  // has been seen to do over the match. The classic routines read none of it.
+  std::array<bool, kSeatCount> strongSeat{};
+  strong::ActionLog publicActions;
+  strong::PerSeat<strong::Tendencies> observed{};
 };
+
+// Seats the opponents chosen; a match keeps them until the next New game sets them again.
+void seatOpponents(StandardTable& st, Opponents opponents);
 
 // A seat still in the hand with chips to bet.
 inline bool inPlay(const StandardTable& st, int seat) {
