@@ -33,7 +33,7 @@ constexpr int kFailureExit = 1;
 constexpr int kUsageExit = 2;
 constexpr const char* kUsage =
     "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
-    "[--rules classic|standard [--opponents classic|strong|mixed]] "
+    "[--rules classic|standard] [--opponents classic|strong|mixed] "
     "[--simulate N [--policy random|passive|aggressive|solid|top20]] "
     "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--history PATH] "
     "[--export PATH --format pokerstars|ohh] [--stats PATH] [--version]";
