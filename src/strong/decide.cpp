@@ -173,6 +173,7 @@ constexpr double kContinuationBetChance = 0.45;  // the pre-flop raiser betting 
 constexpr double kBluffEquity = 0.20;            // below this a hand wins only by a fold
 constexpr double kBluffScale[kStreets]{0, 0.8, 0.6, 1.0};
 constexpr double kMinFoldFactor = 0.3, kMaxFoldFactor = 1.6;
+constexpr double kMinRaiseAdjust = 0.55, kMaxRaiseAdjust = 1.2, kMinAggressionSeen = 0.05;
 constexpr double kAggressiveOpponent = 0.25;     // bets this share of its post-flop actions
 // clang-format on
 
@@ -211,14 +212,14 @@ Judgement postflop(const SeatView& v, const Style& style, odds::SampleRandom& ra
   thread_local std::array<Weights, kSeats> ranges;
   std::array<const Weights*, kSeats> in{};
   int n = 0;
-  double foldRate = 0, behindAggression = 0;
+  double foldRate = 0, mostAggressive = 0;
   for (int s = 0; s < kSeats; ++s) {
     if (s == v.seat || !v.inHand[s]) continue;
     estimateRange(ranges[s], v, s, streets);
     in[n++] = &ranges[s];
     const SeatRates rates = ratesOf(v.observed[s]);
     foldRate += rates.foldToBet;
-    behindAggression = std::max(behindAggression, rates.aggression);
+    mostAggressive = std::max(mostAggressive, rates.aggression);
   }
   foldRate /= std::max(n, 1);
   streetBoard(v, street, board);
@@ -235,8 +236,12 @@ Judgement postflop(const SeatView& v, const Style& style, odds::SampleRandom& ra
   const double valueBar =
       fair +
       (1 - fair) * (kValueMargin + (street == Street::River ? kRiverValueExtra : 0)) / aggression;
+  // Against seats that bet and raise more than most, raising asks for less.
+  const double raiseAdjust =
+      std::clamp(std::sqrt(kPriorRates.aggression / std::max(mostAggressive, kMinAggressionSeen)),
+                 kMinRaiseAdjust, kMaxRaiseAdjust);
   const double raiseBar =
-      fair + (1 - fair) * (kRaiseMargin + kMarginPerRaise * raisesMade) / aggression;
+      fair + (1 - fair) * (kRaiseMargin + kMarginPerRaise * raisesMade) * raiseAdjust / aggression;
   const double foldFactor =
       std::clamp(foldRate / kPriorRates.foldToBet, kMinFoldFactor, kMaxFoldFactor);
   const int behind = seatsBehind(v);
@@ -248,7 +253,7 @@ Judgement postflop(const SeatView& v, const Style& style, odds::SampleRandom& ra
   if (v.toCall == 0) {
     if (e >= valueBar) {
       const bool setTrap = behind > 0 && street != Street::River && e >= raiseBar &&
-                           behindAggression >= kAggressiveOpponent && r < style.checkRaise;
+                           mostAggressive >= kAggressiveOpponent && r < style.checkRaise;
       return act(setTrap ? Decision::CheckOrCall : Decision::BetOrRaise);
     }
     if (j.drawing && n <= 2 && r < kSemiBluffChance[int(street)] * aggression)

@@ -21,8 +21,9 @@ constexpr float kPreflopCutWidth  = 0.03f;
 // Post-flop: the share of its range a seat bets at its observed aggression, the soft edges,
 // and the weight left to the hands that would not bet or call (bluffs, floats).
 constexpr float kBetShareOfAggression = 1.5f;
-constexpr float kMinBetShare = 0.15f, kMaxBetShare = 0.75f;
-constexpr float kRaiseShare  = 0.6f;     // a raise: this share of its betting hands
+constexpr float kMinBetShare = 0.15f, kMaxBetShare = 1.0f;
+// A raise: this share of its betting hands, the whole of them for a seat that always raises.
+constexpr float kRaiseShareAtNoAggression = 0.5f;
 constexpr float kBetCutWidth = 0.07f, kCallCutWidth = 0.10f;
 constexpr float kBluffWeightBase = 0.05f, kBluffWeightPerAggression = 0.15f;
 constexpr float kDrawWeightWhenBetting = 0.6f, kDrawWeightWhenCalling = 0.85f;
@@ -96,9 +97,11 @@ void applyStreet(Weights& w, const SeatView& v, int seat, Street street, const S
     if (a.seat == seat && a.move != Move::Fold) {
       if (!measured) percentilesInRange(pct, w, s);
       measured = true;
+      const float raiseShare = kRaiseShareAtNoAggression + (1 - kRaiseShareAtNoAggression) *
+                                                               static_cast<float>(rates.aggression);
       const float betShare =
           clampf(rates.aggression * kBetShareOfAggression, kMinBetShare, kMaxBetShare) *
-          (betWaiting ? kRaiseShare : 1.0f);
+          (betWaiting ? raiseShare : 1.0f);
       const float bluffWeight =
           kBluffWeightBase + kBluffWeightPerAggression * static_cast<float>(rates.aggression);
       const float callShare =
