@@ -26,6 +26,7 @@ struct PublicAction {
   Street street = Street::PreFlop;
   Move move = Move::Check;
   std::int32_t paid = 0;
+  friend bool operator==(const PublicAction&, const PublicAction&) = default;
 };
 
 // A hand's actions in order. A limit round has at most a bet and three raises, so no seat acts
@@ -37,16 +38,19 @@ struct ActionLog {
   void add(const PublicAction& a) {
     if (count < kCapacity) items[count++] = a;
   }
+  friend bool operator==(const ActionLog&, const ActionLog&) = default;
 };
 
 // The deciding seat's own two cards: the only hole cards in a view.
 struct OwnHole {
   std::array<odds::CardIndex, 2> cards{};
+  friend bool operator==(const OwnHole&, const OwnHole&) = default;
 };
 
 struct BoardCards {
   std::array<odds::CardIndex, 5> cards{};
   std::int8_t count = 0;  // 0, 3, 4 or 5
+  friend bool operator==(const BoardCards&, const BoardCards&) = default;
 };
 
 // What a seat has been seen to do over the match, counted from public actions only.
@@ -59,6 +63,7 @@ struct Tendencies {
   std::int32_t postflopChecks = 0;
   std::int32_t betsFaced = 0;    // times it answered a bet after the flop
   std::int32_t foldsToBets = 0;  // of those, folds
+  friend bool operator==(const Tendencies&, const Tendencies&) = default;
 };
 
 struct SeatView {
@@ -78,6 +83,7 @@ struct SeatView {
   bool mayRaise = false;  // the cap and the seat's chips allow a bet or raise
   PerSeat<Tendencies> observed{};
   std::uint64_t seed = 0;  // the decision's own random stream starts here
+  friend bool operator==(const SeatView&, const SeatView&) = default;
 };
 
 Street streetOf(const BoardCards& board);
