@@ -18,10 +18,11 @@
 #include "flow/user_actions.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
+#include "standard/standard_game.h"
 #include "ui/fonts.h"
 #include "ui/game_sounds.h"
-#include "ui/kept_match.h"
 #include "ui/history_feature.h"
+#include "ui/kept_match.h"
 #include "ui/log_dock.h"
 #include "ui/options_panel.h"
 #include "ui/qt_desktop.h"
@@ -30,7 +31,6 @@
 #include "ui/rules_box.h"
 #include "ui/seat_layout.h"
 #include "ui/standard_table.h"
-#include "standard/standard_game.h"
 #include "ui/statistics_window.h"
 #include "ui/table_view.h"
 #include "ui/up_down.h"
@@ -114,6 +114,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   overlay_ = std::make_unique<StandardOverlay>(table_);
   standardRules_ = preferences_.rules == RuleSetChoice::Standard;
   if (standardRules_) {
+    seatChosenOpponents(standard_);
     standard::startUp(standard_, *desktop_, *settings_);
     showOptionsOfStartUp();
   } else {
@@ -200,15 +201,19 @@ void MainWindow::connectOptions() {
   connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
     dispatch([&] { applyBackground(tableInPlay(), *desktop_, *settings_, item); });
   });
-  connect(o, &OptionsPanel::cardBackChosen, this,
-          [this](int item) { dispatch([&] { applyCardBack(tableInPlay(), *desktop_, *settings_, item); }); });
+  connect(o, &OptionsPanel::cardBackChosen, this, [this](int item) {
+    dispatch([&] { applyCardBack(tableInPlay(), *desktop_, *settings_, item); });
+  });
   connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
+  connect(o, &OptionsPanel::opponentsChosen, this, &MainWindow::chooseOpponents);
 }
 
 // The options controls show the settings the start-up has loaded.
 void MainWindow::showOptionsOfStartUp() {
   const OptionsShown shown = optionsAtStartUp(tableInPlay());
   options_->rulesList()->setItemIndex(standardRules_ ? 1 : 0);
+  options_->opponentsList()->setItemIndex(preferences_.opponents == OpponentsChoice::Strong ? 1
+                                                                                            : 0);
   options_->cardBackList()->setItemIndex(shown.cardBackItem);
   options_->backgroundList()->setItemIndex(shown.backgroundItem);
   options_->initialCashEdit()->setText(qtText(shown.initialCashText));
@@ -324,20 +329,39 @@ void MainWindow::chooseRules(int item) {
   savePreferences();
 }
 
+// The opponents chosen, like the rules, are kept in the preferences and take their seats at the
+// next New game.
+void MainWindow::chooseOpponents(int item) {
+  preferences_.opponents = item == 1 ? OpponentsChoice::Strong : OpponentsChoice::Classic;
+  savePreferences();
+}
+
+void MainWindow::seatChosenOpponents(standard::StandardTable& st) const {
+  standard::seatOpponents(st, preferences_.opponents == OpponentsChoice::Strong
+                                  ? standard::Opponents::Strong
+                                  : standard::Opponents::Classic);
+}
+
 // New game under the rules chosen; the other rule set's match is given up only once the question
 // is answered Yes and a hand has been dealt.
 void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashText) {
   const bool wantStandard = preferences_.rules == RuleSetChoice::Standard;
   if (wantStandard == standardRules_) {
-    if (standardRules_)
-      standard::startNewMatch(standard_, *desktop_, initialCashText);
-    else
+    if (standardRules_) {
+      // The opponents chosen sit down only when the new match starts.
+      standard::StandardTable next = standard_;
+      seatChosenOpponents(next);
+      const Deck before = next.table.deck;
+      standard::startNewMatch(next, *desktop_, initialCashText);
+      if (next.table.deck != before) standard_ = next;
+    } else
       holdem::startNewMatch(ts_, *desktop_, initialCashText);
     return;
   }
   if (wantStandard) {
     standard::StandardTable next;
     next.table = ts_;
+    seatChosenOpponents(next);
     const Deck before = next.table.deck;
     standard::startNewMatch(next, *desktop_, initialCashText);
     if (next.table.deck == before) return;  // not confirmed, or the cash was not a number

@@ -51,6 +51,8 @@ public:
   ~MainWindow() override;
 
   const TableState& state() const { return ts_; }
+  // The standard match (its table, seats and opponents), whether or not it is the one in play.
+  const standard::StandardTable& standardMatch() const { return standard_; }
   TableView& table() const { return *table_; }
   OptionsPanel& options() const { return *options_; }
 
@@ -114,6 +116,8 @@ private:
   // The standard rule set: the table in play, the rules chosen, New game under them.
   TableState& tableInPlay() { return standardRules_ ? standard_.table : ts_; }
   void chooseRules(int item);
+  void chooseOpponents(int item);
+  void seatChosenOpponents(standard::StandardTable& st) const;
   void startNewMatchUnderChosenRules(const std::string& initialCashText);
 
   TableState ts_;
