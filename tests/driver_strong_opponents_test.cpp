@@ -75,6 +75,14 @@ TEST(DriverStrongOpponents, ValuesTakenAndRefused) {
   EXPECT_EQ(odds.exitCode, 0) << odds.err;
 }
 
+TEST(DriverStrongOpponents, HelpListsThePoliciesAndTheOpponents) {
+  const ProgramRun run = runProgram(HOLDEM_CLI_PROGRAM, {"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  for (const char* word : {"passive", "aggressive", "random", "solid", "top20", "classic", "strong",
+                           "mixed", "bbPer100Ci", "newgame yes", "cardback N"})
+    EXPECT_THAT(run.out, HasSubstr(word));
+}
+
 TEST(DriverStrongOpponents, ClassicOpponentsAreTheGameWithoutTheOption) {
   for (const char* policy : {"random", "solid"})
     EXPECT_EQ(

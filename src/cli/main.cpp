@@ -36,7 +36,32 @@ constexpr const char* kUsage =
     "[--rules classic|standard] [--opponents classic|strong|mixed] "
     "[--simulate N [--policy random|passive|aggressive|solid|top20]] "
     "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--history PATH] "
-    "[--export PATH --format pokerstars|ohh] [--stats PATH] [--version]";
+    "[--export PATH --format pokerstars|ohh] [--stats PATH] [--version] [--help]";
+
+// --help: the usage, then what the commands, the scripted users and the opponents are.
+constexpr const char* kHelp =
+    "Plays holdem without a window: one command per line from --script PATH or standard input,\n"
+    "one JSON line of the table after each.\n"
+    "\n"
+    "Commands: deal, check, raise, fold, newgame yes, newgame no, money TEXT, until TEXT,\n"
+    "  enter, unenter, level N (0-3), up, down, background N (0-3), cardback N (0-1).\n"
+    "\n"
+    "--simulate N [--policy P] plays N deals with a scripted user and prints a summary with\n"
+    "every seat's big bets per 100 hands and its 95% interval (bbPer100, bbPer100Ci):\n"
+    "  random      clicks at random and changes the options now and then (the default)\n"
+    "  passive     always checks or calls\n"
+    "  aggressive  always bets or raises when it may, else calls\n"
+    "  solid       tight and aggressive from a fixed chart: opens about 14% of hands, after\n"
+    "              the flop bets top pair or better, calls with a smaller pair or a draw\n"
+    "  top20       raises the strongest 20% of starting hands, folds the rest, then raises\n"
+    "              at every turn\n"
+    "\n"
+    "--rules standard --opponents K chooses who plays the seven opponents:\n"
+    "  classic     the classic game's opponents (the default)\n"
+    "  strong      opponents that decide from what their seat can see: ranges weighted by\n"
+    "              every action, equity against them, pot odds, position, balanced bluffs\n"
+    "  mixed       Freak, Master, Pinhead and Robot strong, the others classic; the summary\n"
+    "              adds the strong seats' figure together (strongSeatsBbPer100)\n";
 
 struct Options {
   std::optional<std::uint32_t> seed;
@@ -254,6 +279,10 @@ bool isFolder(const std::string& path) {
 }
 
 int run(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::printf("%s\n\n%s", kUsage, kHelp);
+    return 0;
+  }
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::printf("holdem-cli %s\n", HOLDEM_VERSION);
     return 0;
