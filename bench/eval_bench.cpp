@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/headless_desktop.h"
 #include "eval/hand_score.h"
 #include "flow/showdown.h"
+#include "headless_desktop.h"
 #include "present/table_texts.h"
 
 namespace holdem {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "cli/headless_desktop.h"
 #include "flow/opponent_turns.h"
+#include "headless_desktop.h"
 #include "table/deck.h"
 #include "table/random.h"
 

@@ -44,7 +44,7 @@ const std::vector<Recorded>& views() {
     MemorySettings store;
     cli::ScriptedDesktop desktop(7);
     standard::StandardTable st;
-    standard::seatOpponents(st, standard::Opponents::Strong);
+    standard::seatOpponents(st, Opponents::Strong);
     st.decide = recordAndDecide;
     standard::startUp(st, desktop, store);
     for (int hand = 0; hand < kHands; ++hand) {
@@ -95,7 +95,7 @@ void BM_StrongPassiveHand(benchmark::State& state) {
   MemorySettings store;
   cli::ScriptedDesktop desktop(1);
   standard::StandardTable st;
-  standard::seatOpponents(st, standard::Opponents::Strong);
+  standard::seatOpponents(st, Opponents::Strong);
   standard::startUp(st, desktop, store);
   for (auto _ : state) {
     st.table.cash.fill(kFreshCash);

@@ -41,6 +41,36 @@ public:
     static_cast<void>(event);
     static_cast<void>(ts);
   }
+  // What a match reports in words of no rule set; the window and the driver pass it on to their
+  // match listeners. Nothing it does may change the game.
+  virtual void reportMatch(const MatchEvent& event) { static_cast<void>(event); }
+};
+
+// A Desktop that passes every request on to another: the base of the desktops a rule set puts
+// between its handlers and the window to report more than the handlers do.
+class ForwardingDesktop : public Desktop {
+public:
+  explicit ForwardingDesktop(Desktop& window) : window_(window) {}
+  void drawTable(const TableState& ts) override { window_.drawTable(ts); }
+  void redraw(const TableState& ts) override { window_.redraw(ts); }
+  void clearCardArea(const TableState& ts, CardArea area) override {
+    window_.clearCardArea(ts, area);
+  }
+  void message(std::string_view text, std::string_view caption) override {
+    window_.message(text, caption);
+  }
+  bool confirm(std::string_view text, std::string_view caption) override {
+    return window_.confirm(text, caption);
+  }
+  std::uint32_t now() override { return window_.now(); }
+  void report(const GameEvent& event, const TableState& ts) override { window_.report(event, ts); }
+  void reportMatch(const MatchEvent& event) override { window_.reportMatch(event); }
+
+protected:
+  Desktop& window() { return window_; }
+
+private:
+  Desktop& window_;
 };
 
 }  // namespace holdem

@@ -75,7 +75,7 @@ TEST(Events, FollowingTheEventsGivesEverySeatsCash) {
     ASSERT_TRUE(cli::startSession(session));
     for (const std::string& line : script.lines) {
       cli::runLine(session, line);
-      ASSERT_EQ(follower.cash, session.ts.cash) << "after " << line;
+      ASSERT_EQ(follower.cash, session.ts().cash) << "after " << line;
     }
     EXPECT_EQ(follower.firstFault, "");
     totalEvents += follower.events;

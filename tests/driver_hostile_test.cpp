@@ -20,12 +20,19 @@ struct HostileFile {
 };
 
 const HostileFile kFiles[] = {
-    {"cash at both limits", {{"cash/player", kMax}, {"cash/freak", kMin}, {"cash/robot", kMax},
-                             {"cash/expert", kMin}}},
-    {"everyone at the top", {{"cash/player", kMax}, {"cash/freak", kMax}, {"cash/geek", kMax},
-                             {"cash/master", kMax}, {"cash/champ", kMax}, {"cash/pinhead", kMax},
-                             {"cash/expert", kMax}, {"cash/robot", kMax}, {"cash/initial", kMax},
-                             {"cash/until", kMax}}},
+    {"cash at both limits",
+     {{"cash/player", kMax}, {"cash/freak", kMin}, {"cash/robot", kMax}, {"cash/expert", kMin}}},
+    {"everyone at the top",
+     {{"cash/player", kMax},
+      {"cash/freak", kMax},
+      {"cash/geek", kMax},
+      {"cash/master", kMax},
+      {"cash/champ", kMax},
+      {"cash/pinhead", kMax},
+      {"cash/expert", kMax},
+      {"cash/robot", kMax},
+      {"cash/initial", kMax},
+      {"cash/until", kMax}}},
     {"user at the bottom", {{"cash/player", kMin}}},
     {"pictures out of range", {{"background/color", 99}, {"card/back", 1000000}}},
     {"pictures below range", {{"background/color", -1}, {"card/back", 0}}},
@@ -55,12 +62,34 @@ TEST(HostileSettings, EveryCommandOnAHostileTable) {
   store.values["background/color"] = kMax;
   Session s(store, 9);
   ASSERT_TRUE(startSession(s));
-  for (const char* line : {"up", "up", "up", "up", "up", "raise", "check", "money 2147483647",
-                           "newgame yes", "raise", "raise", "check", "fold", "deal", "money -5",
-                           "enter", "until 99999999999", "unenter", "background 3", "cardback 1",
-                           "level 3", "deal", "check", "down", "fold", "deal"})
+  for (const char* line : {"up",
+                           "up",
+                           "up",
+                           "up",
+                           "up",
+                           "raise",
+                           "check",
+                           "money 2147483647",
+                           "newgame yes",
+                           "raise",
+                           "raise",
+                           "check",
+                           "fold",
+                           "deal",
+                           "money -5",
+                           "enter",
+                           "until 99999999999",
+                           "unenter",
+                           "background 3",
+                           "cardback 1",
+                           "level 3",
+                           "deal",
+                           "check",
+                           "down",
+                           "fold",
+                           "deal"})
     ASSERT_TRUE(runLine(s, line).has_value()) << line;
-  EXPECT_TRUE(stateIsOk(s.ts));
+  EXPECT_TRUE(stateIsOk(s.ts()));
 }
 
 }  // namespace

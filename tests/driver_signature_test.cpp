@@ -13,67 +13,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli/session.h"
 #include "settings/ini_settings.h"
-#include "support/recording_settings.h"
-#include "support/signature_script.h"
+#include "support/signature_session.h"
 
 namespace holdem::testing {
 namespace {
-
-// Settings a session starts from: the defaults, or a file edited by hand.
-void presetSettings(RecordingSettings& store, int index) {
-  switch (index % 4) {
-    case 1:
-      store.values["cash/initial"] = 50;
-      store.values["cash/until"] = 10;
-      store.values["cash/player"] = 30;
-      store.values["cash/robot"] = 0;
-      break;
-    case 2:
-      store.values["cash/freak"] = -20;
-      store.values["cash/geek"] = 2147483647;
-      store.values["background/color"] = 3;
-      store.values["card/back"] = 53;
-      break;
-    case 3:
-      store.values["cash/initial"] = 100;
-      store.values["cash/until"] = 1;
-      for (const char* key : {"freak", "geek", "master", "champ", "pinhead", "expert"})
-        store.values[std::string("cash/") + key] = 0;
-      break;
-    default:
-      break;
-  }
-}
-
-std::uint64_t runSession(int index, SettingsStore& store) {
-  const SignatureSession script = signatureSession(index);
-  cli::Session session(store, script.clock);
-  SignatureHash hash;
-  const bool started = cli::startSession(session);
-  hash.add(cli::stateLine(session, "start"));
-  hash.add("\n");
-  if (!started) return hash.value();
-  for (const std::string& line : script.lines) {
-    if (const auto out = cli::runLine(session, line)) {
-      hash.add(*out);
-      hash.add("\n");
-    }
-  }
-  return hash.value();
-}
-
-std::uint64_t memorySessionSignature(int index) {
-  RecordingSettings store;
-  presetSettings(store, index);
-  SignatureHash hash;
-  hash.addWord(runSession(index, store));
-  for (const auto& w : store.writes) {
-    hash.add(w.section + "/" + w.key + "=" + std::to_string(w.value) + "\n");
-  }
-  return hash.value();
-}
 
 // A session on a real holdem.ini, hashed with the file's bytes at the end.
 std::uint64_t fileSessionSignature(int index, const std::string& initialText) {
@@ -84,7 +28,7 @@ std::uint64_t fileSessionSignature(int index, const std::string& initialText) {
   if (!initialText.empty()) std::ofstream(path, std::ios::binary) << initialText;
   IniSettings store(path);
   SignatureHash hash;
-  hash.addWord(runSession(index, store));
+  hash.addWord(sessionLinesSignature(index, store, RuleSet::Classic));
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -94,14 +38,6 @@ std::uint64_t fileSessionSignature(int index, const std::string& initialText) {
 }
 
 const bool kPrint = std::getenv("HOLDEM_SIGNATURE_PRINT") != nullptr;
-
-void printTable(const char* name, const std::vector<std::uint64_t>& values) {
-  std::printf("constexpr std::array<std::uint64_t, %zu> %s{{\n", values.size(), name);
-  for (std::size_t i = 0; i < values.size(); ++i)
-    std::printf("%s0x%016llxull,%s", i % 3 == 0 ? "    " : " ",
-                static_cast<unsigned long long>(values[i]), i % 3 == 2 ? "\n" : "");
-  std::printf("\n}};\n");
-}
 
 // clang-format off
 constexpr std::array<std::uint64_t, kSignatureSessions> kDriverSignature{{
@@ -143,8 +79,9 @@ const std::array<std::string, 3> kFileTexts{
 
 TEST(Signature, DriverOutputOfSeededSessions) {
   std::vector<std::uint64_t> actual;
-  for (int i = 0; i < kSignatureSessions; ++i) actual.push_back(memorySessionSignature(i));
-  if (kPrint) printTable("kDriverSignature", actual);
+  for (int i = 0; i < kSignatureSessions; ++i)
+    actual.push_back(memorySessionSignature(i, RuleSet::Classic));
+  if (kPrint) printSignatureTable("kDriverSignature", actual);
   for (int i = 0; i < kSignatureSessions; ++i)
     EXPECT_EQ(actual[i], kDriverSignature[i]) << "session " << i;
 }
@@ -152,7 +89,7 @@ TEST(Signature, DriverOutputOfSeededSessions) {
 TEST(Signature, DriverOutputAndSettingsFileBytes) {
   std::vector<std::uint64_t> actual;
   for (int i = 0; i < 3; ++i) actual.push_back(fileSessionSignature(100 + i, kFileTexts[i]));
-  if (kPrint) printTable("kFileSignature", actual);
+  if (kPrint) printSignatureTable("kFileSignature", actual);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(actual[i], kFileSignature[i]) << "file session " << i;
 }
 

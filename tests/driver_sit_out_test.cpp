@@ -40,10 +40,10 @@ TEST(UserSitOut, AUserWithoutCashIsDealtInAndMoneyIsKept) {
     store.values["cash/player"] = 0;
     cli::Session session(store, c.seed);
     ASSERT_TRUE(cli::startSession(session));
-    EXPECT_EQ(session.ts.sitsOut[You], 0);
-    EXPECT_EQ(session.ts.outCount, 0) << "only opponents are counted out at the deal";
+    EXPECT_EQ(session.ts().sitsOut[You], 0);
+    EXPECT_EQ(session.ts().outCount, 0) << "only opponents are counted out at the deal";
     for (const std::string& line : c.lines) cli::runLine(session, line);
-    const TableState& ts = session.ts;
+    const TableState& ts = session.ts();
     const std::int64_t cash = std::accumulate(ts.cash.begin(), ts.cash.end(), std::int64_t{0});
     EXPECT_EQ(cash + (ts.actions.checkOrCall ? ts.pot : 0), c.moneyInPlay);
     EXPECT_EQ(cli::stateLine(session, "x").find(std::string("\"result\":\"") + c.result + "\""),

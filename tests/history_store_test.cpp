@@ -203,7 +203,7 @@ TEST_F(StoreTest, RecordingLeavesEveryDriverLineAsItIs) {
       lines += cli::stateLine(session, "start") + "\n";
       for (const std::string& line : script.lines)
         if (const auto out = cli::runLine(session, line)) lines += *out + "\n";
-      const std::uint64_t end = session.ts.random.state;
+      const std::uint64_t end = session.ts().random.state;
       recorder.finish();
       return std::make_pair(lines, end);
     };

@@ -27,7 +27,7 @@ class StrongSeatView : public StandardFixture {
 protected:
   StrongSeatView() {
     st.decide = nullptr;
-    standard::seatOpponents(st, standard::Opponents::Strong);
+    standard::seatOpponents(st, Opponents::Strong);
     seat({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, Robot);
   }
 };
@@ -83,12 +83,12 @@ TEST_F(StrongSeatView, ThePublicActionsAreTheHandsEvents) {
 }
 
 TEST_F(StrongSeatView, MixedSeatsAndANewMatchForgetsTheObservations) {
-  standard::seatOpponents(st, standard::Opponents::Mixed);
+  standard::seatOpponents(st, Opponents::Mixed);
   const std::array<bool, kSeatCount> mixed{false, true, false, true, false, true, false, true};
   EXPECT_EQ(st.strongSeat, mixed);
-  standard::seatOpponents(st, standard::Opponents::Classic);
+  standard::seatOpponents(st, Opponents::Classic);
   EXPECT_EQ(st.strongSeat, (std::array<bool, kSeatCount>{}));
-  standard::seatOpponents(st, standard::Opponents::Strong);
+  standard::seatOpponents(st, Opponents::Strong);
   for (int hand = 0; hand < 5; ++hand) {
     standard::dealHand(st, desktop);
     while (st.handRuns) standard::userCheckOrCall(st, desktop);

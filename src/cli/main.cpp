@@ -2,6 +2,7 @@
 // line per command; or simulates many deals with a scripted user.
 #include <sys/stat.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -16,7 +17,6 @@
 
 #include "cli/session.h"
 #include "cli/simulate.h"
-#include "cli/standard_simulate.h"
 #include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
@@ -24,6 +24,7 @@
 #include "settings/ini_settings.h"
 #include "settings/integer_reader.h"
 #include "settings/memory_settings.h"
+#include "standard/standard_table.h"
 #include "stats/history_statistics.h"
 #include "stats/stats_json.h"
 
@@ -69,8 +70,8 @@ struct Options {
   std::string scriptPath;
   std::optional<std::int64_t> simulateDeals;
   holdem::cli::Policy policy = holdem::cli::Policy::Random;
-  bool standardRules = false;
-  std::optional<holdem::standard::Opponents> opponents;  // --opponents with a name
+  holdem::RuleSet rules = holdem::RuleSet::Classic;
+  std::optional<holdem::Opponents> opponents;      // --opponents with a name
   std::optional<std::string> oddsHole, oddsBoard;  // --odds and its options, checked at the end
   std::optional<std::int32_t> oddsOpponents, oddsSamples;
   std::optional<holdem::odds::EquityRequest> odds;
@@ -95,8 +96,8 @@ std::optional<holdem::odds::EquityRequest> oddsRequest(const Options& o) {
   return request;
 }
 
-std::optional<holdem::standard::Opponents> opponentsOfName(std::string_view name) {
-  using holdem::standard::Opponents;
+std::optional<holdem::Opponents> opponentsOfName(std::string_view name) {
+  using holdem::Opponents;
   if (name == "classic") return Opponents::Classic;
   if (name == "strong") return Opponents::Strong;
   if (name == "mixed") return Opponents::Mixed;
@@ -143,7 +144,7 @@ std::optional<Options> parseArguments(int argc, char** argv) {
         return std::nullopt;
     } else if (arg == "--rules") {
       if (value != "classic" && value != "standard") return std::nullopt;
-      o.standardRules = value == "standard";
+      o.rules = value == "standard" ? holdem::RuleSet::Standard : holdem::RuleSet::Classic;
     } else if (arg == "--odds") {
       o.oddsHole = value;
     } else if (arg == "--board") {
@@ -160,9 +161,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
   }
   if (o.exportPath.empty() != !o.exportFormat) return std::nullopt;  // --export needs --format
   // The strong opponents play the standard rules only.
-  if (o.opponents.value_or(holdem::standard::Opponents::Classic) !=
-          holdem::standard::Opponents::Classic &&
-      !o.standardRules)
+  if (o.opponents.value_or(holdem::Opponents::Classic) != holdem::Opponents::Classic &&
+      o.rules != holdem::RuleSet::Standard)
     return std::nullopt;
   if (o.oddsHole) {
     if (!(o.odds = oddsRequest(o))) return std::nullopt;
@@ -246,29 +246,21 @@ int printStatistics(const Options& o) {
   return printLine(holdem::stats::statsJson(stats)) ? 0 : kFailureExit;
 }
 
-void seatOpponents(holdem::cli::Session& session, const Options& o) {
-  if (o.opponents) holdem::standard::seatOpponents(session.standard, *o.opponents);
-}
-
 int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
-  holdem::cli::Session session(store, o.seed.value_or(1));
-  session.standardRules = o.standardRules;
-  seatOpponents(session, o);
+  const holdem::Opponents opponents = o.opponents.value_or(holdem::Opponents::Classic);
+  holdem::cli::Session session(store, o.seed.value_or(1), o.rules, opponents);
   const auto recording = startRecording(o, session);
   // Every seat's winnings, and the strong seats' together at a mixed table.
-  holdem::cli::SeatResults results(session.standard.strongSeat);
+  holdem::cli::SeatResults results(holdem::standard::strongSeatsOf(opponents));
   session.desktop.listeners.push_back(&results);
   if (!holdem::cli::startSession(session)) return kFailureExit;
-  auto summary =
-      o.standardRules
-          ? holdem::cli::simulateStandard(session, *o.simulateDeals, o.policy, o.seed.value_or(1))
-          : holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
+  auto summary = holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
   std::array<holdem::cli::WinRate, holdem::kSeatCount> rates{};
   for (int seat = 0; seat < holdem::kSeatCount; ++seat) rates[seat] = results.seat(seat);
   summary.winRates = rates;
-  if (o.opponents == holdem::standard::Opponents::Mixed) summary.strongSeats = results.together();
+  if (opponents == holdem::Opponents::Mixed) summary.strongSeats = results.together();
   if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
   return summary.violation.empty() ? 0 : kFailureExit;
 }
@@ -315,9 +307,8 @@ int run(int argc, char** argv) {
 
   holdem::IniSettings store(options->settingsPath.empty() ? holdem::defaultSettingsPath()
                                                           : options->settingsPath);
-  holdem::cli::Session session(store, options->seed);
-  session.standardRules = options->standardRules;
-  seatOpponents(session, *options);
+  holdem::cli::Session session(store, options->seed, options->rules,
+                               options->opponents.value_or(holdem::Opponents::Classic));
   const auto recording = startRecording(*options, session);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;

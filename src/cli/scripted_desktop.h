@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/headless_desktop.h"
+#include "headless_desktop.h"
 
 namespace holdem::cli {
 
@@ -39,6 +39,9 @@ public:
   void report(const GameEvent& event, const TableState& ts) override {
     for (GameListener* listener : listeners) listener->onGameEvent(event, ts);
   }
+  void reportMatch(const MatchEvent& event) override {
+    for (MatchListener* listener : matchListeners) listener->onMatchEvent(event);
+  }
   std::uint32_t now() override {
     return fixedClock_ ? *fixedClock_ : static_cast<std::uint32_t>(std::time(nullptr));
   }
@@ -47,6 +50,7 @@ public:
   bool answer = false;                 // the answer to the next question
   Desktop* canvas = nullptr;           // where draw requests are painted, if anywhere
   std::vector<GameListener*> listeners;
+  std::vector<MatchListener*> matchListeners;
 
 private:
   std::optional<std::uint32_t> fixedClock_;

@@ -4,15 +4,10 @@
 #include <functional>
 
 #include "cli/json.h"
-#include "cli/standard_session.h"
-#include "flow/deal.h"
-#include "flow/match.h"
 #include "flow/options.h"
-#include "flow/user_actions.h"
+#include "match/make_match.h"
 #include "present/options_shown.h"
-#include "present/table_texts.h"
 #include "settings/integer_reader.h"
-#include "standard/standard_game.h"
 
 namespace holdem::cli {
 
@@ -53,14 +48,46 @@ int itemArgument(std::string_view arg, int items) {
   return value && *value >= 0 && *value < items ? *value : -1;
 }
 
-using Action = void (*)(TableState&, Desktop&);
+using Command = void (Match::*)();
 
-// Runs a button's handler when the button is enabled; the buttons take no argument.
+// Runs a button's command when the button is enabled; the buttons take no argument.
 std::string clickButton(Session& s, std::string_view cmd, std::string_view arg, bool enabled,
-                        Action action) {
+                        Command command) {
   if (!arg.empty() || !enabled) return ignoredLine(cmd);
-  dispatch(s, [&] { action(s.ts, s.desktop); });
+  dispatch(s, [&] { (*s.match.*command)(); });
   return stateLine(s, cmd);
+}
+
+template <typename T, typename Value>
+void appendSeats(std::string& out, std::string_view name, const std::array<T, kSeatCount>& seats,
+                 Value value) {
+  appendField(out, name);
+  appendArray(out, seats, [&value](std::string& o, const T& v) { appendInt(o, value(v)); });
+}
+
+// The fields of a table that keeps the betting of each round, after the classic ones.
+void appendBetting(std::string& out, RuleSet rules, const BettingFigures& b,
+                   const MatchTexts& texts) {
+  appendField(out, "rules");
+  appendJsonString(out, ruleSetName(rules));
+  for (auto [name, value] :
+       std::initializer_list<std::pair<const char*, std::int64_t>>{{"button", b.button},
+                                                                   {"toAct", b.toAct},
+                                                                   {"currentBet", b.currentBet},
+                                                                   {"bets", b.bets}}) {
+    appendField(out, name);
+    appendInt(out, value);
+  }
+  appendSeats(out, "roundBet", b.roundBet, [](std::int32_t v) { return v; });
+  appendSeats(out, "handBet", b.handBet, [](std::int32_t v) { return v; });
+  appendSeats(out, "inHand", b.inHand, [](bool v) { return v ? 1 : 0; });
+  appendSeats(out, "won", b.won, [](std::int32_t v) { return v; });
+  appendField(out, "pots");
+  appendInt(out, b.pots);
+  appendField(out, "callCaption");
+  appendJsonString(out, texts.table.checkOrCall.caption);
+  appendField(out, "raiseCaption");
+  appendJsonString(out, texts.table.raise.caption);
 }
 
 }  // namespace
@@ -72,14 +99,15 @@ std::string ignoredLine(std::string_view cmd) {
   return out;
 }
 
+Session::Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock, RuleSet rules,
+                 Opponents opponents)
+    : desktop(fixedClock), match(makeMatch(rules, desktop, opponents)), settings(store) {}
+
 bool startSession(Session& s) {
   s.desktop.messages.clear();
   try {
-    if (s.standardRules)
-      standard::startUp(s.standard, s.desktop, s.settings);
-    else
-      startUp(s.ts, s.desktop, s.settings);
-    const OptionsShown shown = optionsAtStartUp(table(s));
+    s.match->startUp(s.settings);
+    const OptionsShown shown = optionsAtStartUp(s.ts());
     s.controls.levelItem = shown.levelItem;
     s.controls.initialCashText = shown.initialCashText;
     s.controls.untilText = shown.untilText;
@@ -91,12 +119,9 @@ bool startSession(Session& s) {
 }
 
 std::string stateLine(const Session& s, std::string_view cmd) {
-  if (s.standardRules) return standardStateLine(s, cmd);
-  return tableLine(s, s.ts, tableTexts(s.ts), cmd);
-}
-
-std::string tableLine(const Session& s, const TableState& ts, const TableTexts& texts,
-                      std::string_view cmd) {
+  const TableState& ts = s.ts();
+  const MatchTexts shown = s.match->texts();
+  const TableTexts& texts = shown.table;
   std::string out = "{\"cmd\":";
   appendJsonString(out, cmd);
   for (auto [name, value] :
@@ -167,7 +192,10 @@ std::string tableLine(const Session& s, const TableState& ts, const TableTexts& 
     if (j) out += ',';
     appendCard(out, ts.board[j]);
   }
-  out += "]}";
+  out += ']';
+  if (const auto betting = s.match->betting())
+    appendBetting(out, s.match->rules(), *betting, shown);
+  out += '}';
   return out;
 }
 
@@ -177,23 +205,22 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
     return std::nullopt;
   s.desktop.messages.clear();
   const auto [cmd, arg] = splitCommand(line);
-  if (s.standardRules)
-    if (auto out = runStandardCommand(s, cmd, arg)) return out;
-  TableState& ts = table(s);
+  Match& match = *s.match;
+  const UserActions& offered = s.ts().actions;
   Controls& c = s.controls;
 
   if (cmd == "deal") {
-    if (!arg.empty() || !ts.actions.deal) return ignoredLine(cmd);
-    dispatch(s, [&] { dealNextHand(ts, s.desktop, s.settings, aiLevelOfItem(c.levelItem)); });
+    if (!arg.empty() || !offered.deal) return ignoredLine(cmd);
+    dispatch(s, [&] { match.deal(s.settings, aiLevelOfItem(c.levelItem)); });
     return stateLine(s, cmd);
   }
-  if (cmd == "check") return clickButton(s, cmd, arg, ts.actions.checkOrCall, userCheckOrCall);
-  if (cmd == "raise") return clickButton(s, cmd, arg, ts.actions.raise, userRaise);
-  if (cmd == "fold") return clickButton(s, cmd, arg, ts.actions.fold, userFold);
+  if (cmd == "check") return clickButton(s, cmd, arg, offered.checkOrCall, &Match::checkOrCall);
+  if (cmd == "raise") return clickButton(s, cmd, arg, offered.raise, &Match::raise);
+  if (cmd == "fold") return clickButton(s, cmd, arg, offered.fold, &Match::fold);
   if (cmd == "newgame") {
     if (arg != "yes" && arg != "no") return ignoredLine(cmd);
     s.desktop.answer = arg == "yes";
-    dispatch(s, [&] { startNewMatch(ts, s.desktop, c.initialCashText); });
+    dispatch(s, [&] { match.newMatch(c.initialCashText); });
     return stateLine(s, cmd);
   }
   if (cmd == "money" || cmd == "until") {
@@ -204,9 +231,9 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
     if (!arg.empty()) return ignoredLine(cmd);
     dispatch(s, [&] {
       if (cmd == "enter")
-        applyInitialCash(ts, s.desktop, s.settings, c.initialCashText);
+        match.applyInitialCash(s.settings, c.initialCashText);
       else
-        applyPlayUntil(ts, s.desktop, s.settings, c.untilText);
+        match.applyPlayUntil(s.settings, c.untilText);
     });
     return stateLine(s, cmd);
   }
@@ -216,7 +243,7 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
     const int step = c.limitStep + (cmd == "up" ? 1 : -1);
     if (step >= kLowestLimitStep && step <= kHighestLimitStep) {
       c.limitStep = step;
-      dispatch(s, [&] { applyBettingLimit(ts, step); });
+      dispatch(s, [&] { match.applyBettingLimit(step); });
     }
     return stateLine(s, cmd);
   }
@@ -229,13 +256,13 @@ std::optional<std::string> runLine(Session& s, std::string_view line) {
   if (cmd == "background") {
     const int item = itemArgument(arg, kBackgroundItems);
     if (item < 0) return ignoredLine(cmd);
-    dispatch(s, [&] { applyBackground(ts, s.desktop, s.settings, item); });
+    dispatch(s, [&] { match.applyBackground(s.settings, item); });
     return stateLine(s, cmd);
   }
   if (cmd == "cardback") {
     const int item = itemArgument(arg, kCardBackItems);
     if (item < 0) return ignoredLine(cmd);
-    dispatch(s, [&] { applyCardBack(ts, s.desktop, s.settings, item); });
+    dispatch(s, [&] { match.applyCardBack(s.settings, item); });
     return stateLine(s, cmd);
   }
   return ignoredLine(cmd);

@@ -1,18 +1,18 @@
 #pragma once
-// One run of the game without a window: the table state, its Desktop, the settings, the options
+// One run of the game without a window: the match, its Desktop, the settings, the options
 // controls as the script sets them, and the commands of the script, each run exactly as a click
 // on the window would run it.
 #include <cassert>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "cli/scripted_desktop.h"
 #include "errors.h"
+#include "match/match.h"
 #include "settings/settings_store.h"
-#include "standard/standard_table.h"
-#include "table/table_state.h"
 
 namespace holdem::cli {
 
@@ -25,12 +25,15 @@ struct Controls {
 };
 
 struct Session {
-  Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock)
-      : desktop(fixedClock), settings(store) {}
-  TableState ts;
-  bool standardRules = false;  // --rules standard: the match is played on `standard`
-  standard::StandardTable standard;
+  Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock,
+          RuleSet rules = RuleSet::Classic, Opponents opponents = Opponents::Classic);
+  Session(const Session&) = delete;  // the match refers to the desktop
+  Session& operator=(const Session&) = delete;
+
+  const TableState& ts() const { return match->state(); }
+
   ScriptedDesktop desktop;
+  std::unique_ptr<Match> match;
   SettingsStore& settings;
   Controls controls;
   // Told the state after each command, such as the hand history's recorder.
@@ -43,9 +46,6 @@ bool startSession(Session& s);
 // Runs one script line and returns its JSON line (without the newline); a blank or comment line
 // gives nothing.
 std::optional<std::string> runLine(Session& s, std::string_view line);
-
-// The table the match is played on under the rule set chosen.
-inline TableState& table(Session& s) { return s.standardRules ? s.standard.table : s.ts; }
 
 // The JSON line of the state as it stands, with the messages shown since the last command.
 std::string stateLine(const Session& s, std::string_view cmd);
@@ -62,8 +62,8 @@ void dispatch(Session& s, Handler&& handler) {
   } catch (const HandlerError& e) {
     s.desktop.message(e.text(), "Error");
   }
-  if (s.afterCommand) s.afterCommand(s.ts);
-  assert(s.standardRules ? standard::standardStateIsOk(s.standard) : stateIsOk(s.ts));
+  if (s.afterCommand) s.afterCommand(s.ts());
+  assert(s.match->invariantsHold());
 }
 
 }  // namespace holdem::cli

@@ -4,13 +4,13 @@
 #include <numeric>
 #include <random>
 #include <string_view>
+#include <variant>
 
 #include "cli/json.h"
+#include "cli/match_event_check.h"
 #include "cli/user_policies.h"
 #include "flow/deal.h"
-#include "flow/match.h"
 #include "flow/options.h"
-#include "flow/user_actions.h"
 
 namespace holdem::cli {
 
@@ -25,47 +25,70 @@ bool handRuns(const TableState& ts) { return ts.actions.checkOrCall; }
 
 bool matchOver(const TableState& ts) { return !ts.actions.deal && !ts.actions.checkOrCall; }
 
-std::int64_t cashTotal(const TableState& ts) {
-  return std::accumulate(ts.cash.begin(), ts.cash.end(), std::int64_t{0});
-}
-
-// Money on the table: the seats' cash, and the pot while the hand that holds it still runs.
-std::int64_t moneyOnTable(const TableState& ts) {
-  return cashTotal(ts) + (handRuns(ts) ? ts.pot : 0);
-}
+// Counts the hands dealt and how they ended, from the match events.
+class HandCount : public MatchListener {
+public:
+  void onMatchEvent(const MatchEvent& event) override {
+    if (std::holds_alternative<HandStartedEvent>(event)) ++dealt;
+    const auto* ended = std::get_if<HandEndedEvent>(&event);
+    if (!ended || ended->ending == HandEnding::Abandoned) return;
+    showdowns += ended->ending == HandEnding::Showdown;
+    std::array<bool, kSeatCount> won{};
+    for (int i = 0; i < ended->potCount; ++i)
+      for (int seat = 0; seat < kSeatCount; ++seat) won[seat] |= ended->pots[i].won[seat] > 0;
+    for (int seat = 0; seat < kSeatCount; ++seat) wins[seat] += won[seat];
+  }
+  std::int64_t dealt = 0, showdowns = 0;
+  std::array<std::int64_t, kSeatCount> wins{};
+};
 
 class Simulator {
 public:
   Simulator(Session& s, Policy policy, std::uint64_t seed, bool checkMoney)
-      : s_(s), policy_(policy), rng_(seed), checkMoney_(checkMoney) {}
+      : s_(s), policy_(policy), rng_(seed), checkMoney_(checkMoney) {
+    s_.desktop.matchListeners.push_back(&count_);
+    if (checkMoney_) s_.desktop.matchListeners.push_back(&events_);
+  }
+  ~Simulator() {
+    std::erase(s_.desktop.matchListeners, &count_);
+    std::erase(s_.desktop.matchListeners, &events_);
+  }
 
   SimulationSummary run(std::int64_t deals) {
     runSimulation(summary_, deals, [this] { step(); });
+    summary_.showdowns = count_.showdowns;
+    summary_.wins = count_.wins;
     return summary_;
   }
 
 private:
-  enum class Kind { Deal, Check, Raise, Fold, NewGame, Options };
-
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
-  // The handlers as the user's clicks run them, with the controls as they stand.
   void deal() {
-    act(Kind::Deal, [this] {
-      dealNextHand(s_.ts, s_.desktop, s_.settings, aiLevelOfItem(s_.controls.levelItem));
-    });
+    act([this] { s_.match->deal(s_.settings, aiLevelOfItem(s_.controls.levelItem)); });
   }
   void newMatch(bool answer) {
-    act(
-        Kind::NewGame, [this] { startNewMatch(s_.ts, s_.desktop, s_.controls.initialCashText); },
-        answer);
+    act([this] { s_.match->newMatch(s_.controls.initialCashText); }, answer);
   }
-  void user(Kind kind, void (*action)(TableState&, Desktop&)) {
-    act(kind, [this, action] { action(s_.ts, s_.desktop); });
+  void user(void (Match::*command)()) {
+    act([this, command] { (*s_.match.*command)(); });
+  }
+
+  // What the chart-playing users see at their turn: the raises of the round where the rules keep
+  // them, else whether an opponent's raise waits.
+  UserSpot spotOfUser() const {
+    const TableState& ts = s_.ts();
+    UserSpot spot{ts.hole[You], ts.board, ts.stage, 0, 0, ts.actions.raise};
+    if (ts.actions.caption == CheckOrCall::Call) spot.toCall = ts.toCall;
+    if (const auto betting = s_.match->betting())
+      spot.raises = std::max(betting->bets - 1, 0);
+    else
+      spot.raises = waitingRaiser(ts) != 0 ? 1 : 0;
+    return spot;
   }
 
   void step() {
-    TableState& ts = s_.ts;
+    const TableState& ts = s_.ts();
     if (matchOver(ts)) {
       if (below(2) == 0) s_.controls.initialCashText = "1200";
       newMatch(true);
@@ -78,47 +101,42 @@ private:
     }
     switch (policy_) {
       case Policy::Passive:
-        user(Kind::Check, userCheckOrCall);
+        user(&Match::checkOrCall);
         return;
       case Policy::Aggressive:
         if (ts.actions.raise && ts.cash[You] >= 2)
-          user(Kind::Raise, userRaise);
+          user(&Match::raise);
         else
-          user(Kind::Check, userCheckOrCall);
+          user(&Match::checkOrCall);
         return;
       case Policy::Random:
         break;
       case Policy::Solid:
-      case Policy::TopTwenty: {
-        const bool raised = waitingRaiser(ts) != 0;
-        const UserSpot spot{ts.hole[You],   ts.board,
-                            ts.stage,       ts.actions.caption == CheckOrCall::Call ? ts.toCall : 0,
-                            raised ? 1 : 0, ts.actions.raise && ts.cash[You] >= 2};
-        switch (policy_ == Policy::Solid ? solidMove(spot) : topTwentyMove(spot)) {
+      case Policy::TopTwenty:
+        switch (policy_ == Policy::Solid ? solidMove(spotOfUser()) : topTwentyMove(spotOfUser())) {
           case UserMove::CheckOrCall:
-            return user(Kind::Check, userCheckOrCall);
+            return user(&Match::checkOrCall);
           case UserMove::BetOrRaise:
-            return user(Kind::Raise, userRaise);
+            return user(ts.cash[You] >= 2 ? &Match::raise : &Match::checkOrCall);
           case UserMove::Fold:
-            return user(Kind::Fold, userFold);
+            return user(&Match::fold);
         }
         return;
-      }
     }
     const int roll = below(100);
     if (roll < 45)
-      user(Kind::Check, userCheckOrCall);
+      user(&Match::checkOrCall);
     else if (roll < 75 && ts.actions.raise)
-      user(Kind::Raise, userRaise);
+      user(&Match::raise);
     else if (roll < 85)
-      user(Kind::Fold, userFold);
+      user(&Match::fold);
     else
       randomOption();
   }
 
   void randomOption() {
     Controls& c = s_.controls;
-    TableState& ts = s_.ts;
+    Match& match = *s_.match;
     auto typed = [&] { return std::string(kTypedValues[below(std::size(kTypedValues))]); };
     switch (below(8)) {
       case 0:
@@ -131,26 +149,25 @@ private:
         if (const int step = c.limitStep + (below(2) ? 1 : -1);
             step >= kLowestLimitStep && step <= kHighestLimitStep) {
           c.limitStep = step;
-          act(Kind::Options, [&ts, step] { applyBettingLimit(ts, step); });
+          act([&match, step] { match.applyBettingLimit(step); });
         }
         break;
       case 3:
         c.initialCashText = typed();
-        act(Kind::Options,
-            [&] { applyInitialCash(ts, s_.desktop, s_.settings, c.initialCashText); });
+        act([&] { match.applyInitialCash(s_.settings, c.initialCashText); });
         break;
       case 4:
         c.untilText = typed();
-        act(Kind::Options, [&] { applyPlayUntil(ts, s_.desktop, s_.settings, c.untilText); });
+        act([&] { match.applyPlayUntil(s_.settings, c.untilText); });
         break;
       case 5: {
         const int item = below(4);
-        act(Kind::Options, [&, item] { applyBackground(ts, s_.desktop, s_.settings, item); });
+        act([&, item] { match.applyBackground(s_.settings, item); });
         break;
       }
       case 6: {
         const int item = below(2);
-        act(Kind::Options, [&, item] { applyCardBack(ts, s_.desktop, s_.settings, item); });
+        act([&, item] { match.applyCardBack(s_.settings, item); });
         break;
       }
       default:
@@ -160,38 +177,14 @@ private:
   }
 
   template <typename Handler>
-  void act(Kind kind, Handler&& handler, bool answer = false) {
-    TableState& ts = s_.ts;
-    const TableState before = ts;
-    const std::int64_t moneyBefore = moneyOnTable(ts);
+  void act(Handler&& handler, bool answer = false) {
     s_.desktop.messages.clear();
     s_.desktop.answer = answer;
+    const std::int64_t dealtBefore = count_.dealt;
     dispatch(s_, handler);
-    // Deal deals unless it finds the match over; New game deals once confirmed and accepted.
-    bool raised = false, gameOver = false;
-    for (const auto& m : s_.desktop.messages) {
-      raised |= m.caption == "Error";
-      gameOver |= m.caption == "Game over";
-    }
-    const bool dealt =
-        (kind == Kind::Deal && !matchOver(ts)) || (kind == Kind::NewGame && answer && !raised);
-    check(kind, dealt, before, moneyBefore);
-    count(dealt, gameOver, before);
-  }
-
-  void count(bool dealt, bool gameOver, const TableState& before) {
-    const TableState& ts = s_.ts;
-    summary_.deals += dealt;
-    summary_.matches += gameOver;
-    if (dealt || !handRuns(before) || handRuns(ts)) return;
-    // The hand ended in this action: uncontested, or at a showdown whose winners are yellow.
-    if (ts.result.outcome == Outcome::Uncontested) {
-      ++summary_.wins[You];
-    } else if (ts.stage == Stage::Showdown) {
-      ++summary_.showdowns;
-      for (int seat = 0; seat < kSeatCount; ++seat)
-        summary_.wins[seat] += ts.status[seat].highlighted;
-    }
+    for (const auto& m : s_.desktop.messages) summary_.matches += m.caption == "Game over";
+    summary_.deals += count_.dealt - dealtBefore;
+    check();
   }
 
   void fail(const std::string& what) {
@@ -199,38 +192,16 @@ private:
       summary_.violation = what + " after action " + std::to_string(summary_.actions);
   }
 
-  void check(Kind kind, bool dealt, const TableState& before, std::int64_t moneyBefore) {
-    const TableState& ts = s_.ts;
-    if (!stateIsOk(ts)) fail("stateIsOk");
+  void check() {
+    if (!s_.match->invariantsHold()) fail("invariants");
     // Buttons as the moments of a hand leave them.
-    const UserActions& a = ts.actions;
+    const UserActions& a = s_.ts().actions;
     if (a.checkOrCall != a.fold) fail("Check/Call and Fold disagree");
     if (a.checkOrCall && a.deal) fail("Deal enabled while a hand runs");
     if (!a.checkOrCall && a.raise) fail("Raise enabled after the hand");
-    if (a.checkOrCall && !a.raise && waitingRaiser(ts) == 0)
-      fail("Raise disabled with no raise waiting");
     if (a.caption == CheckOrCall::Unset) fail("caption");
-
-    if (!checkMoney_) return;
-    if (kind == Kind::NewGame && dealt) return;                   // a new match: fresh cash
-    if (kind == Kind::Options && ts.cash != before.cash) return;  // Enter's reset
-    if (dealt) {
-      // The pot holds both blinds; a blind seat without cash posted nothing.
-      const int bigBlindSeat = seatOfPositionCode(ts.blindSeat);
-      const int smallBlindSeat = smallBlindSeatOf(ts.blindSeat);
-      std::int64_t unposted = 0;
-      if (before.cash[smallBlindSeat] <= 0) unposted += ts.smallBlind;
-      if (before.cash[bigBlindSeat] <= 0) unposted += ts.bigBlind;
-      if (moneyOnTable(ts) != moneyBefore + unposted) fail("money at the deal");
-      return;
-    }
-    // Within a hand the stage only grows, and money only moves between the seats and the pot;
-    // a showdown with no seat left in the hand pays nobody.
-    if (handRuns(before) && ts.stage < before.stage) fail("stage went back");
-    const bool paidNobody = ts.stage == Stage::Showdown && ts.result.outcome == Outcome::None;
-    if (moneyOnTable(ts) != moneyBefore && !paidNobody)
-      fail("money changed from " + std::to_string(moneyBefore) + " to " +
-           std::to_string(moneyOnTable(ts)));
+    // Every hand adds up from its events: the chips put in, the pots, the cash after.
+    if (!events_.violation.empty()) fail(events_.violation);
   }
 
   Session& s_;
@@ -238,6 +209,8 @@ private:
   std::mt19937_64 rng_;
   bool checkMoney_;
   SimulationSummary summary_;
+  HandCount count_;
+  MatchEventCheck events_;
 };
 
 }  // namespace

@@ -30,9 +30,9 @@ struct SimulationSummary {
 };
 
 // Plays until `deals` hands have been dealt (counting the start-up hand), or until an invariant
-// breaks. policySeed drives the scripted user's choices; the game's own seed comes from the
-// session's clock. The session must have been started. Money is only checked for conservation
-// when checkMoney is set: cash at the 32-bit limits saturates instead of adding up.
+// breaks, under the session's rules. policySeed drives the scripted user's choices; the game's own
+// seed comes from the session's clock. The session must have been started. Every hand's events
+// are checked (cli/match_event_check.h) only when checkMoney is set.
 SimulationSummary simulate(Session& s, std::int64_t deals, Policy policy, std::uint64_t policySeed,
                            bool checkMoney = true);
 

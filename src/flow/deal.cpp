@@ -39,6 +39,12 @@ std::optional<AiLevel> aiLevelOfItem(int item) {
 
 std::int32_t levelThreshold(AiLevel level) { return kLevelThresholds[static_cast<int>(level)]; }
 
+std::int32_t aiLevelNumberOf(std::int32_t threshold) {
+  for (int item = 0; item < kAiLevelCount; ++item)
+    if (kLevelThresholds[item] == threshold) return item;
+  return -1;
+}
+
 void dealNextHand(TableState& ts, Desktop& desktop, SettingsStore& settings,
                   std::optional<AiLevel> level) {
   ts.potPaid = 0;

@@ -68,8 +68,8 @@ void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
   dealHand(ts, desktop, kRobotCode);
 }
 
-void startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return;
+bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
+  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
   report(desktop, ts, EventKind::MatchStarted);
   setStatus(ts, You, Status::Blank);
   ts.result = {};
@@ -83,6 +83,8 @@ void startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCas
   dealHand(ts, desktop, kRobotCode);
   shuffleAndDeal(ts);
   drawTable(ts, desktop);
+  desktop.reportMatch(CardsDealtEvent{ts.hole, ts.board});
+  return true;
 }
 
 }  // namespace holdem

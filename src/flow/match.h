@@ -23,7 +23,7 @@ void beginStartUp(TableState& ts, Desktop& desktop, SettingsStore& settings);
 bool confirmNewMatchCash(TableState& ts, Desktop& desktop, std::string_view initialCashText);
 
 // The menu command "New game", with the initial cash as typed; a text that is not a whole number
-// raises ConversionError once the question is answered Yes.
-void startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText);
+// raises ConversionError once the question is answered Yes. True when the new match has started.
+bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText);
 
 }  // namespace holdem

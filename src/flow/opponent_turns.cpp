@@ -60,7 +60,7 @@ void raise(TableState& ts, Desktop& desktop, int seat, std::int32_t amount) {
 void answerBet(TableState& ts, Desktop& desktop, int first, int last) {
   for (int seat = first; seat <= last; ++seat) {
     if (!isActive(ts, seat)) continue;
-    if (respond(ts, seat, ts.random) == Answer::Call)
+    if (respond(opponentInput(ts, seat), ts.random) == Answer::Call)
       call(ts, desktop, seat);
     else
       fold(ts, desktop, seat);
@@ -80,7 +80,8 @@ void takeTurn(TableState& ts, Desktop& desktop, int seat) {
   ts.lastRaiser[seat] = 0;
   if (!isActive(ts, seat)) return;
   ts.toCall = 0;
-  if (const std::int32_t amount = chooseRaise(ts, seat, ts.random); amount != 0)
+  if (const std::int32_t amount = chooseRaise(opponentInput(ts, seat).sight, ts.random);
+      amount != 0)
     raise(ts, desktop, seat, amount);
   else
     check(ts, desktop, seat);

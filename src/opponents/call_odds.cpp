@@ -91,10 +91,10 @@ std::span<const PercentRule> rulesOfStage(Stage stage) {
 
 }  // namespace
 
-bool callOddsSayCall(const TableState& ts, const DecisionInputs& in, Random& random) {
+bool callOddsSayCall(const SeatSight& sight, const DecisionInputs& in, Random& random) {
   // In 64 bits: toCall may be any value a settings file allows.
   const std::int64_t percent =
-      std::int64_t{lastPercent(in, rulesOfStage(ts.stage))} - kCallOffset + ts.toCall;
+      std::int64_t{lastPercent(in, rulesOfStage(sight.stage))} - kCallOffset + sight.toCall;
   return !rollSucceeds(random.rollPercent(), percent);
 }
 

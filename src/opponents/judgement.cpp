@@ -26,29 +26,44 @@ constexpr std::array<std::array<std::int32_t, kBoardCardCount>, 3> kUnseenBoard{
 
 }  // namespace
 
-SevenCards cardsAtStage(const TableState& ts, const HoleCards& hole) {
-  SevenCards cards{hole[0],     hole[1],     ts.board[0], ts.board[1],
-                   ts.board[2], ts.board[3], ts.board[4]};
-  if (ts.stage < Stage::River) {
-    const auto& row = kUnseenBoard[static_cast<std::size_t>(stageNumber(ts.stage) - 1)];
+SevenCards cardsAtStage(Stage stage, const Board& board, const HoleCards& hole) {
+  SevenCards cards{hole[0], hole[1], board[0], board[1], board[2], board[3], board[4]};
+  if (stage < Stage::River) {
+    const auto& row = kUnseenBoard[static_cast<std::size_t>(stageNumber(stage) - 1)];
     for (int i = 0; i < kBoardCardCount; ++i)
       if (row[i] != kShown) cards[kHoleCardCount + i] = unseenCard(row[i]);
   }
   return cards;
 }
 
-std::int32_t boardStrength(const TableState& ts) {
-  return scoreStrength(cardsAtStage(ts, kUnseenHole), ts.stage).strength;
+std::int32_t boardStrength(Stage stage, const Board& board) {
+  return scoreStrength(cardsAtStage(stage, board, kUnseenHole), stage).strength;
 }
 
-HandScore handOverBoard(const TableState& ts, int seat, std::int32_t board) {
-  HandScore hand = scoreStrength(cardsAtStage(ts, ts.hole[seat]), ts.stage);
+HandScore handOverBoard(const SeatSight& sight, std::int32_t board) {
+  HandScore hand = scoreStrength(cardsAtStage(sight.stage, sight.board, sight.hole), sight.stage);
   if (hand.strength == board) hand.strength = 0;
   return hand;
 }
 
+DecisionInputs decisionInputs(const SeatSight& sight) {
+  return {handOverBoard(sight, boardStrength(sight.stage, sight.board)), sight.looseBettor};
+}
+
+SevenCards cardsAtStage(const TableState& ts, const HoleCards& hole) {
+  return cardsAtStage(ts.stage, shownBoard(ts.board, ts.stage), hole);
+}
+
+std::int32_t boardStrength(const TableState& ts) {
+  return boardStrength(ts.stage, shownBoard(ts.board, ts.stage));
+}
+
+HandScore handOverBoard(const TableState& ts, int seat, std::int32_t board) {
+  return handOverBoard(opponentInput(ts, seat).sight, board);
+}
+
 DecisionInputs decisionInputs(const TableState& ts, int seat) {
-  return {handOverBoard(ts, seat, boardStrength(ts)), ts.looseBettor == 1};
+  return decisionInputs(opponentInput(ts, seat).sight);
 }
 
 }  // namespace holdem

@@ -56,11 +56,15 @@ std::int32_t raisePercent(Stage stage, const DecisionInputs& in) {
   return percent;
 }
 
-std::int32_t chooseRaise(const TableState& ts, int seat, Random& random) {
-  const std::int32_t percent = raisePercent(ts.stage, decisionInputs(ts, seat));
+std::int32_t chooseRaise(const SeatSight& sight, Random& random) {
+  const std::int32_t percent = raisePercent(sight.stage, decisionInputs(sight));
   // The roll is taken whatever the percentage.
   if (!rollSucceeds(random.rollPercent(), percent)) return 0;
-  return betsBig(ts.stage) ? ts.bigBet : ts.smallBet;
+  return sight.bet;
+}
+
+std::int32_t chooseRaise(const TableState& ts, int seat, Random& random) {
+  return chooseRaise(opponentInput(ts, seat).sight, random);
 }
 
 }  // namespace holdem

@@ -4,14 +4,15 @@
 
 #include "opponents/judgement.h"
 #include "table/random.h"
-#include "table/table_state.h"
 
 namespace holdem {
 
 // The raise percentage of the rule table at this stage.
 std::int32_t raisePercent(Stage stage, const DecisionInputs& in);
 
-// The raise of active opponent seat: the bet of the stage, or 0 to check.
+// The raise of an active opponent seat: the bet of the round, or 0 to check.
+std::int32_t chooseRaise(const SeatSight& sight, Random& random);
+// The same on the classic table, for the seat given.
 std::int32_t chooseRaise(const TableState& ts, int seat, Random& random);
 
 }  // namespace holdem

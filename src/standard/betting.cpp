@@ -23,6 +23,12 @@ SeatAction actionOf(const StandardTable& st, int seat, SeatAction action) {
   return st.table.cash[seat] == 0 ? SeatAction::AllIn : action;
 }
 
+// Tells the action in words of no rule set: a payment that used up the seat's chips is all-in.
+void reportAction(const StandardTable& st, Desktop& desktop, int seat, ActionKind kind,
+                  std::int32_t paid) {
+  desktop.reportMatch(ActionEvent{seat, kind, paid, paid > 0 && st.table.cash[seat] == 0});
+}
+
 // The bets of the round are in the pot: the next street is dealt and its round opened.
 void dealNextStreet(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
@@ -34,6 +40,7 @@ void dealNextStreet(StandardTable& st, Desktop& desktop) {
   ts.stage = nextStage(ts.stage);
   drawTable(ts, desktop);
   reportStage(desktop, ts);
+  desktop.reportMatch(StreetEvent{ts.stage});
   openRound(st);
   st.toAct = nextToAct(st, st.button);
 }
@@ -89,12 +96,14 @@ void checkOrCall(StandardTable& st, Desktop& desktop, int seat) {
     st.action[seat] = SeatAction::Check;
     logPublicAction(st, seat, strong::Move::Check, 0);
     report(desktop, st.table, EventKind::Check, seat);
+    reportAction(st, desktop, seat, ActionKind::Check, 0);
     return;
   }
   const std::int32_t paid = putIn(st, seat, toMatch);
   st.action[seat] = actionOf(st, seat, SeatAction::Call);
   logPublicAction(st, seat, strong::Move::Call, paid);
   report(desktop, st.table, EventKind::Call, seat, paid);
+  reportAction(st, desktop, seat, ActionKind::Call, paid);
 }
 
 void betOrRaise(StandardTable& st, Desktop& desktop, int seat) {
@@ -119,6 +128,7 @@ void betOrRaise(StandardTable& st, Desktop& desktop, int seat) {
   }
   logPublicAction(st, seat, strong::Move::BetOrRaise, paid);
   report(desktop, st.table, EventKind::Raise, seat, paid);
+  reportAction(st, desktop, seat, ActionKind::Raise, paid);
 }
 
 void fold(StandardTable& st, Desktop& desktop, int seat) {
@@ -132,6 +142,7 @@ void fold(StandardTable& st, Desktop& desktop, int seat) {
   setStatus(ts, seat, seat == You ? Status::YouFold : Status::Folds);
   logPublicAction(st, seat, strong::Move::Fold, 0);
   report(desktop, ts, EventKind::Fold, seat);
+  reportAction(st, desktop, seat, ActionKind::Fold, 0);
 }
 
 void runBetting(StandardTable& st, Desktop& desktop) {

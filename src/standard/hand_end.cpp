@@ -1,9 +1,11 @@
 #include "standard/hand_end.h"
 
+#include <algorithm>
 #include <string>
 
 #include "eval/hand_score.h"
 #include "flow/hand.h"
+#include "present/table_texts.h"
 #include "standard/pots.h"
 #include "standard/strong_choice.h"
 
@@ -19,7 +21,28 @@ bool opponentHasChips(const TableState& ts) {
   return false;
 }
 
-void finishHand(StandardTable& st, Desktop& desktop) {
+// What a seat put in beyond every other seat: no one called it, and it comes back.
+std::int32_t uncalledBet(const StandardTable& st, int seat) {
+  std::int32_t others = 0;
+  for (int s = 0; s < kSeatCount; ++s)
+    if (s != seat) others = std::max(others, st.handBet[s]);
+  return std::max(st.handBet[seat] - others, 0);
+}
+
+// A pot only one seat could win: its uncalled bet comes back, and what folded seats put in
+// beyond the others is that seat's win.
+void addSingleSeatPot(const StandardTable& st, const Pot& pot, HandEndedEvent& e) {
+  const int seat = nextSeat(kNobody, [&pot](int s) { return pot.eligible[s]; });
+  const std::int32_t back = std::min(pot.amount, uncalledBet(st, seat) - e.returned[seat]);
+  e.returned[seat] += back;
+  if (pot.amount == back) return;
+  PotResult& won = e.pots[e.potCount++];
+  won.amount = pot.amount - back;
+  won.eligible = pot.eligible;
+  won.won[seat] = won.amount;
+}
+
+void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
   observeFinishedHand(st);
   st.handRuns = false;
   st.toAct = kNobody;
@@ -27,6 +50,9 @@ void finishHand(StandardTable& st, Desktop& desktop) {
   st.table.toCall = 0;
   offerDealOnly(st.table);
   report(desktop, st.table, EventKind::HandEnded);
+  ended.cash = st.table.cash;
+  ended.resultLine = resultLine(st.table.result);
+  desktop.reportMatch(ended);
   endMatchIfOver(st, desktop);
 }
 
@@ -42,12 +68,17 @@ bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
                     kMatchEndCaption);
     over = true;
   }
-  if (!over && (ts.cash[You] <= 0 || !opponentHasChips(ts))) {
-    desktop.message(ts.cash[You] <= 0 ? "You lose!" : "You win!", kMatchEndCaption);
-    over = true;
-  }
-  if (over) offerNothing(ts);
-  return over;
+  if (!over) return endMatchIfNoHand(st, desktop);
+  offerNothing(ts);
+  return true;
+}
+
+bool endMatchIfNoHand(StandardTable& st, Desktop& desktop) {
+  TableState& ts = st.table;
+  if (ts.cash[You] > 0 && opponentHasChips(ts)) return false;
+  desktop.message(ts.cash[You] <= 0 ? "You lose!" : "You win!", kMatchEndCaption);
+  offerNothing(ts);
+  return true;
 }
 
 void showdown(StandardTable& st, Desktop& desktop) {
@@ -67,11 +98,20 @@ void showdown(StandardTable& st, Desktop& desktop) {
   const Pots pots = splitPots(st.handBet, inHand);
   st.pots = 0;
   ts.result = {Outcome::Showdown, {}};
+  HandEndedEvent ended;
+  ended.ending = HandEnding::Showdown;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    ended.shown[seat] = inHand[seat];
+    ended.strength[seat] = inHand[seat] ? ts.status[seat].handStrength : 0;
+  }
   // A pot that one seat alone is eligible for is its uncalled bet coming back, not a win.
   for (int i = 0; i < pots.count; ++i) {
     int eligible = 0;
     for (bool e : pots.pot[i].eligible) eligible += e;
-    if (eligible < 2) continue;
+    if (eligible < 2) {
+      addSingleSeatPot(st, pots.pot[i], ended);
+      continue;
+    }
     ++st.pots;
     Pots one;
     one.pot[0] = pots.pot[i];
@@ -79,6 +119,7 @@ void showdown(StandardTable& st, Desktop& desktop) {
     const auto share = payPots(one, value, (st.button + 1) % kSeatCount);
     for (int seat = 0; seat < kSeatCount; ++seat)
       if (share[seat] > 0) ts.result.winners[seat] = ts.status[seat].highlighted = true;
+    ended.pots[ended.potCount++] = {pots.pot[i].amount, pots.pot[i].eligible, share};
   }
   drawTable(ts, desktop);
   st.won = payPots(pots, value, (st.button + 1) % kSeatCount);
@@ -86,7 +127,7 @@ void showdown(StandardTable& st, Desktop& desktop) {
     if (st.won[seat] > 0)
       report(desktop, ts, EventKind::Win, seat, payToSeat(ts, seat, st.won[seat]));
   ts.potPaid = 1;
-  finishHand(st, desktop);
+  finishHand(st, desktop, ended);
 }
 
 void winUncontested(StandardTable& st, Desktop& desktop) {
@@ -100,9 +141,16 @@ void winUncontested(StandardTable& st, Desktop& desktop) {
     ts.result.winners[winner] = true;
     ts.status[winner].highlighted = true;
   }
+  HandEndedEvent ended;
+  ended.ending = HandEnding::Uncontested;
+  ended.returned[winner] = uncalledBet(st, winner);
+  PotResult& pot = ended.pots[ended.potCount++];
+  pot.amount = ts.pot - ended.returned[winner];
+  pot.eligible[winner] = true;
+  pot.won[winner] = pot.amount;
   report(desktop, ts, EventKind::Win, winner, payToSeat(ts, winner, ts.pot));
   ts.potPaid = 1;
-  finishHand(st, desktop);
+  finishHand(st, desktop, ended);
 }
 
 }  // namespace holdem::standard

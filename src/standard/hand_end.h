@@ -13,4 +13,8 @@ void winUncontested(StandardTable& st, Desktop& desktop);
 // the only chips wins it. True when the match is over (nothing is offered then).
 bool endMatchIfOver(StandardTable& st, Desktop& desktop);
 
+// Fewer than two seats have chips, so no hand can be dealt: the user without chips loses the
+// match, else the user wins it. True when the match is over (nothing is offered then).
+bool endMatchIfNoHand(StandardTable& st, Desktop& desktop);
+
 }  // namespace holdem::standard

@@ -1,6 +1,7 @@
 #include "flow/match.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "errors.h"
@@ -20,12 +21,18 @@ namespace holdem::standard {
 namespace {
 
 constexpr int kFirstLimitStep = 1;
+constexpr std::int32_t kMostChipsOfASeat = std::numeric_limits<std::int32_t>::max() / kSeatCount;
+
 // The button before a match's first hand: the first hand's button is the next seat with chips,
 // Pinhead when all have them, so that its blinds are the classic game's first blinds.
 constexpr int kButtonBeforeMatch = Champ;
 
 void startMatchState(StandardTable& st) {
   TableState& ts = st.table;
+  // A seat's chips never go below zero under these rules: a cash below zero (a hand-edited
+  // settings file, New game with a negative cash) is a seat out of the match. Nor may a seat hold
+  // more than the table's 32-bit sums can add up for eight seats: a pot must never saturate.
+  for (std::int32_t& cash : ts.cash) cash = std::clamp(cash, 0, kMostChipsOfASeat);
   ts.rules = RuleSet::Standard;
   ts.result = {};
   ts.stage = Stage::PreFlop;
@@ -36,6 +43,8 @@ void startMatchState(StandardTable& st) {
   st.button = kButtonBeforeMatch;
   st.pendingCash.reset();
   st.observed = {};
+  if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
+  st.pendingLimitStep.reset();
 }
 
 void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind, bool big) {
@@ -51,9 +60,57 @@ void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind
 void applyPendingCash(StandardTable& st, Desktop& desktop) {
   if (!st.pendingCash) return;
   st.table.cash.fill(*st.pendingCash);
-  for (int seat = 0; seat < kSeatCount; ++seat)
+  for (int seat = 0; seat < kSeatCount; ++seat) {
     report(desktop, st.table, EventKind::Adjust, seat, *st.pendingCash);
+    desktop.reportMatch(CashAdjustedEvent{seat, *st.pendingCash});
+  }
   st.pendingCash.reset();
+}
+
+// The classic options handler reports a cash set between hands as a classic event only: this
+// tells it as a match event too.
+class CashAdjustments : public ForwardingDesktop {
+public:
+  using ForwardingDesktop::ForwardingDesktop;
+  void report(const GameEvent& event, const TableState& ts) override {
+    ForwardingDesktop::report(event, ts);
+    if (event.kind == EventKind::Adjust) reportMatch(CashAdjustedEvent{event.seat, event.amount});
+  }
+};
+
+HandStartedEvent handStarted(const StandardTable& st,
+                             const std::array<std::int32_t, kSeatCount>& cashBefore) {
+  const TableState& ts = st.table;
+  HandStartedEvent e;
+  e.rules = RuleSet::Standard;
+  e.smallBet = ts.smallBet;
+  e.bigBet = ts.bigBet;
+  e.smallBlind = ts.smallBlind;
+  e.bigBlind = ts.bigBlind;
+  e.aiLevel = aiLevelNumberOf(ts.levelThreshold);
+  e.button = st.button;
+  e.smallBlindSeat = st.smallBlindSeat;
+  e.bigBlindSeat = st.bigBlindSeat;
+  e.smallBlindPosted = st.handBet[st.smallBlindSeat];
+  e.bigBlindPosted = st.handBet[st.bigBlindSeat];
+  e.smallBlindAllIn = e.smallBlindPosted > 0 && ts.cash[st.smallBlindSeat] == 0;
+  e.bigBlindAllIn = e.bigBlindPosted > 0 && ts.cash[st.bigBlindSeat] == 0;
+  e.cash = cashBefore;
+  for (int seat = 0; seat < kSeatCount; ++seat) e.dealtIn[seat] = st.inHand[seat] == 1;
+  e.hole = ts.hole;
+  e.board = ts.board;
+  return e;
+}
+
+// New game answered Yes while a hand runs: the hand ends unplayed, with the cash it had.
+void abandonHand(StandardTable& st, Desktop& desktop,
+                 const std::array<std::int32_t, kSeatCount>& cash) {
+  if (!st.handRuns) return;
+  st.handRuns = false;
+  HandEndedEvent e;
+  e.ending = HandEnding::Abandoned;
+  e.cash = cash;
+  desktop.reportMatch(e);
 }
 
 // The range and messages of the options boxes, as the classic handlers have them.
@@ -70,16 +127,21 @@ void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings) {
   setLimitStep(ts, kFirstLimitStep);
   startMatchState(st);
   report(desktop, ts, EventKind::MatchStarted);
+  desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
   dealHand(st, desktop);
 }
 
-void startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
+bool startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
   TableState& ts = st.table;
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return;
+  const auto cashBefore = ts.cash;
+  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
+  abandonHand(st, desktop, cashBefore);
   startMatchState(st);
   report(desktop, ts, EventKind::MatchStarted);
+  desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
   clearOpponentAreasAndBoard(ts, desktop);
   dealHand(st, desktop);
+  return true;
 }
 
 void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
@@ -98,6 +160,8 @@ void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
 
 void dealHand(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
+  if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
+  st.pendingLimitStep.reset();
   ts.rules = RuleSet::Standard;
   ts.result = {};
   ts.potPaid = 0;
@@ -112,6 +176,10 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.won.fill(0);
   st.pots = 0;
   st.publicActions.count = 0;
+  st.handRuns = false;
+  st.toAct = kNobody;
+  ts.toCall = 0;
+  if (endMatchIfNoHand(st, desktop)) return;
   int withChips = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const bool dealtIn = ts.cash[seat] > 0;
@@ -137,8 +205,10 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   offerDealOnly(ts);
   ts.actions.caption = CheckOrCall::Call;
   report(desktop, ts, EventKind::HandStarted);
+  const auto cashBefore = ts.cash;
   postBlind(st, desktop, st.smallBlindSeat, ts.smallBlind, false);
   postBlind(st, desktop, st.bigBlindSeat, ts.bigBlind, true);
+  desktop.reportMatch(handStarted(st, cashBefore));
   // The big blind is the round's first bet, whatever the seat could pay of it.
   st.currentBet = ts.bigBlind;
   st.bets = 1;
@@ -147,9 +217,18 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   runBetting(st, desktop);
 }
 
+void applyBettingLimit(StandardTable& st, int step) {
+  if (step < kLowestLimitStep || step > kHighestLimitStep) return;
+  if (!st.handRuns) return holdem::applyBettingLimit(st.table, step);
+  st.pendingLimitStep = step;
+}
+
 void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,
                       std::string_view text) {
-  if (!st.handRuns) return holdem::applyInitialCash(st.table, desktop, settings, text);
+  if (!st.handRuns) {
+    CashAdjustments reporting(desktop);
+    return holdem::applyInitialCash(st.table, reporting, settings, text);
+  }
   const auto value = parseInteger(text);
   if (!value) return desktop.message("Invalid value", kOptionsCaption);
   if (*value < kLowestAccepted || *value > kHighestAccepted)

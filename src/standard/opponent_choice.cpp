@@ -7,17 +7,32 @@
 
 namespace holdem::standard {
 
+OpponentInput opponentInput(const StandardTable& st, int seat) {
+  const TableState& ts = st.table;
+  OpponentInput in;
+  in.sight.stage = ts.stage;
+  in.sight.hole = ts.hole[seat];
+  in.sight.board = shownBoard(ts.board, ts.stage);
+  // What the seat adds, no more than its chips: a short seat answers as to an all-in call.
+  in.sight.toCall = std::min(owed(st, seat), ts.cash[seat]);
+  in.sight.cash = ts.cash[seat];
+  in.sight.bet = betOfRound(st);
+  in.sight.looseBettor = ts.looseBettor == 1;
+  in.levelThreshold = ts.levelThreshold;
+  in.userHole = ts.hole[You];
+  return in;
+}
+
 Choice opponentChoice(StandardTable& st, int seat) {
-  TableState& ts = st.table;
-  const std::int32_t toMatch = owed(st, seat);
+  Random& random = st.table.random;
+  const OpponentInput in = opponentInput(st, seat);
   const bool mayRaise = mayBetOrRaise(st, seat);
-  ts.toCall = std::min(toMatch, ts.cash[seat]);
-  if (toMatch == 0) {
-    const bool wantsRaise = chooseRaise(ts, seat, ts.random) != 0;
+  if (owed(st, seat) == 0) {
+    const bool wantsRaise = chooseRaise(in.sight, random) != 0;
     return wantsRaise && mayRaise ? Choice::BetOrRaise : Choice::CheckOrCall;
   }
-  if (respond(ts, seat, ts.random) == Answer::Fold) return Choice::Fold;
-  if (mayRaise && chooseRaise(ts, seat, ts.random) != 0) return Choice::BetOrRaise;
+  if (respond(in, random) == Answer::Fold) return Choice::Fold;
+  if (mayRaise && chooseRaise(in.sight, random) != 0) return Choice::BetOrRaise;
   return Choice::CheckOrCall;
 }
 

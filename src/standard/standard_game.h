@@ -17,20 +17,26 @@ namespace holdem::standard {
 // start-up reads them. A failed settings write raises SettingsWriteError.
 void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings);
 
-// New game, with the initial cash as typed (ConversionError when it is not a whole number).
-void startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText);
+// New game, with the initial cash as typed (ConversionError when it is not a whole number). True
+// when the new match has started.
+bool startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText);
 
 // Deal: the next hand, or the end of the match.
 void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
                   std::optional<AiLevel> level);
 
-// Shuffles and deals, moves the button, posts the blinds and runs the betting to the user.
+// Shuffles and deals, moves the button, posts the blinds and runs the betting to the user; with
+// fewer than two seats holding chips it deals nothing and ends the match.
 void dealHand(StandardTable& st, Desktop& desktop);
 
 // The user's turn: Check/Call, Bet/Raise and Fold.
 void userCheckOrCall(StandardTable& st, Desktop& desktop);
 void userBetOrRaise(StandardTable& st, Desktop& desktop);
 void userFold(StandardTable& st, Desktop& desktop);
+
+// An arrow of the betting limit, at its new step: between hands at once, during a hand from the
+// next deal, since the hand was dealt at its limit. A step outside the range changes nothing.
+void applyBettingLimit(StandardTable& st, int step);
 
 // Enter beside the initial cash: between hands every seat's cash becomes the value at once, as in
 // the classic game; during a hand it does so when the next hand is dealt.

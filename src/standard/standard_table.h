@@ -30,9 +30,6 @@ enum class SeatAction : std::uint8_t {
 
 enum class Choice : std::uint8_t { Fold, CheckOrCall, BetOrRaise };
 
-// Who plays the opponents' seats: the classic routines, the strong opponents, or both at one
-// table (Freak, Master, Pinhead and Robot strong, the others classic).
-enum class Opponents : std::uint8_t { Classic, Strong, Mixed };
 struct StandardTable;
 using Decider = Choice (*)(StandardTable& st, int seat);
 
@@ -64,7 +61,11 @@ struct StandardTable {
   std::array<bool, kSeatCount> strongSeat{};
   strong::ActionLog publicActions;
   strong::PerSeat<strong::Tendencies> observed{};
+  std::optional<int> pendingLimitStep;  // the betting limit chosen, from the next deal
 };
+
+// The seats the strong opponents play.
+std::array<bool, kSeatCount> strongSeatsOf(Opponents opponents);
 
 // Seats the opponents chosen; a match keeps them until the next New game sets them again.
 void seatOpponents(StandardTable& st, Opponents opponents);

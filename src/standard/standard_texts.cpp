@@ -1,5 +1,7 @@
 #include "standard/standard_texts.h"
 
+#include "flow/options.h"
+
 namespace holdem::standard {
 
 std::string actionText(SeatAction action, int seat) {
@@ -41,6 +43,13 @@ StandardTexts standardTexts(const StandardTable& st) {
   if (ts.actions.caption == CheckOrCall::Call && ts.actions.checkOrCall)
     t.table.checkOrCall.caption = "Call " + std::to_string(ts.toCall);
   t.table.raise.caption = st.bets == 0 ? "Bet" : "Raise";
+  // The options panel shows the limit chosen, which the next deal takes up.
+  if (st.pendingLimitStep) {
+    TableState chosen;
+    setLimitStep(chosen, *st.pendingLimitStep);
+    t.table.smallBet = std::to_string(chosen.smallBet);
+    t.table.bigBet = std::to_string(chosen.bigBet);
+  }
   return t;
 }
 

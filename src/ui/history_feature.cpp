@@ -12,11 +12,12 @@
 
 namespace holdem::ui {
 
-HistoryFeature::HistoryFeature(QMainWindow& window, const TableState& ts, QString path,
-                               Preferences& preferences, std::function<void()> savePreferences)
+HistoryFeature::HistoryFeature(QMainWindow& window, std::function<const TableState&()> table,
+                               QString path, Preferences& preferences,
+                               std::function<void()> savePreferences)
     : QObject(&window),
       window_(window),
-      ts_(ts),
+      table_(std::move(table)),
       path_(std::move(path)),
       preferences_(preferences),
       savePreferences_(std::move(savePreferences)),
@@ -114,7 +115,8 @@ void HistoryFeature::showHistory() {
     source = reader_.get();
   }
   if (!historyWindow_) {
-    historyWindow_ = new HistoryWindow(*source, ts_.backgroundIndex, ts_.cardBackImage, &window_);
+    historyWindow_ =
+        new HistoryWindow(*source, table_().backgroundIndex, table_().cardBackImage, &window_);
     historyWindow_->resize(1100, 800);
   } else {
     historyWindow_->reload();

@@ -24,10 +24,10 @@ class LogDock;
 class HistoryFeature : public QObject {
   Q_OBJECT
 public:
-  // ts: the window's game; path: the history file, empty for none. preferences belong to the
-  // window, which saves them with savePreferences.
-  HistoryFeature(QMainWindow& window, const TableState& ts, QString path, Preferences& preferences,
-                 std::function<void()> savePreferences);
+  // table: the window's game as it stands; path: the history file, empty for none. preferences
+  // belong to the window, which saves them with savePreferences.
+  HistoryFeature(QMainWindow& window, std::function<const TableState&()> table, QString path,
+                 Preferences& preferences, std::function<void()> savePreferences);
   ~HistoryFeature() override;
 
   history::HandRecorder& recorder() { return recorder_; }
@@ -49,7 +49,7 @@ private:
   void tell(const std::string& message);
 
   QMainWindow& window_;
-  const TableState& ts_;
+  std::function<const TableState&()> table_;
   QString path_;
   Preferences& preferences_;
   std::function<void()> savePreferences_;

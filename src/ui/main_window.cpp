@@ -16,6 +16,7 @@
 #include "flow/match.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"
+#include "match/make_match.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
 #include "standard/standard_game.h"
@@ -88,7 +89,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
   setFont(tableFont(FontKind::Normal));
-  table_ = new TableView(ts_, this);
+  static const TableState kNoTableYet;
+  table_ = new TableView(kNoTableYet, this);
   table_->setObjectName("table");
   table_->setAccessibleName("Table");
   buildMenu();
@@ -99,12 +101,15 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   connectOptions();
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
   desktop_->setFixedClock(files_.fixedClock);
+  match_ = makeMatch(preferences_.rules, *desktop_, chosenOpponents());
+  table_->showState(match_->picture());
   buildExtras();
 
   // The game's start-up, then the widgets show what it has set.
   // The hand history listens from the first deal; its file opens once the table has painted.
-  history_ = std::make_unique<HistoryFeature>(*this, ts_, files_.history, preferences_,
-                                              [this] { savePreferences(); });
+  history_ = std::make_unique<HistoryFeature>(
+      *this, [this]() -> const TableState& { return match_->state(); }, files_.history,
+      preferences_, [this] { savePreferences(); });
   history_->addMenu(*menuBar());
   addStatisticsCommand(*this);
   desktop_->addListener(history_->recorder());
@@ -112,14 +117,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
           Qt::QueuedConnection);
   overlay_ = std::make_unique<StandardOverlay>(table_);
-  standardRules_ = preferences_.rules == RuleSetChoice::Standard;
-  if (standardRules_) {
-    seatChosenOpponents(standard_);
-    standard::startUp(standard_, *desktop_, *settings_);
-    showOptionsOfStartUp();
-  } else {
-    startUpWithKeptMatch();
-  }
+  startUpWithKeptMatch();
   syncDisplay();
 }
 
@@ -185,33 +183,26 @@ void MainWindow::connectOptions() {
   OptionsPanel* o = options_;
   connect(o, &OptionsPanel::initialCashEntered, this, [this] {
     const std::string text = options_->initialCashEdit()->text().toStdString();
-    dispatch([&] {
-      if (standardRules_)
-        standard::applyInitialCash(standard_, *desktop_, *settings_, text);
-      else
-        applyInitialCash(ts_, *desktop_, *settings_, text);
-    });
+    dispatch([&] { match_->applyInitialCash(*settings_, text); });
   });
   connect(o, &OptionsPanel::playUntilEntered, this, [this] {
     const std::string text = options_->playUntilEdit()->text().toStdString();
-    dispatch([&] { applyPlayUntil(tableInPlay(), *desktop_, *settings_, text); });
+    dispatch([&] { match_->applyPlayUntil(*settings_, text); });
   });
   connect(o, &OptionsPanel::limitStepChanged, this,
-          [this](int step) { dispatch([&] { applyBettingLimit(tableInPlay(), step); }); });
-  connect(o, &OptionsPanel::backgroundChosen, this, [this](int item) {
-    dispatch([&] { applyBackground(tableInPlay(), *desktop_, *settings_, item); });
-  });
-  connect(o, &OptionsPanel::cardBackChosen, this, [this](int item) {
-    dispatch([&] { applyCardBack(tableInPlay(), *desktop_, *settings_, item); });
-  });
+          [this](int step) { dispatch([&] { match_->applyBettingLimit(step); }); });
+  connect(o, &OptionsPanel::backgroundChosen, this,
+          [this](int item) { dispatch([&] { match_->applyBackground(*settings_, item); }); });
+  connect(o, &OptionsPanel::cardBackChosen, this,
+          [this](int item) { dispatch([&] { match_->applyCardBack(*settings_, item); }); });
   connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
   connect(o, &OptionsPanel::opponentsChosen, this, &MainWindow::chooseOpponents);
 }
 
 // The options controls show the settings the start-up has loaded.
 void MainWindow::showOptionsOfStartUp() {
-  const OptionsShown shown = optionsAtStartUp(tableInPlay());
-  options_->rulesList()->setItemIndex(standardRules_ ? 1 : 0);
+  const OptionsShown shown = optionsAtStartUp(match_->state());
+  options_->rulesList()->setItemIndex(static_cast<int>(match_->rules()));
   options_->opponentsList()->setItemIndex(preferences_.opponents == OpponentsChoice::Strong ? 1
                                                                                             : 0);
   options_->cardBackList()->setItemIndex(shown.cardBackItem);
@@ -229,50 +220,35 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
     showMessage(this, error.text(), kErrorCaption);
   }
   syncDisplay();
-  history_->afterCommand(tableInPlay());
-  assert(standardRules_ ? standard::standardStateIsOk(standard_) : stateIsOk(ts_));
+  history_->afterCommand(match_->state());
+  assert(match_->invariantsHold());
 }
 
 void MainWindow::dealNextHand() {
   const auto level = aiLevelOfItem(options_->levelList()->itemIndex());
-  dispatch([&] {
-    if (standardRules_)
-      standard::dealNextHand(standard_, *desktop_, *settings_, level);
-    else
-      holdem::dealNextHand(ts_, *desktop_, *settings_, level);
-  });
+  dispatch([&] { match_->deal(*settings_, level); });
 }
 
 void MainWindow::checkOrCall() {
-  dispatch([&] {
-    if (standardRules_)
-      standard::userCheckOrCall(standard_, *desktop_);
-    else
-      userCheckOrCall(ts_, *desktop_);
-  });
+  dispatch([&] { match_->checkOrCall(); });
 }
 
 void MainWindow::raise() {
-  dispatch([&] {
-    if (standardRules_)
-      standard::userBetOrRaise(standard_, *desktop_);
-    else
-      userRaise(ts_, *desktop_);
-  });
+  dispatch([&] { match_->raise(); });
 }
 
 void MainWindow::fold() {
-  dispatch([&] {
-    if (standardRules_)
-      standard::userFold(standard_, *desktop_);
-    else
-      userFold(ts_, *desktop_);
-  });
+  dispatch([&] { match_->fold(); });
 }
 
 void MainWindow::startNewMatch() {
   const std::string text = options_->initialCashEdit()->text().toStdString();
-  dispatch([&] { startNewMatchUnderChosenRules(text); });
+  dispatch([&] {
+    // Under other rules than the match's, the match is replaced once the question is answered
+    // Yes; the picture then shows the new one.
+    if (newMatchUnderRules(match_, preferences_.rules, *desktop_, text, chosenOpponents()))
+      table_->showState(match_->picture());
+  });
 }
 
 void MainWindow::showLabel(std::size_t i, const std::string& shown, bool yellow) {
@@ -290,16 +266,12 @@ void MainWindow::showLabel(std::size_t i, const std::string& shown, bool yellow)
 }
 
 void MainWindow::syncDisplay() {
-  const standard::StandardTexts standardTexts = standard::standardTexts(standard_);
-  if (standardRules_) {
-    // The picture draws what the standard table shows, all-in seats' cards included.
-    ts_ = standardPictureState(standard_);
-    table_->redraw(ts_);
-    overlay_->show(standardTexts);
-  } else {
+  const MatchTexts matchTexts = match_->texts();
+  if (matchTexts.betting)
+    overlay_->show(matchTexts);
+  else
     overlay_->hide();
-  }
-  const TableTexts texts = standardRules_ ? standardTexts.table : tableTexts(ts_);
+  const TableTexts& texts = matchTexts.table;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const SeatLayout& at = kSeatLayout[seat];
     showLabel(indexOf(kMainLabels, at.statusLabel), texts.status[seat], texts.yellow[seat]);
@@ -313,8 +285,10 @@ void MainWindow::syncDisplay() {
         texts.*kButtonBindings[indexOf(kButtonBindings, kButtons[i].name)].shown;
     QPushButton* button = buttons_[i];
     button->setEnabled(shown.enabled);
-    const QString caption = QString::fromStdString(shown.caption);
-    if (!caption.isEmpty() && button->text() != caption) {  // only Check/Call changes
+    // An empty caption is the button's own.
+    const QString caption =
+        shown.caption.empty() ? qtText(kButtons[i].caption) : QString::fromStdString(shown.caption);
+    if (button->text() != caption) {
       button->setText(caption);
       button->setAccessibleName(caption);
     }
@@ -329,60 +303,15 @@ void MainWindow::chooseRules(int item) {
   savePreferences();
 }
 
-// The opponents chosen, like the rules, are kept in the preferences and take their seats at the
-// next New game.
+// The opponents chosen, like the rules, are kept in the preferences and sit down at the next New
+// game under the standard rules.
 void MainWindow::chooseOpponents(int item) {
   preferences_.opponents = item == 1 ? OpponentsChoice::Strong : OpponentsChoice::Classic;
   savePreferences();
 }
 
-void MainWindow::seatChosenOpponents(standard::StandardTable& st) const {
-  standard::seatOpponents(st, preferences_.opponents == OpponentsChoice::Strong
-                                  ? standard::Opponents::Strong
-                                  : standard::Opponents::Classic);
-}
-
-// New game under the rules chosen; the other rule set's match is given up only once the question
-// is answered Yes and a hand has been dealt.
-void MainWindow::startNewMatchUnderChosenRules(const std::string& initialCashText) {
-  const bool wantStandard = preferences_.rules == RuleSetChoice::Standard;
-  if (wantStandard == standardRules_) {
-    if (standardRules_) {
-      // The opponents chosen sit down only when the new match starts.
-      standard::StandardTable next = standard_;
-      seatChosenOpponents(next);
-      const Deck before = next.table.deck;
-      standard::startNewMatch(next, *desktop_, initialCashText);
-      if (next.table.deck != before) standard_ = next;
-    } else
-      holdem::startNewMatch(ts_, *desktop_, initialCashText);
-    return;
-  }
-  if (wantStandard) {
-    standard::StandardTable next;
-    next.table = ts_;
-    seatChosenOpponents(next);
-    const Deck before = next.table.deck;
-    standard::startNewMatch(next, *desktop_, initialCashText);
-    if (next.table.deck == before) return;  // not confirmed, or the cash was not a number
-    standard_ = next;
-    standardRules_ = true;
-  } else {
-    TableState next = standardPictureState(standard_);
-    next.cash = standard_.table.cash;
-    next.rules = RuleSet::Classic;
-    next.button = 0;
-    const Deck before = next.deck;
-    holdem::startNewMatch(next, *desktop_, initialCashText);
-    if (next.deck == before) return;
-    ts_ = next;
-    standardRules_ = false;
-    // Raise's own caption back, and the name a screen reader reads with it (not "Bet").
-    const std::size_t raise = indexOf(kButtons, "raiseButton");
-    buttons_[raise]->setText(qtText(kButtons[raise].caption));
-    buttons_[raise]->setAccessibleName(buttons_[raise]->text());
-    table_->redraw(ts_);
-  }
+Opponents MainWindow::chosenOpponents() const {
+  return preferences_.opponents == OpponentsChoice::Strong ? Opponents::Strong : Opponents::Classic;
 }
 
 void MainWindow::centreOnScreen() {
@@ -393,6 +322,8 @@ void MainWindow::centreOnScreen() {
 }
 
 void MainWindow::addGameListener(GameListener& listener) { desktop_->addListener(listener); }
+
+void MainWindow::addMatchListener(MatchListener& listener) { desktop_->addMatchListener(listener); }
 
 void MainWindow::savePreferences() {
   if (!files_.preferences.isEmpty()) writePreferences(files_.preferences, preferences_);

@@ -8,9 +8,10 @@
 #include <optional>
 #include <string_view>
 
+#include "desktop.h"
 #include "events.h"
+#include "match/match.h"
 #include "settings/settings_store.h"
-#include "standard/standard_table.h"
 #include "table/table_state.h"
 #include "ui/layout.h"
 #include "ui/preferences.h"
@@ -50,9 +51,8 @@ public:
                       QWidget* parent = nullptr);
   ~MainWindow() override;
 
-  const TableState& state() const { return ts_; }
-  // The standard match (its table, seats and opponents), whether or not it is the one in play.
-  const standard::StandardTable& standardMatch() const { return standard_; }
+  const TableState& state() const { return match_->state(); }
+  const Match& match() const { return *match_; }
   TableView& table() const { return *table_; }
   OptionsPanel& options() const { return *options_; }
 
@@ -67,6 +67,8 @@ public:
 
   // Tells listener every event of the game from now on.
   void addGameListener(GameListener& listener);
+  // Tells listener every match event, of either rule set, from now on.
+  void addMatchListener(MatchListener& listener);
 
   const Preferences& preferences() const { return preferences_; }
   HistoryFeature& history() const { return *history_; }
@@ -113,14 +115,11 @@ private:
   void showOptionsOfStartUp();
   void syncDisplay();
   void showLabel(std::size_t index, const std::string& text, bool yellow);
-  // The standard rule set: the table in play, the rules chosen, New game under them.
-  TableState& tableInPlay() { return standardRules_ ? standard_.table : ts_; }
+  // The rules chosen in the options panel, for the next New game.
   void chooseRules(int item);
   void chooseOpponents(int item);
-  void seatChosenOpponents(standard::StandardTable& st) const;
-  void startNewMatchUnderChosenRules(const std::string& initialCashText);
+  Opponents chosenOpponents() const;
 
-  TableState ts_;
   std::unique_ptr<SettingsStore> settings_;
   WindowFiles files_;
   Preferences preferences_;
@@ -129,14 +128,13 @@ private:
   std::array<QLabel*, kMainLabels.size()> labels_{};
   std::array<QPushButton*, kButtons.size()> buttons_{};
   std::unique_ptr<QtDesktop> desktop_;
+  std::unique_ptr<Match> match_;  // the one match, of the rules it was started under
   RulesBox* rules_ = nullptr;
   InfoLine* infoLine_ = nullptr;
   SoundEffects* speakers_ = nullptr;
   std::unique_ptr<GameSounds> sounds_;
   std::unique_ptr<KeptMatchRecorder> keptMatch_;
   OddsWorker* odds_ = nullptr;
-  standard::StandardTable standard_;  // the match, while it is played under the standard rules
-  bool standardRules_ = false;
   std::unique_ptr<StandardOverlay> overlay_;
   std::unique_ptr<HistoryFeature> history_;  // first to go: it stores a hand still in play
 };

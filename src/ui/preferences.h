@@ -7,11 +7,12 @@
 #include <array>
 #include <cstdint>
 
+#include "table/rule_set.h"
 #include "table/seats.h"
 
 namespace holdem::ui {
 
-enum class RuleSetChoice { Classic, Standard };
+using RuleSetChoice = RuleSet;  // the rule set New game plays under
 // Who plays the opponents under the standard rules.
 enum class OpponentsChoice { Classic, Strong };
 

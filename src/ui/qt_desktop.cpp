@@ -48,4 +48,8 @@ void QtDesktop::report(const GameEvent& event, const TableState& ts) {
   for (GameListener* listener : listeners_) listener->onGameEvent(event, ts);
 }
 
+void QtDesktop::reportMatch(const MatchEvent& event) {
+  for (MatchListener* listener : matchListeners_) listener->onMatchEvent(event);
+}
+
 }  // namespace holdem::ui

@@ -32,6 +32,8 @@ public:
   // Passes each event on to the listeners, in the order they were added.
   void report(const GameEvent& event, const TableState& ts) override;
   void addListener(GameListener& listener) { listeners_.push_back(&listener); }
+  void reportMatch(const MatchEvent& event) override;
+  void addMatchListener(MatchListener& listener) { matchListeners_.push_back(&listener); }
 
 private:
   QWidget& window_;
@@ -39,6 +41,7 @@ private:
   std::function<void()> beforeModal_;
   std::optional<std::uint32_t> fixedClock_;
   std::vector<GameListener*> listeners_;
+  std::vector<MatchListener*> matchListeners_;
 };
 
 // A modal message box of the window with an OK button.

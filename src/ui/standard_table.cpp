@@ -1,7 +1,5 @@
 #include "ui/standard_table.h"
 
-#include <algorithm>
-
 #include "ui/fonts.h"
 
 namespace holdem::ui {
@@ -54,13 +52,6 @@ QLabel* overlayLabel(QWidget* table, Point at, const char* style, const QString&
 
 }  // namespace
 
-TableState standardPictureState(const standard::StandardTable& st) {
-  TableState ts = st.table;
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    if (standard::allIn(st, seat)) ts.cash[seat] = st.handBet[seat];
-  return ts;
-}
-
 StandardOverlay::StandardOverlay(QWidget* table) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const OverlayRow& row = kOverlay[seat];
@@ -77,7 +68,7 @@ StandardOverlay::StandardOverlay(QWidget* table) {
   }
 }
 
-void StandardOverlay::show(const standard::StandardTexts& texts) {
+void StandardOverlay::show(const MatchTexts& texts) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const QString bet = QString::fromStdString(texts.roundBet[seat]);
     bet_[seat]->setText(bet.isEmpty() ? QString() : "bet " + bet);
@@ -92,27 +83,6 @@ void StandardOverlay::show(const standard::StandardTexts& texts) {
 void StandardOverlay::hide() {
   for (int seat = 0; seat < kSeatCount; ++seat)
     for (QLabel* label : {bet_[seat], dealer_[seat], turn_[seat]}) label->hide();
-}
-
-std::optional<OddsSpot> standardOddsSpot(const standard::StandardTable& st) {
-  const TableState& ts = st.table;
-  if (!st.handRuns || st.inHand[You] == 0 || ts.stage >= Stage::Showdown) return std::nullopt;
-  int opponents = 0;
-  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) opponents += st.inHand[seat];
-  if (opponents == 0) return std::nullopt;
-  // The classic spot of the same cards and board, with the standard table's figures.
-  TableState seen = ts;
-  seen.actions.checkOrCall = true;
-  seen.cash[You] = 1;
-  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) {
-    seen.folded[seat] = st.inHand[seat] == 0;
-    seen.cash[seat] = 1;
-  }
-  std::optional<OddsSpot> spot = oddsSpot(seen);
-  if (!spot) return std::nullopt;
-  spot->pot = ts.pot;
-  spot->toCall = std::max(0, std::min(standard::owed(st, You), ts.cash[You]));
-  return spot;
 }
 
 }  // namespace holdem::ui

@@ -11,7 +11,7 @@
 namespace holdem::ui {
 
 TableView::TableView(const TableState& ts, QWidget* parent)
-    : QWidget(parent), ts_(ts), picture_(devicePixelRatioF()), style_(new ScaledStyle) {
+    : QWidget(parent), ts_(&ts), picture_(devicePixelRatioF()), style_(new ScaledStyle) {
   style_->setParent(this);
   setMinimumSize(kTableWidth, kTableHeight);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -64,7 +64,7 @@ void TableView::refit() {
 
 void TableView::paintMargins(QPainter& painter) {
   const QImage& tile =
-      picture_.pictures().tile(images::tileFor(ts_.backgroundIndex), fit_.pictureRatio());
+      picture_.pictures().tile(images::tileFor(ts_->backgroundIndex), fit_.pictureRatio());
   const QRect all(QPoint(0, 0), images::deviceSizeOf(size(), fit_.devicePixelRatio));
   const std::vector<QRect> margins = tableMargins(all, QRect(fit_.deviceOrigin, fit_.deviceSize));
   if (margins.empty() || tile.isNull()) return;
@@ -89,7 +89,7 @@ void TableView::paintEvent(QPaintEvent*) {
   const qreal ratio = fit_.pictureRatio();
   if (!pictureIsCurrent_ || picture_.devicePixelRatio() != ratio) {
     if (picture_.devicePixelRatio() != ratio) picture_.setDevicePixelRatio(ratio);
-    picture_.redraw(ts_);
+    picture_.redraw(*ts_);
     pictureIsCurrent_ = true;
   }
   QPainter painter(this);

@@ -21,6 +21,8 @@ class TableView : public QWidget {
   Q_OBJECT
 public:
   TableView(const TableState& ts, QWidget* parent = nullptr);
+  // The state the picture is repainted from when its size or ratio changes.
+  void showState(const TableState& ts) { ts_ = &ts; }
 
   // The picture operations the game asks for; each paints the buffer and schedules a repaint.
   void drawTable(const TableState& ts);
@@ -50,7 +52,7 @@ private:
   void refit();
   void paintMargins(QPainter& painter);
 
-  const TableState& ts_;
+  const TableState* ts_;
   TablePicture picture_;
   TableFit fit_;
   // The margins' tile as a pixmap, made once per tile picture rather than at every paint.

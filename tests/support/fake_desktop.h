@@ -41,6 +41,7 @@ public:
   }
   std::uint32_t now() override { return clock; }
   void report(const GameEvent& event, const TableState&) override { events.push_back(event); }
+  void reportMatch(const MatchEvent& event) override { matchEvents.push_back(event); }
 
   int drawCount() const {
     int n = 0;
@@ -54,6 +55,7 @@ public:
     messages.clear();
     questions.clear();
     events.clear();
+    matchEvents.clear();
   }
 
   std::vector<std::string> calls;  // every call in order
@@ -63,6 +65,7 @@ public:
   std::vector<Message> questions;
   std::deque<bool> answers;  // scripted answers to confirm, No when empty
   std::vector<GameEvent> events;
+  std::vector<MatchEvent> matchEvents;
   std::uint32_t clock = 0;
 };
 

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "cli/headless_desktop.h"
 #include "cli/session.h"
+#include "headless_desktop.h"
 #include "settings/memory_settings.h"
 #include "support/signature_script.h"
 #include "ui/table_picture.h"
@@ -41,15 +41,15 @@ void addImage(SignatureHash& hash, const QImage& image) {
   }
 }
 
-std::uint64_t pictureSignature(int index, qreal ratio) {
+std::uint64_t pictureSignature(int index, qreal ratio, RuleSet rules) {
   const SignatureSession script = signatureSession(index);
   MemorySettings store;
-  cli::Session session(store, script.clock);
+  cli::Session session(store, script.clock, rules);
   PictureCanvas canvas(ratio);
   session.desktop.canvas = &canvas;
   SignatureHash hash;
   if (!cli::startSession(session)) return hash.value();
-  canvas.picture.redraw(session.ts);  // the window's first frame
+  canvas.picture.redraw(session.match->picture());  // the window's first frame
   addImage(hash, canvas.picture.image());
   for (const std::string& line : script.lines) {
     if (cli::runLine(session, line)) addImage(hash, canvas.picture.image());
@@ -69,19 +69,40 @@ constexpr std::array<std::array<std::uint64_t, 2>, 3> kPictureSignature{{
 }};
 // clang-format on
 
-TEST(Signature, TablePictureAfterEveryCommand) {
+// The standard table's picture: sessions played under the standard rules (11 starts with only
+// the user and Robot holding chips). It changes only with a commit that changes what the
+// standard table shows, and says why.
+constexpr std::array<int, 3> kStandardPictureSessions{0, 5, 11};
+// clang-format off
+constexpr std::array<std::array<std::uint64_t, 2>, 3> kStandardPictureSignature{{
+    {0xa65429c8633d8c17ull, 0x2564e5c24e4e9c5full},
+    {0x80d15ffab60bf21cull, 0x09ba759f08ed5b28ull},
+    {0x368a0980bb6fec8bull, 0xca15274aa594e94full},
+}};
+// clang-format on
+
+void checkPictures(RuleSet rules, const std::array<int, 3>& sessions,
+                   const std::array<std::array<std::uint64_t, 2>, 3>& expected) {
   const bool print = std::getenv("HOLDEM_SIGNATURE_PRINT") != nullptr;
-  for (std::size_t i = 0; i < kPictureSessions.size(); ++i) {
+  for (std::size_t i = 0; i < sessions.size(); ++i) {
     std::array<std::uint64_t, 2> actual{};
     for (std::size_t r = 0; r < kRatios.size(); ++r)
-      actual[r] = pictureSignature(kPictureSessions[i], kRatios[r]);
+      actual[r] = pictureSignature(sessions[i], kRatios[r], rules);
     if (print)
       std::printf("    {0x%016llxull, 0x%016llxull},\n", static_cast<unsigned long long>(actual[0]),
                   static_cast<unsigned long long>(actual[1]));
     for (std::size_t r = 0; r < kRatios.size(); ++r)
-      EXPECT_EQ(actual[r], kPictureSignature[i][r])
-          << "session " << kPictureSessions[i] << " at ratio " << kRatios[r];
+      EXPECT_EQ(actual[r], expected[i][r])
+          << "session " << sessions[i] << " at ratio " << kRatios[r];
   }
+}
+
+TEST(Signature, TablePictureAfterEveryCommand) {
+  checkPictures(RuleSet::Classic, kPictureSessions, kPictureSignature);
+}
+
+TEST(StandardSignature, TablePictureAfterEveryCommand) {
+  checkPictures(RuleSet::Standard, kStandardPictureSessions, kStandardPictureSignature);
 }
 
 }  // namespace

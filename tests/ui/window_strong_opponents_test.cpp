@@ -3,6 +3,7 @@
 // next start of the window.
 #include <QRadioButton>
 
+#include "match/standard_match.h"
 #include "ui/radio_group.h"
 #include "window_fixture.h"
 
@@ -46,7 +47,11 @@ protected:
     ASSERT_EQ(watcher.seen.size(), 1u);
   }
 
-  const std::array<bool, kSeatCount>& strongSeats() { return window().standardMatch().strongSeat; }
+  // The seats the strong opponents play in the match in play (none under the classic rules).
+  std::array<bool, kSeatCount> strongSeats() {
+    const auto* standard = dynamic_cast<const StandardMatch*>(&window().match());
+    return standard ? standard->table().strongSeat : kNoStrongSeat;
+  }
 };
 
 TEST_F(StrongOpponentsTest, StrongIsKeptInThePreferencesAndSeatedAtNewGameAnsweredYes) {
@@ -59,10 +64,10 @@ TEST_F(StrongOpponentsTest, StrongIsKeptInThePreferencesAndSeatedAtNewGameAnswer
   chooseOpponents(1);
   EXPECT_EQ(readPreferences(preferencesPath()).opponents, OpponentsChoice::Strong);
   EXPECT_EQ(strongSeats(), kNoStrongSeat) << "the match in play goes on";
-  const Deck before = window().standardMatch().table.deck;
+  const Deck before = ts().deck;
   newGame(QMessageBox::No);
   EXPECT_EQ(strongSeats(), kNoStrongSeat) << "No keeps the match and its opponents";
-  EXPECT_EQ(window().standardMatch().table.deck, before);
+  EXPECT_EQ(ts().deck, before);
   newGame(QMessageBox::Yes);
   EXPECT_EQ(strongSeats(), kEveryOpponentStrong);
 
@@ -85,7 +90,7 @@ TEST_F(StrongOpponentsTest, TheSwitchToStandardSeatsTheStrongOpponents) {
   QTest::mouseClick(standard, Qt::LeftButton, {}, QPoint(8, standard->height() / 2));
   menu("optionsAction")->trigger();
   newGame(QMessageBox::Yes);
-  EXPECT_EQ(window().standardMatch().table.rules, RuleSet::Standard);
+  EXPECT_EQ(window().match().rules(), RuleSet::Standard);
   EXPECT_EQ(strongSeats(), kEveryOpponentStrong);
 }
 

@@ -1,22 +1,15 @@
-#include "ui/bet_amounts.h"
+#include "present/bet_amounts.h"
 
-#include "desktop.h"
-#include "events.h"
 #include "flow/user_actions.h"
+#include "headless_desktop.h"
 #include "table/seats.h"
 
-namespace holdem::ui {
+namespace holdem {
 namespace {
 
-class SilentDesktop : public Desktop {
+// Takes the chips of the user's own action: its first call or raise (a check pays none).
+class PaymentWatch : public HeadlessDesktop {
 public:
-  void drawTable(const TableState&) override {}
-  void redraw(const TableState&) override {}
-  void clearCardArea(const TableState&, CardArea) override {}
-  void message(std::string_view, std::string_view) override {}
-  bool confirm(std::string_view, std::string_view) override { return false; }
-  std::uint32_t now() override { return 0; }
-  // The chips of the user's own action: its first call or raise (a check pays none).
   void report(const GameEvent& event, const TableState&) override {
     if (answered_ || event.seat != You) return;
     if (event.kind != EventKind::Call && event.kind != EventKind::Raise &&
@@ -36,9 +29,9 @@ private:
 template <typename Action>
 std::int32_t paidByUser(const TableState& ts, Action action) {
   TableState copy = ts;
-  SilentDesktop silent;
-  action(copy, silent);
-  return silent.paid;
+  PaymentWatch watch;
+  action(copy, watch);
+  return watch.paid;
 }
 
 }  // namespace
@@ -52,4 +45,4 @@ BetAmounts userBetAmounts(const TableState& ts) {
   return amounts;
 }
 
-}  // namespace holdem::ui
+}  // namespace holdem

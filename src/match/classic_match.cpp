@@ -1,0 +1,62 @@
+#include "match/classic_match.h"
+
+#include "flow/match.h"
+#include "flow/options.h"
+#include "flow/user_actions.h"
+
+namespace holdem {
+
+ClassicMatch::ClassicMatch(Desktop& window, const TableState& from, bool handRuns)
+    : ts_(from), desktop_(window) {
+  ts_.rules = RuleSet::Classic;
+  ts_.button = 0;
+  if (handRuns) desktop_.takeOverOpenHand(from.cash);
+}
+
+bool ClassicMatch::handRuns() const { return desktop_.handOpen(); }
+
+void ClassicMatch::startUp(SettingsStore& settings) { holdem::startUp(ts_, desktop_, settings); }
+
+void ClassicMatch::deal(SettingsStore& settings, std::optional<AiLevel> level) {
+  dealNextHand(ts_, desktop_, settings, level);
+}
+
+void ClassicMatch::checkOrCall() { userCheckOrCall(ts_, desktop_); }
+void ClassicMatch::raise() { userRaise(ts_, desktop_); }
+void ClassicMatch::fold() { userFold(ts_, desktop_); }
+
+bool ClassicMatch::newMatch(std::string_view initialCashText) {
+  return startNewMatch(ts_, desktop_, initialCashText);
+}
+
+void ClassicMatch::applyInitialCash(SettingsStore& settings, std::string_view text) {
+  holdem::applyInitialCash(ts_, desktop_, settings, text);
+}
+void ClassicMatch::applyPlayUntil(SettingsStore& settings, std::string_view text) {
+  holdem::applyPlayUntil(ts_, desktop_, settings, text);
+}
+void ClassicMatch::applyBettingLimit(int step) { holdem::applyBettingLimit(ts_, step); }
+void ClassicMatch::applyBackground(SettingsStore& settings, int item) {
+  holdem::applyBackground(ts_, desktop_, settings, item);
+}
+void ClassicMatch::applyCardBack(SettingsStore& settings, int item) {
+  holdem::applyCardBack(ts_, desktop_, settings, item);
+}
+
+MatchTexts ClassicMatch::texts() const {
+  MatchTexts texts;
+  texts.table = tableTexts(ts_);
+  return texts;
+}
+
+std::optional<OddsSpot> ClassicMatch::oddsSpot() const { return holdem::oddsSpot(ts_); }
+
+std::optional<BetAmounts> ClassicMatch::clickAmounts() const { return userBetAmounts(ts_); }
+
+// The classic invariants, and Raise offered during a hand unless a raise waits for the user.
+bool ClassicMatch::invariantsHold() const {
+  const UserActions& a = ts_.actions;
+  return stateIsOk(ts_) && !(a.checkOrCall && !a.raise && waitingRaiser(ts_) == 0);
+}
+
+}  // namespace holdem

@@ -1,0 +1,123 @@
+#include "match/standard_match.h"
+
+#include "flow/options.h"
+#include "standard/standard_game.h"
+#include "standard/standard_texts.h"
+#include "standard/standard_view.h"
+
+namespace holdem {
+
+StandardMatch::StandardMatch(Desktop& window, const TableState& from, bool handRuns,
+                             Opponents opponents)
+    : nextOpponents_(opponents), window_(window), desktop_(window, *this) {
+  standard::seatOpponents(st_, opponents);
+  st_.table = from;
+  picture_ = from;
+  // New game tells the hand of the match before as abandoned.
+  st_.handRuns = handRuns;
+}
+
+bool StandardMatch::handRuns() const { return st_.handRuns; }
+
+void StandardMatch::Repainting::message(std::string_view text, std::string_view caption) {
+  match_.repaint();
+  ForwardingDesktop::message(text, caption);
+}
+
+bool StandardMatch::Repainting::confirm(std::string_view text, std::string_view caption) {
+  match_.repaint();
+  return ForwardingDesktop::confirm(text, caption);
+}
+
+void StandardMatch::repaint() {
+  picture_ = standard::pictureState(st_);
+  window_.redraw(picture_);
+}
+
+template <typename Command>
+auto StandardMatch::run(Command command) {
+  struct RepaintAtEnd {
+    StandardMatch& match;
+    ~RepaintAtEnd() { match.repaint(); }
+  } atEnd{*this};
+  return command();
+}
+
+void StandardMatch::startUp(SettingsStore& settings) {
+  run([&] { standard::startUp(st_, desktop_, settings); });
+}
+
+void StandardMatch::deal(SettingsStore& settings, std::optional<AiLevel> level) {
+  run([&] { standard::dealNextHand(st_, desktop_, settings, level); });
+}
+
+void StandardMatch::checkOrCall() {
+  run([&] { standard::userCheckOrCall(st_, desktop_); });
+}
+void StandardMatch::raise() {
+  run([&] { standard::userBetOrRaise(st_, desktop_); });
+}
+void StandardMatch::fold() {
+  run([&] { standard::userFold(st_, desktop_); });
+}
+
+// The opponents chosen sit down when a new match does start; until then the match in play keeps
+// its own.
+bool StandardMatch::newMatch(std::string_view initialCashText) {
+  struct KeepSeatsUnlessStarted {
+    standard::StandardTable& st;
+    std::array<bool, kSeatCount> seated;
+    bool started = false;
+    ~KeepSeatsUnlessStarted() {
+      if (!started) st.strongSeat = seated;
+    }
+  } keep{st_, st_.strongSeat};
+  standard::seatOpponents(st_, nextOpponents_);
+  keep.started = run([&] { return standard::startNewMatch(st_, desktop_, initialCashText); });
+  return keep.started;
+}
+
+void StandardMatch::applyInitialCash(SettingsStore& settings, std::string_view text) {
+  run([&] { standard::applyInitialCash(st_, desktop_, settings, text); });
+}
+void StandardMatch::applyPlayUntil(SettingsStore& settings, std::string_view text) {
+  run([&] { holdem::applyPlayUntil(st_.table, desktop_, settings, text); });
+}
+void StandardMatch::applyBettingLimit(int step) {
+  run([&] { standard::applyBettingLimit(st_, step); });
+}
+void StandardMatch::applyBackground(SettingsStore& settings, int item) {
+  run([&] { holdem::applyBackground(st_.table, desktop_, settings, item); });
+}
+void StandardMatch::applyCardBack(SettingsStore& settings, int item) {
+  run([&] { holdem::applyCardBack(st_.table, desktop_, settings, item); });
+}
+
+MatchTexts StandardMatch::texts() const {
+  const standard::StandardTexts t = standard::standardTexts(st_);
+  return {t.table, true, t.roundBet, t.dealer, t.toAct};
+}
+
+std::optional<BettingFigures> StandardMatch::betting() const {
+  BettingFigures f;
+  f.button = st_.button;
+  f.toAct = st_.handRuns ? st_.toAct : kNoSeat;
+  f.currentBet = st_.currentBet;
+  f.bets = st_.bets;
+  f.roundBet = st_.roundBet;
+  f.handBet = st_.handBet;
+  for (int seat = 0; seat < kSeatCount; ++seat) f.inHand[seat] = st_.inHand[seat] == 1;
+  f.won = st_.won;
+  f.pots = st_.pots;
+  return f;
+}
+
+std::optional<OddsSpot> StandardMatch::oddsSpot() const { return standard::oddsSpot(st_); }
+
+// The standard invariants, and the user's actions offered only on the user's turn.
+bool StandardMatch::invariantsHold() const {
+  const bool offered = st_.handRuns && st_.table.actions.checkOrCall;
+  return standard::standardStateIsOk(st_) && (!offered || st_.toAct == You);
+}
+
+}  // namespace holdem

@@ -1,0 +1,102 @@
+// The match events of whole driver sessions under both rule sets, checked from the events alone
+// (tests/support/match_event_check.h): the signature tests' seeded scripts, and sessions whose
+// seats start with a few chips each so that all-ins, short blinds and side pots are common.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/match_event_check.h"
+#include "support/signature_session.h"
+
+namespace holdem::testing {
+namespace {
+
+using cli::EventCounts;
+using cli::MatchEventCheck;
+
+constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
+                                                        "cash/master", "cash/champ", "cash/pinhead",
+                                                        "cash/expert", "cash/robot"};
+
+// Small stacks from the session's seed: 0 (out) to 40 chips.
+void smallStacks(RecordingSettings& store, int index) {
+  ScriptRandom random(0xC0FFEE00u + static_cast<std::uint64_t>(index));
+  store.values["cash/initial"] = 20;
+  store.values["cash/until"] = 1000;
+  for (const char* key : kCashKeys)
+    store.values[key] = random.below(5) == 0 ? 0 : random.below(40) + 1;
+}
+
+EventCounts playChecked(int index, RuleSet rules, bool small, std::string& violation) {
+  RecordingSettings store;
+  if (small)
+    smallStacks(store, index);
+  else
+    presetSettings(store, index);
+  const SignatureSession script = signatureSession(index);
+  cli::Session session(store, script.clock, rules);
+  MatchEventCheck check;
+  session.desktop.matchListeners.push_back(&check);
+  if (cli::startSession(session))
+    for (const std::string& line : script.lines) {
+      // Small stacks stay small: New game would give every seat the typed cash.
+      if (small && line.starts_with("newgame")) continue;
+      cli::runLine(session, line);
+    }
+  violation = check.violation;
+  return check.counts;
+}
+
+struct StreamCase {
+  const char* name;
+  RuleSet rules;
+  bool smallStacks;
+};
+
+constexpr std::array<StreamCase, 4> kStreams{{
+    {"classic, signature scripts", RuleSet::Classic, false},
+    {"classic, small stacks", RuleSet::Classic, true},
+    {"standard, signature scripts", RuleSet::Standard, false},
+    {"standard, small stacks", RuleSet::Standard, true},
+}};
+
+TEST(MatchEventStream, EveryHandAddsUpFromItsEventsAlone) {
+  for (const StreamCase& c : kStreams) {
+    EventCounts total;
+    for (int i = 0; i < kSignatureSessions; ++i) {
+      std::string violation;
+      const EventCounts n = playChecked(i, c.rules, c.smallStacks, violation);
+      EXPECT_EQ(violation, "") << c.name << ", session " << i;
+      total.hands += n.hands;
+      total.showdowns += n.showdowns;
+      total.uncontested += n.uncontested;
+      total.abandoned += n.abandoned;
+      total.sidePots += n.sidePots;
+      total.splitPots += n.splitPots;
+      total.allIns += n.allIns;
+      total.shortBigBlinds += n.shortBigBlinds;
+      total.headsUp += n.headsUp;
+      total.redeals += n.redeals;
+    }
+    // The cases the check is for came up.
+    EXPECT_GT(total.hands, 300) << c.name;
+    EXPECT_GT(total.showdowns, 0) << c.name;
+    EXPECT_GT(total.uncontested, 0) << c.name;
+    EXPECT_GT(total.allIns, 0) << c.name;
+    if (!c.smallStacks) {
+      EXPECT_GT(total.abandoned, 0) << c.name;
+    }
+    if (c.rules == RuleSet::Classic && !c.smallStacks) {
+      EXPECT_GT(total.redeals, 0) << c.name;
+    }
+    if (c.rules == RuleSet::Standard && c.smallStacks) {
+      EXPECT_GT(total.sidePots, 0) << c.name;
+      EXPECT_GT(total.splitPots, 0) << c.name;
+      EXPECT_GT(total.shortBigBlinds, 0) << c.name;
+      EXPECT_GT(total.headsUp, 0) << c.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace holdem::testing
