@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "cli/match_event_check.h"
 #include "support/signature_session.h"
@@ -95,6 +96,23 @@ TEST(MatchEventStream, EveryHandAddsUpFromItsEventsAlone) {
       EXPECT_GT(total.shortBigBlinds, 0) << c.name;
       EXPECT_GT(total.headsUp, 0) << c.name;
     }
+  }
+}
+
+// What follows each command (the hand history's recorder, which takes the cards of a hand left
+// unfinished from it) is given the table of the match played, under either rule set.
+TEST(MatchEventStream, EachCommandIsFollowedByTheTableOfTheMatchPlayed) {
+  for (const RuleSet rules : {RuleSet::Classic, RuleSet::Standard}) {
+    RecordingSettings store;
+    cli::Session session(store, 4, rules);
+    std::vector<TableState> given;
+    session.afterCommand = [&given](const TableState& ts) { given.push_back(ts); };
+    ASSERT_TRUE(cli::startSession(session));
+    cli::runLine(session, "check");
+    ASSERT_EQ(given.size(), 1u) << ruleSetName(rules);
+    EXPECT_EQ(given[0].rules, rules);
+    EXPECT_EQ(given[0].hole, session.ts().hole) << ruleSetName(rules);
+    EXPECT_NE(given[0].hole[You], (HoleCards{})) << "real cards, not the empty table's";
   }
 }
 

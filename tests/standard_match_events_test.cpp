@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/match_event_check.h"
+#include "standard/standard_texts.h"
 #include "support/standard_fixture.h"
 
 namespace holdem::testing {
@@ -58,6 +59,7 @@ struct EventsCase {
   Chips returned;
   std::vector<AllIn> allIns;  // the actions flagged all-in, in order
   Chips cashAfter;
+  const char* resultLine;
 };
 
 constexpr Seats kNone{};
@@ -86,7 +88,8 @@ const std::vector<EventsCase> kCases{
      {{4, seats({Freak, Geek}), {0, 4, 0, 0, 0, 0, 0, 0}}},
      {},
      {},
-     {100, 102, 98, 0, 0, 0, 0, 0}},
+     {100, 102, 98, 0, 0, 0, 0, 0},
+     "Freak wins"},
     {"the user folds and an opponent then wins uncontested",
      {100, 100, 100, 0, 0, 0, 0, 0},
      Robot,
@@ -105,7 +108,8 @@ const std::vector<EventsCase> kCases{
      {{4, seats({Freak}), {0, 4, 0, 0, 0, 0, 0, 0}}},
      {0, 2, 0, 0, 0, 0, 0, 0},  // Freak's raise to 4 is not called
      {},
-     {100, 102, 98, 0, 0, 0, 0, 0}},
+     {100, 102, 98, 0, 0, 0, 0, 0},
+     "Freak wins"},
     {"the user goes all-in short against a raise",
      {3, 100, 100, 0, 0, 0, 0, 0},
      Robot,
@@ -125,7 +129,8 @@ const std::vector<EventsCase> kCases{
       {2, seats({Freak, Geek}), {0, 2, 0, 0, 0, 0, 0, 0}}},
      {},
      {{You, 1}},
-     {9, 98, 96, 0, 0, 0, 0, 0}},
+     {9, 98, 96, 0, 0, 0, 0, 0},
+     "You win the main pot, Freak the side pot"},
     {"the user calls all-in with exactly the chips owed",
      {2, 100, 100, 0, 0, 0, 0, 0},
      Robot,
@@ -144,7 +149,8 @@ const std::vector<EventsCase> kCases{
      {{6, seats({You, Freak, Geek}), {6, 0, 0, 0, 0, 0, 0, 0}}},
      {},
      {{You, 2}},
-     {6, 98, 98, 0, 0, 0, 0, 0}},
+     {6, 98, 98, 0, 0, 0, 0, 0},
+     "You win"},
     {"side pots on three levels and the top one split",
      {100, 3, 5, 100, 0, 0, 0, 0},
      Robot,
@@ -165,7 +171,8 @@ const std::vector<EventsCase> kCases{
       {2, seats({You, Master}), {1, 0, 0, 1, 0, 0, 0, 0}}},
      {},
      {{Freak, 2}, {Geek, 3}},
-     {95, 12, 6, 95, 0, 0, 0, 0}},
+     {95, 12, 6, 95, 0, 0, 0, 0},
+     "Freak wins the main pot, Geek the first side pot, You and Master the second side pot"},
     {"heads-up the button posts the small blind",
      {100, 0, 0, 0, 0, 100, 0, 0},
      Robot,
@@ -184,7 +191,8 @@ const std::vector<EventsCase> kCases{
      {{4, seats({You, Pinhead}), {4, 0, 0, 0, 0, 0, 0, 0}}},
      {},
      {},
-     {102, 0, 0, 0, 0, 98, 0, 0}},
+     {102, 0, 0, 0, 0, 98, 0, 0},
+     "You win"},
     {"a short big blind is all-in and the calls above it make a side pot",
      {100, 100, 1, 0, 0, 0, 0, 0},
      Robot,
@@ -204,7 +212,8 @@ const std::vector<EventsCase> kCases{
       {2, seats({You, Freak}), {2, 0, 0, 0, 0, 0, 0, 0}}},
      {},
      {},
-     {100, 98, 3, 0, 0, 0, 0, 0}},
+     {100, 98, 3, 0, 0, 0, 0, 0},
+     "Geek wins the main pot, You the side pot"},
 };
 
 class StandardMatchEvents : public StandardFixture {
@@ -288,6 +297,8 @@ TEST_F(StandardMatchEvents, HandsTellTheirBlindsAllInsPotsAndEnding) {
     EXPECT_EQ(e.returned, c.returned);
     EXPECT_EQ(e.cash, c.cashAfter);
     EXPECT_EQ(e.cash, st.table.cash);
+    EXPECT_EQ(e.resultLine, c.resultLine);
+    EXPECT_EQ(standard::standardTexts(st).table.result, c.resultLine);
   }
 }
 

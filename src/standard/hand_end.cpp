@@ -5,8 +5,8 @@
 
 #include "eval/hand_score.h"
 #include "flow/hand.h"
-#include "present/table_texts.h"
 #include "standard/pots.h"
+#include "standard/standard_texts.h"
 #include "standard/strong_choice.h"
 
 namespace holdem::standard {
@@ -51,7 +51,7 @@ void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
   offerDealOnly(st.table);
   report(desktop, st.table, EventKind::HandEnded);
   ended.cash = st.table.cash;
-  ended.resultLine = resultLine(st.table.result);
+  ended.resultLine = standardTexts(st).table.result;
   desktop.reportMatch(ended);
   endMatchIfOver(st, desktop);
 }
@@ -97,6 +97,7 @@ void showdown(StandardTable& st, Desktop& desktop) {
   }
   const Pots pots = splitPots(st.handBet, inHand);
   st.pots = 0;
+  st.potWinners = {};
   ts.result = {Outcome::Showdown, {}};
   HandEndedEvent ended;
   ended.ending = HandEnding::Showdown;
@@ -117,8 +118,10 @@ void showdown(StandardTable& st, Desktop& desktop) {
     one.pot[0] = pots.pot[i];
     one.count = 1;
     const auto share = payPots(one, value, (st.button + 1) % kSeatCount);
-    for (int seat = 0; seat < kSeatCount; ++seat)
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      st.potWinners[st.pots - 1][seat] = share[seat] > 0;
       if (share[seat] > 0) ts.result.winners[seat] = ts.status[seat].highlighted = true;
+    }
     ended.pots[ended.potCount++] = {pots.pot[i].amount, pots.pot[i].eligible, share};
   }
   drawTable(ts, desktop);

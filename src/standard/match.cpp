@@ -176,6 +176,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.won.fill(0);
   st.pots = 0;
   st.publicActions.count = 0;
+  st.potWinners = {};
   st.handRuns = false;
   st.toAct = kNobody;
   ts.toCall = 0;

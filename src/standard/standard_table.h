@@ -53,6 +53,7 @@ struct StandardTable {
   std::int32_t currentBet = 0;  // the highest roundBet: what every seat in play must match
   int bets = 0;                 // bets and full raises this round, the big blind included
   int pots = 0;                 // pots paid at the showdown: 1, or more with side pots
+  std::array<std::array<bool, kSeatCount>, kSeatCount> potWinners{};  // each pot's, in order
   bool handRuns = false;
   std::optional<std::int32_t> pendingCash;  // Enter's new cash, set when the hand ends
 

@@ -1,5 +1,8 @@
 #include "standard/standard_texts.h"
 
+#include <string_view>
+#include <vector>
+
 #include "flow/options.h"
 
 namespace holdem::standard {
@@ -28,6 +31,51 @@ std::string actionText(SeatAction action, int seat) {
   return "";
 }
 
+namespace {
+
+// The side pots in the order they were made; a hand of eight seats makes at most six.
+constexpr std::array<std::string_view, kSeatCount - 2> kSidePotOrdinals{
+    "first", "second", "third", "fourth", "fifth", "sixth"};
+
+// "the main pot", then "the side pot" when there is one, else "the first side pot", ...
+std::string potName(int pot, int pots) {
+  if (pot == 0) return "the main pot";
+  if (pots == 2) return "the side pot";
+  return "the " + std::string(kSidePotOrdinals[static_cast<std::size_t>(pot - 1)]) + " side pot";
+}
+
+// "Freak", "You and Geek", "Freak, Geek and Master".
+std::string namesOf(const std::array<bool, kSeatCount>& seats) {
+  std::vector<std::string_view> names;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (seats[seat]) names.push_back(kSeatNames[seat]);
+  std::string line;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) line += i + 1 == names.size() ? " and " : ", ";
+    line += names[i];
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string potsResultLine(const StandardTable& st) {
+  if (st.table.result.outcome != Outcome::Showdown || st.pots < 2) return "";
+  bool sameWinners = true;
+  for (int i = 1; i < st.pots; ++i)
+    sameWinners = sameWinners && st.potWinners[i] == st.potWinners[0];
+  if (sameWinners) return "";
+  // The verb is said once, with the first pot's winners: "You and Geek win the main pot, ...".
+  const auto& first = st.potWinners[0];
+  int firstWinners = 0;
+  for (bool won : first) firstWinners += won;
+  std::string line =
+      namesOf(first) + (first[You] || firstWinners > 1 ? " win " : " wins ") + potName(0, st.pots);
+  for (int i = 1; i < st.pots; ++i)
+    line += ", " + namesOf(st.potWinners[i]) + " " + potName(i, st.pots);
+  return line;
+}
+
 StandardTexts standardTexts(const StandardTable& st) {
   const TableState& ts = st.table;
   StandardTexts t;
@@ -43,6 +91,7 @@ StandardTexts standardTexts(const StandardTable& st) {
   if (ts.actions.caption == CheckOrCall::Call && ts.actions.checkOrCall)
     t.table.checkOrCall.caption = "Call " + std::to_string(ts.toCall);
   t.table.raise.caption = st.bets == 0 ? "Bet" : "Raise";
+  if (std::string pots = potsResultLine(st); !pots.empty()) t.table.result = std::move(pots);
   // The options panel shows the limit chosen, which the next deal takes up.
   if (st.pendingLimitStep) {
     TableState chosen;

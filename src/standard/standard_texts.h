@@ -19,6 +19,11 @@ struct StandardTexts {
 
 std::string actionText(SeatAction action, int seat);
 
+// The result line of a showdown whose pots went to different winners, naming each pot's:
+// "Freak wins the main pot, Geek the side pot"; "" when every pot went to the same seats, whose
+// line is then the classic one.
+std::string potsResultLine(const StandardTable& st);
+
 StandardTexts standardTexts(const StandardTable& st);
 
 }  // namespace holdem::standard

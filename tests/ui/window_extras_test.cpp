@@ -108,16 +108,25 @@ protected:
   void startWithPreferences() {
     ASSERT_TRUE(dir_.isValid());
     path_ = dir_.filePath("holdem.ini").toStdString();
-    window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
-                                           WindowFiles{dir_.filePath("preferences.conf"), {}, kTestClock});
+    window_ = std::make_unique<MainWindow>(
+        std::make_unique<IniSettings>(path_),
+        WindowFiles{dir_.filePath("preferences.conf"), {}, kTestClock});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
   }
   std::string cashOf(const char* label) { return text(label); }
 };
 
-TEST_F(KeptMatchTest, AKeptMatchStartsWhereTheLastFinishedHandLeftIt) {
+// Under either rule set, chosen before the first run.
+class KeptMatchOfRulesTest : public KeptMatchTest, public ::testing::WithParamInterface<RuleSet> {};
+
+TEST_P(KeptMatchOfRulesTest, AKeptMatchStartsWhereTheLastFinishedHandLeftIt) {
+  ASSERT_TRUE(dir_.isValid());
+  Preferences chosen;
+  chosen.rules = GetParam();
+  ASSERT_TRUE(writePreferences(dir_.filePath("preferences.conf"), chosen));
   startWithPreferences();
+  ASSERT_EQ(window().state().rules, GetParam());
   window().options().keepMatchCheck()->setChecked(true);
   const std::string iniBefore = settingsFile();
   // A hand played to its end, then the level and the limit changed, then a hand left unfinished.
@@ -148,6 +157,12 @@ TEST_F(KeptMatchTest, AKeptMatchStartsWhereTheLastFinishedHandLeftIt) {
   EXPECT_EQ(std::stoi(text("expertCash")), std::stoi(afterHand[6]) - 1);
   EXPECT_EQ(std::stoi(text("robotCash")), std::stoi(afterHand[7]) - 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothRules, KeptMatchOfRulesTest,
+                         ::testing::Values(RuleSet::Classic, RuleSet::Standard),
+                         [](const ::testing::TestParamInfo<RuleSet>& info) {
+                           return std::string(ruleSetName(info.param));
+                         });
 
 TEST_F(KeptMatchTest, WithThePreferenceOffEveryStartIsTheSettingsFilesMatch) {
   startWithPreferences();
