@@ -233,17 +233,19 @@ Judgement postflop(const SeatView& v, const Style& style, odds::SampleRandom& ra
   const double fair = 1.0 / (n + 1);
   const double aggression = style.postflopAggression;
   const int raisesMade = std::max(v.betsThisRound - 1, 0);
+  // Against seats that seldom fold, value bets go thinner: they are called by worse more often.
+  const double foldFactor =
+      std::clamp(foldRate / kPriorRates.foldToBet, kMinFoldFactor, kMaxFoldFactor);
+  const double thinness = std::min(foldFactor, 1.0);
   const double valueBar =
-      fair +
-      (1 - fair) * (kValueMargin + (street == Street::River ? kRiverValueExtra : 0)) / aggression;
+      fair + (1 - fair) * thinness *
+                 (kValueMargin + (street == Street::River ? kRiverValueExtra : 0)) / aggression;
   // Against seats that bet and raise more than most, raising asks for less.
   const double raiseAdjust =
       std::clamp(std::sqrt(kPriorRates.aggression / std::max(mostAggressive, kMinAggressionSeen)),
                  kMinRaiseAdjust, kMaxRaiseAdjust);
   const double raiseBar =
       fair + (1 - fair) * (kRaiseMargin + kMarginPerRaise * raisesMade) * raiseAdjust / aggression;
-  const double foldFactor =
-      std::clamp(foldRate / kPriorRates.foldToBet, kMinFoldFactor, kMaxFoldFactor);
   const int behind = seatsBehind(v);
   const auto act = [&](Decision d) {
     j.decision = d == Decision::BetOrRaise && !v.mayRaise ? Decision::CheckOrCall : d;
