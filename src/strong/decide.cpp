@@ -100,14 +100,16 @@ int callersBeforeRaise(const SeatView& v) {
 // The share of starting hands to open-raise with, by the seats still to act behind.
 //                                         behind: 0     1     2     3     4     5     6     7
 constexpr std::array<double, kSeats> kOpenShare{0.50, 0.40, 0.30, 0.23, 0.18, 0.15, 0.13, 0.11};
-constexpr double kSmallBlindCompleteShare = 0.55;   // of a pot only limped or folded to it
-constexpr double kIsolateShare = 0.09;              // raising limpers
+constexpr double kSmallBlindCompleteShare = 0.55;  // of a pot only limped or folded to it
+constexpr double kIsolateShare = 0.09;             // raising limpers
+constexpr double kBigBlindIsolateWidening = 1.3;   // the big blind raising limpers, in position
 constexpr double kLimpShare = 0.22, kLimpSharePerLimper = 0.03;
-constexpr double kThreeBetMargin = 0.12;     // of the share above a fair one, to three-bet
-constexpr double kCapMargin = 0.22;          // to raise a re-raise
-constexpr double kColdCallExtra = 0.08;      // calling with seats behind that may raise again
-constexpr double kPreflopRealisation = 0.80;  // the share of its equity a caller gets to keep
-constexpr double kAlwaysContinue = 0.012;            // aces and kings never fold pre-flop
+constexpr double kSmallBlindLimpWidening = 1.5;    // completing behind limpers, half a bet in
+constexpr double kThreeBetMargin = 0.12;           // of the share above a fair one, to three-bet
+constexpr double kCapMargin = 0.22;                // to raise a re-raise
+constexpr double kColdCallExtra = 0.08;            // calling with seats behind that may raise
+constexpr double kPreflopRealisation = 0.80;       // the share of its equity a caller keeps
+constexpr double kAlwaysContinue = 0.012;          // aces and kings never fold pre-flop
 // clang-format on
 
 Judgement preflop(const SeatView& v, const Style& style, odds::SampleRandom& random) {
@@ -122,7 +124,9 @@ Judgement preflop(const SeatView& v, const Style& style, odds::SampleRandom& ran
   const double loose = style.looseness, aggressive = style.preflopAggression;
   if (raises == 0) {
     const int limpers = callersBeforeRaise(v);
-    if (v.toCall == 0) return raiseOr(h < kIsolateShare * 1.3 * aggressive, Decision::CheckOrCall);
+    if (v.toCall == 0)
+      return raiseOr(h < kIsolateShare * kBigBlindIsolateWidening * aggressive,
+                     Decision::CheckOrCall);
     const bool smallBlind = v.roundBet[v.seat] > 0;
     if (limpers == 0) {
       const double open =
@@ -133,8 +137,8 @@ Judgement preflop(const SeatView& v, const Style& style, odds::SampleRandom& ran
       return j;
     }
     if (h < kIsolateShare * aggressive) return raiseOr(true, Decision::CheckOrCall);
-    const double limp =
-        (kLimpShare + kLimpSharePerLimper * limpers) * loose * (smallBlind ? 1.5 : 1.0);
+    const double limp = (kLimpShare + kLimpSharePerLimper * limpers) * loose *
+                        (smallBlind ? kSmallBlindLimpWidening : 1.0);
     j.decision = h < limp ? Decision::CheckOrCall : Decision::Fold;
     return j;
   }
@@ -175,6 +179,8 @@ constexpr double kBluffScale[kStreets]{0, 0.8, 0.6, 1.0};
 constexpr double kMinFoldFactor = 0.3, kMaxFoldFactor = 1.6;
 constexpr double kMinRaiseAdjust = 0.55, kMaxRaiseAdjust = 1.2, kMinAggressionSeen = 0.05;
 constexpr double kAggressiveOpponent = 0.25;     // bets this share of its post-flop actions
+constexpr double kCheckRaiseFollowThrough = 2;   // raising after a check, of the trap's chance
+constexpr int kSmallBetsPerBigBet = 2;           // a flop draw's later bets are big bets
 // clang-format on
 
 // The strengths on a board, measured once per board and thread: every seat deciding on the same
@@ -272,13 +278,15 @@ Judgement postflop(const SeatView& v, const Style& style, odds::SampleRandom& ra
 
   const double implied = j.drawing && street != Street::River
                              ? kImpliedBetsPerOpponent * n * v.betSize *
-                                   (street == Street::Flop ? 2 : 1) * style.looseness
+                                   (street == Street::Flop ? kSmallBetsPerBigBet : 1) *
+                                   style.looseness
                              : 0;
   j.potOdds = v.toCall / (v.pot + implied + v.toCall);
   if (e >= raiseBar) return act(Decision::BetOrRaise);
-  if (checkedThisRound(v, street) && e >= valueBar && r < style.checkRaise * 2)
+  if (checkedThisRound(v, street) && e >= valueBar &&
+      r < style.checkRaise * kCheckRaiseFollowThrough)
     return act(Decision::BetOrRaise);
-  if (j.drawing && street == Street::Flop && n <= 2 && raisesMade == 1 &&
+  if (j.drawing && street == Street::Flop && n <= 2 && raisesMade == 0 &&
       r < kSemiBluffRaiseChance * aggression)
     return act(Decision::BetOrRaise);
   j.decision = e * style.looseness >= j.potOdds ? Decision::CheckOrCall : Decision::Fold;
