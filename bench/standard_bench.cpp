@@ -1,12 +1,15 @@
 // A whole standard hand against a whole classic hand, both with the passive user (Check/Call
 // until the hand is over) and with fresh cash before each deal, so that every Deal deals. The
-// standard hand is meant to cost at most twice the classic one: compare the two times.
+// standard hand is meant to cost at most twice the classic one: compare the two times. Each is
+// played on the rule set's handlers, and through the match the window and the driver hold
+// (which also tells the match events and keeps the standard picture).
 #include <benchmark/benchmark.h>
 
 #include "cli/scripted_desktop.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/user_actions.h"
+#include "match/make_match.h"
 #include "settings/memory_settings.h"
 #include "standard/standard_game.h"
 
@@ -42,6 +45,28 @@ void BM_StandardPassiveHand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StandardPassiveHand);
+
+void passiveHandsOfMatch(benchmark::State& state, RuleSet rules) {
+  MemorySettings store;
+  cli::ScriptedDesktop desktop(1);
+  const auto match = makeMatch(rules, desktop);
+  match->startUp(store);
+  for (auto _ : state) {
+    // Fresh cash through the options, as Enter between hands gives it.
+    match->applyInitialCash(store, "1200");
+    match->deal(store, aiLevelOfItem(0));
+    while (match->state().actions.checkOrCall) match->checkOrCall();
+    benchmark::DoNotOptimize(match->state().cash);
+  }
+}
+void BM_ClassicMatchPassiveHand(benchmark::State& state) {
+  passiveHandsOfMatch(state, RuleSet::Classic);
+}
+void BM_StandardMatchPassiveHand(benchmark::State& state) {
+  passiveHandsOfMatch(state, RuleSet::Standard);
+}
+BENCHMARK(BM_ClassicMatchPassiveHand);
+BENCHMARK(BM_StandardMatchPassiveHand);
 
 }  // namespace
 }  // namespace holdem

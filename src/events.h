@@ -77,8 +77,8 @@ struct HandStartedEvent {
   Board board{};  // as dealt; shown street by street
 };
 
-// The hand's cards were dealt again before anybody acted (the classic New game deals twice):
-// these are the cards played.
+// The hand's cards were dealt again after its start (the classic New game deals twice, the
+// second time after the opponents' first answers): these are the cards played.
 struct CardsDealtEvent {
   std::array<HoleCards, kSeatCount> hole{};
   Board board{};
@@ -103,20 +103,20 @@ enum class HandEnding : std::uint8_t { Showdown, Uncontested, Abandoned };
 // One pot: the main pot first, then the side pots in the order they were made.
 struct PotResult {
   std::int32_t amount = 0;
-  std::array<bool, kSeatCount> eligible{};   // the seats that could win it
+  std::array<bool, kSeatCount> eligible{};     // the seats that could win it
   std::array<std::int32_t, kSeatCount> won{};  // each winner's share, the odd chip included
 };
 constexpr int kMaxPots = kSeatCount;
 
 struct HandEndedEvent {
   HandEnding ending = HandEnding::Showdown;
-  std::array<bool, kSeatCount> shown{};               // hole cards shown at the showdown
-  std::array<std::int32_t, kSeatCount> strength{};    // the hand named, for the seats shown
+  std::array<bool, kSeatCount> shown{};             // hole cards shown at the showdown
+  std::array<std::int32_t, kSeatCount> strength{};  // the hand named, for the seats shown
   std::array<PotResult, kMaxPots> pots{};
   int potCount = 0;
-  std::array<std::int32_t, kSeatCount> returned{};    // uncalled bets handed back
-  std::array<std::int32_t, kSeatCount> cash{};        // after the hand
-  std::string resultLine;                             // as the table shows it
+  std::array<std::int32_t, kSeatCount> returned{};  // uncalled bets handed back
+  std::array<std::int32_t, kSeatCount> cash{};      // after the hand
+  std::string resultLine;                           // as the table shows it
 };
 
 // A seat's cash set outside play (Enter beside the initial cash).

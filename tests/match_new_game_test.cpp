@@ -1,8 +1,10 @@
 // New game under the rules chosen: under the match's own rules it is the match's New game; under
 // the other rules the match is replaced only once the question is answered Yes, the hand left
-// running is told as abandoned before the new match starts, and the cash typed is every seat's.
+// running is told as abandoned before the new match starts, the cash typed is every seat's, and
+// the new match's picture is painted whole once it has taken over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
 #include "match/make_match.h"
@@ -35,9 +37,14 @@ TEST(NewGameUnderRules, TheMatchIsReplacedOnlyWhenAnsweredYes) {
     ASSERT_TRUE(match->handRuns());
     const Match* before = match.get();
 
+    desk.clearLog();
     desk.answers = {false};
     EXPECT_FALSE(newMatchUnderRules(match, c.to, desk, "700"));
     EXPECT_EQ(match.get(), before);
+    // The match of other rules that was not taken up painted nothing over the table.
+    if (c.from != c.to) {
+      EXPECT_EQ(std::count(desk.calls.begin(), desk.calls.end(), "redraw"), 0);
+    }
     EXPECT_EQ(match->rules(), c.from);
     EXPECT_TRUE(match->handRuns());
 
@@ -46,6 +53,9 @@ TEST(NewGameUnderRules, TheMatchIsReplacedOnlyWhenAnsweredYes) {
     EXPECT_TRUE(newMatchUnderRules(match, c.to, desk, "700"));
     EXPECT_EQ(match->rules(), c.to);
     EXPECT_TRUE(match->invariantsHold());
+    if (c.from != c.to) {
+      EXPECT_EQ(desk.calls.back(), "redraw") << "the new match's whole picture, last";
+    }
     ASSERT_GE(desk.matchEvents.size(), 3u);
     const auto* abandoned = std::get_if<HandEndedEvent>(&desk.matchEvents[0]);
     ASSERT_NE(abandoned, nullptr);

@@ -1,5 +1,6 @@
 #include "cli/simulate.h"
 
+#include <algorithm>
 #include <chrono>
 #include <numeric>
 #include <random>
@@ -10,6 +11,7 @@
 #include "cli/match_event_check.h"
 #include "cli/user_policies.h"
 #include "flow/deal.h"
+#include "flow/match_end.h"
 #include "flow/options.h"
 
 namespace holdem::cli {
@@ -182,7 +184,10 @@ private:
     s_.desktop.answer = answer;
     const std::int64_t dealtBefore = count_.dealt;
     dispatch(s_, handler);
-    for (const auto& m : s_.desktop.messages) summary_.matches += m.caption == "Game over";
+    // One match end per action, however many seats its boxes name.
+    summary_.matches +=
+        std::any_of(s_.desktop.messages.begin(), s_.desktop.messages.end(),
+                    [](const ShownMessage& m) { return m.caption == kMatchOverCaption; });
     summary_.deals += count_.dealt - dealtBefore;
     check();
   }

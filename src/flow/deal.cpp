@@ -3,15 +3,15 @@
 #include <array>
 
 #include "flow/hand.h"
+#include "flow/match_end.h"
 #include "flow/opponent_turns.h"
+#include "settings/ini_keys.h"
 #include "table/deck.h"
 #include "table/money.h"
 
 namespace holdem {
 
 namespace {
-
-constexpr std::array<std::int32_t, kAiLevelCount> kLevelThresholds{100, 70, 50, 20};
 
 bool allOpponentsBroke(const TableState& ts) {
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
@@ -32,19 +32,6 @@ void postBlind(TableState& ts, Desktop& desktop, int seat, Status status, std::i
 
 }  // namespace
 
-std::optional<AiLevel> aiLevelOfItem(int item) {
-  if (item < 0 || item >= kAiLevelCount) return std::nullopt;
-  return static_cast<AiLevel>(item);
-}
-
-std::int32_t levelThreshold(AiLevel level) { return kLevelThresholds[static_cast<int>(level)]; }
-
-std::int32_t aiLevelNumberOf(std::int32_t threshold) {
-  for (int item = 0; item < kAiLevelCount; ++item)
-    if (kLevelThresholds[item] == threshold) return item;
-  return -1;
-}
-
 void dealNextHand(TableState& ts, Desktop& desktop, SettingsStore& settings,
                   std::optional<AiLevel> level) {
   ts.potPaid = 0;
@@ -52,11 +39,12 @@ void dealNextHand(TableState& ts, Desktop& desktop, SettingsStore& settings,
   clearOpponentAreasAndBoard(ts, desktop);
   if (level) ts.levelThreshold = levelThreshold(*level);
   ts.handsDealt = addMoney(ts.handsDealt, 1);
-  settings.writeInteger("Background", "Color", ts.backgroundIndex);
+  writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
   setStatus(ts, You, Status::Blank);
   // The match is over: the user's cash is tested first.
   if (ts.cash[You] <= 0 || allOpponentsBroke(ts)) {
-    desktop.message(ts.cash[You] <= 0 ? "You lose!" : "You win!", "Game over");
+    desktop.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You],
+                    kMatchOverCaption);
     offerNothing(ts);
     return;
   }

@@ -14,8 +14,6 @@ namespace holdem {
 
 namespace {
 
-constexpr int kFirstLimitStep = 1;
-
 void takeStartupSettings(TableState& ts, const StartupSettings& loaded) {
   ts.backgroundIndex = loaded.background;
   for (int seat = 0; seat < kSeatCount; ++seat) ts.cash[seat] = loaded.cash[seat];

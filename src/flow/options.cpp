@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "flow/hand.h"
+#include "settings/ini_keys.h"
 #include "settings/integer_reader.h"
 
 namespace holdem {
@@ -41,7 +42,7 @@ void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
   if (!value) return;
   ts.initialCash = *value;
   desktop.message("New initial cash value confirmation", kCaption);
-  settings.writeInteger("Cash", "initial", *value);
+  writeSetting(settings, kInitialCashKey, *value);
   // The hand in progress goes on with the new cash.
   ts.cash.fill(*value);
   for (int seat = 0; seat < kSeatCount; ++seat)
@@ -59,7 +60,7 @@ void applyPlayUntil(TableState& ts, Desktop& desktop, SettingsStore& settings,
   if (!value) return;
   ts.untilMargin = *value;
   desktop.message("New until value confirmation", kCaption);
-  settings.writeInteger("Cash", "until", *value);
+  writeSetting(settings, kUntilKey, *value);
 }
 
 void applyBettingLimit(TableState& ts, int step) {
@@ -70,7 +71,7 @@ void applyBettingLimit(TableState& ts, int step) {
 void applyBackground(TableState& ts, Desktop& desktop, SettingsStore& settings, int item) {
   if (item < 0) return;
   ts.backgroundIndex = item;
-  settings.writeInteger("Background", "Color", ts.backgroundIndex);
+  writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
   desktop.redraw(ts);
 }
 
@@ -78,7 +79,7 @@ void applyCardBack(TableState& ts, Desktop& desktop, SettingsStore& settings, in
   if (item == 0) ts.cardBackImage = kCardBackEgypt;
   if (item == 1) ts.cardBackImage = kCardBackPalmTree;
   drawTable(ts, desktop);
-  settings.writeInteger("Card", "back", ts.cardBackImage);
+  writeSetting(settings, kCardBackKey, ts.cardBackImage);
 }
 
 }  // namespace holdem

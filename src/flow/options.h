@@ -11,6 +11,7 @@ namespace holdem {
 // The betting limit's steps: the small bet is twice the step, the big bet four times.
 constexpr int kLowestLimitStep = 1;
 constexpr int kHighestLimitStep = 5;
+constexpr int kFirstLimitStep = kLowestLimitStep;  // a match's start-up
 void setLimitStep(TableState& ts, int step);
 
 // Enter beside the initial cash: every seat's cash becomes the value, also during a hand.

@@ -6,17 +6,13 @@
 
 #include "eval/hand_score.h"
 #include "flow/hand.h"
+#include "flow/match_end.h"
 #include "table/money.h"
 
 namespace holdem {
 namespace {
 
 using SeatSet = std::array<bool, kSeatCount>;
-
-constexpr std::array<std::string_view, kSeatCount> kMatchEndMessages{
-    "You win!",   "Freak wins",   "Geek wins",   "Master wins",
-    "Champ wins", "Pinhead wins", "Expert wins", "Robot wins"};
-constexpr std::string_view kMatchEndCaption = "Game over";
 
 // The active seats take part; when there is none, every seat still in this hand does.
 SeatSet participants(const TableState& ts) {
@@ -102,10 +98,10 @@ void payPot(TableState& ts, Desktop& desktop, const SeatSet& winner) {
 // Every seat at or above the target ends the match, in seat order. A second showdown in the
 // same action finds the same cash: it keeps Deal disabled but does not show the boxes again.
 void tellMatchEnd(TableState& ts, Desktop& desktop, bool firstRun) {
-  const std::int64_t target = std::int64_t{ts.initialCash} + ts.untilMargin;
+  const std::int64_t target = matchTarget(ts);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (ts.cash[seat] < target) continue;
-    if (firstRun) desktop.message(kMatchEndMessages[seat], kMatchEndCaption);
+    if (firstRun) desktop.message(kMatchWonMessages[seat], kMatchOverCaption);
     ts.actions.deal = false;
   }
 }

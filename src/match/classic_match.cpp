@@ -1,5 +1,6 @@
 #include "match/classic_match.h"
 
+#include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"

@@ -33,6 +33,7 @@ public:
   std::optional<OddsSpot> oddsSpot() const override;
   std::optional<BetAmounts> clickAmounts() const override;
   bool invariantsHold() const override;
+  void repaint() override { desktop_.redraw(ts_); }
 
 private:
   TableState ts_;

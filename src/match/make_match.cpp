@@ -17,7 +17,8 @@ std::unique_ptr<Match> makeMatchFrom(RuleSet rules, Desktop& window, const Table
 }  // namespace
 
 std::unique_ptr<Match> makeMatch(RuleSet rules, Desktop& window, Opponents opponents) {
-  return makeMatchFrom(rules, window, {}, false, opponents);
+  if (rules == RuleSet::Standard) return std::make_unique<StandardMatch>(window, opponents);
+  return std::make_unique<ClassicMatch>(window);
 }
 
 bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& window,
@@ -32,6 +33,7 @@ bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& 
   auto next = makeMatchFrom(chosen, window, from, match->handRuns(), opponents);
   if (!next->newMatch(initialCashText)) return false;
   match = std::move(next);
+  match->repaint();
   return true;
 }
 

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "desktop.h"
-#include "flow/deal.h"
+#include "opponents/ai_level.h"
 #include "present/bet_amounts.h"
 #include "present/odds_line.h"
 #include "present/table_texts.h"
@@ -84,6 +84,10 @@ public:
   virtual std::optional<BetAmounts> clickAmounts() const = 0;
   // The invariants every command leaves behind.
   virtual bool invariantsHold() const = 0;
+
+  // Paints the whole picture from the match's state: once a New game under other rules has made
+  // this match the window's.
+  virtual void repaint() = 0;
 };
 
 }  // namespace holdem

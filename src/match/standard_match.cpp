@@ -7,9 +7,14 @@
 
 namespace holdem {
 
+StandardMatch::StandardMatch(Desktop& window, Opponents opponents)
+    : nextOpponents_(opponents), window_(window), desktop_(window, *this), shown_(true) {
+  standard::seatOpponents(st_, opponents);
+}
+
 StandardMatch::StandardMatch(Desktop& window, const TableState& from, bool handRuns,
                              Opponents opponents)
-    : nextOpponents_(opponents), window_(window), desktop_(window, *this) {
+    : nextOpponents_(opponents), window_(window), desktop_(window, *this), shown_(false) {
   standard::seatOpponents(st_, opponents);
   st_.table = from;
   picture_ = from;
@@ -20,25 +25,30 @@ StandardMatch::StandardMatch(Desktop& window, const TableState& from, bool handR
 bool StandardMatch::handRuns() const { return st_.handRuns; }
 
 void StandardMatch::Repainting::message(std::string_view text, std::string_view caption) {
-  match_.repaint();
+  match_.refresh();
   ForwardingDesktop::message(text, caption);
 }
 
 bool StandardMatch::Repainting::confirm(std::string_view text, std::string_view caption) {
-  match_.repaint();
+  match_.refresh();
   return ForwardingDesktop::confirm(text, caption);
 }
 
-void StandardMatch::repaint() {
+void StandardMatch::refresh() {
   picture_ = standard::pictureState(st_);
-  window_.redraw(picture_);
+  if (shown_) window_.redraw(picture_);
+}
+
+void StandardMatch::repaint() {
+  shown_ = true;
+  refresh();
 }
 
 template <typename Command>
 auto StandardMatch::run(Command command) {
   struct RepaintAtEnd {
     StandardMatch& match;
-    ~RepaintAtEnd() { match.repaint(); }
+    ~RepaintAtEnd() { match.refresh(); }
   } atEnd{*this};
   return command();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The standard fixed-limit rule set as a Match. Its picture is the standard table's picture
 // state (all-in seats keep their cards), repainted whole after every command and before every
-// message box, so that what the window shows and what a box speaks of agree.
+// message box, so that what the window shows and what a box speaks of agree. A match that New
+// game under other rules may adopt paints nothing of its own until it is adopted.
 #include "match/match.h"
 #include "standard/standard_table.h"
 
@@ -9,11 +10,12 @@ namespace holdem {
 
 class StandardMatch : public Match {
 public:
-  // A match on the window's desktop, starting from the state given (the options, the generator
-  // and the cash a New game under other rules hands over) and whether that match's hand runs.
-  // The opponents chosen sit down at once.
-  explicit StandardMatch(Desktop& window, const TableState& from = {}, bool handRuns = false,
-                         Opponents opponents = Opponents::Classic);
+  // A match on the window's desktop; the opponents chosen sit down at once.
+  explicit StandardMatch(Desktop& window, Opponents opponents = Opponents::Classic);
+  // New game's candidate under these rules: it starts from the state another match hands over
+  // (the options, the generator and the cash) and whether that match's hand runs.
+  StandardMatch(Desktop& window, const TableState& from, bool handRuns,
+                Opponents opponents = Opponents::Classic);
 
   RuleSet rules() const override { return RuleSet::Standard; }
   void startUp(SettingsStore& settings) override;
@@ -37,6 +39,7 @@ public:
   std::optional<OddsSpot> oddsSpot() const override;
   std::optional<BetAmounts> clickAmounts() const override { return std::nullopt; }
   bool invariantsHold() const override;
+  void repaint() override;
 
   // The standard table itself, for its tests.
   standard::StandardTable& table() { return st_; }
@@ -57,13 +60,14 @@ private:
   // Runs a command, then repaints the picture whatever it raised.
   template <typename Command>
   auto run(Command command);
-  void repaint();
+  void refresh();
 
   standard::StandardTable st_;
   Opponents nextOpponents_;  // who sits down at the next new match
   TableState picture_;
   Desktop& window_;
   Repainting desktop_;
+  bool shown_;  // the window shows this match's picture
 };
 
 }  // namespace holdem

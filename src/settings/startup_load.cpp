@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "settings/ini_keys.h"
+#include "table/card.h"
+
 namespace holdem {
 namespace {
 
@@ -9,14 +12,12 @@ constexpr std::int32_t kDefaultBackground = 0;
 constexpr std::int32_t kDefaultCash = 1200;
 constexpr std::int32_t kDefaultUntil = 600;
 constexpr std::int32_t kDefaultInitial = 1200;
-constexpr std::int32_t kDefaultCardBack = 52;  // the Egypt back
 
 constexpr int kNoSeat = -1;
 
 // One key of the start-up load; a row with a seat holds that seat's cash, else field.
 struct StartupKey {
-  std::string_view section;
-  std::string_view key;
+  IniKey key;
   std::int32_t fallback;
   std::int32_t StartupSettings::*field;
   int seat;
@@ -25,20 +26,20 @@ struct StartupKey {
 // The order in which start-up reads the keys and writes them back. Seats: 0 You, 1 Freak,
 // 2 Geek, 3 Master, 4 Champ, 5 Pinhead, 6 Expert, 7 Robot.
 // clang-format off
-//   section       key        default             field                         seat
+//   key                  default             field                          seat
 constexpr std::array<StartupKey, 12> kStartupKeys{{
-    {"Background", "Color",   kDefaultBackground, &StartupSettings::background,  kNoSeat},
-    {"Cash",       "freak",   kDefaultCash,       nullptr,                      1},
-    {"Cash",       "player",  kDefaultCash,       nullptr,                      0},
-    {"Cash",       "geek",    kDefaultCash,       nullptr,                      2},
-    {"Cash",       "master",  kDefaultCash,       nullptr,                      3},
-    {"Cash",       "champ",   kDefaultCash,       nullptr,                      4},
-    {"Cash",       "pinhead", kDefaultCash,       nullptr,                      5},
-    {"Cash",       "expert",  kDefaultCash,       nullptr,                      6},
-    {"Cash",       "robot",   kDefaultCash,       nullptr,                      7},
-    {"Cash",       "until",   kDefaultUntil,      &StartupSettings::untilMargin, kNoSeat},
-    {"Cash",       "initial", kDefaultInitial,    &StartupSettings::initialCash, kNoSeat},
-    {"Card",       "back",    kDefaultCardBack,   &StartupSettings::cardBack,    kNoSeat},
+    {kBackgroundKey,      kDefaultBackground, &StartupSettings::background,  kNoSeat},
+    {kSeatCashKeys[1],    kDefaultCash,       nullptr,                       1},
+    {kSeatCashKeys[0],    kDefaultCash,       nullptr,                       0},
+    {kSeatCashKeys[2],    kDefaultCash,       nullptr,                       2},
+    {kSeatCashKeys[3],    kDefaultCash,       nullptr,                       3},
+    {kSeatCashKeys[4],    kDefaultCash,       nullptr,                       4},
+    {kSeatCashKeys[5],    kDefaultCash,       nullptr,                       5},
+    {kSeatCashKeys[6],    kDefaultCash,       nullptr,                       6},
+    {kSeatCashKeys[7],    kDefaultCash,       nullptr,                       7},
+    {kUntilKey,           kDefaultUntil,      &StartupSettings::untilMargin, kNoSeat},
+    {kInitialCashKey,     kDefaultInitial,    &StartupSettings::initialCash, kNoSeat},
+    {kCardBackKey,        kDefaultCardBack,   &StartupSettings::cardBack,    kNoSeat},
 }};
 // clang-format on
 
@@ -51,7 +52,7 @@ std::int32_t& valueOf(StartupSettings& values, const StartupKey& row) {
 void loadStartupSettings(SettingsStore& store, StartupSettings& values) {
   std::array<SettingKey, kStartupKeys.size()> keys{};
   for (std::size_t i = 0; i < kStartupKeys.size(); ++i)
-    keys[i] = {kStartupKeys[i].section, kStartupKeys[i].key, kStartupKeys[i].fallback};
+    keys[i] = {kStartupKeys[i].key.section, kStartupKeys[i].key.key, kStartupKeys[i].fallback};
   std::array<std::int32_t, kStartupKeys.size()> read{};
   auto storeValues = [&] {
     for (std::size_t i = 0; i < kStartupKeys.size(); ++i)

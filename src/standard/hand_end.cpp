@@ -5,6 +5,7 @@
 
 #include "eval/hand_score.h"
 #include "flow/hand.h"
+#include "flow/match_end.h"
 #include "standard/pots.h"
 #include "standard/standard_texts.h"
 #include "standard/strong_choice.h"
@@ -12,8 +13,6 @@
 namespace holdem::standard {
 
 namespace {
-
-constexpr std::string_view kMatchEndCaption = "Game over";
 
 bool opponentHasChips(const TableState& ts) {
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
@@ -60,12 +59,11 @@ void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
 
 bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
-  const std::int64_t target = std::int64_t{ts.initialCash} + ts.untilMargin;
+  const std::int64_t target = matchTarget(ts);
   bool over = false;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (ts.cash[seat] < target) continue;
-    desktop.message(seat == You ? std::string("You win!") : std::string(kSeatNames[seat]) + " wins",
-                    kMatchEndCaption);
+    desktop.message(kMatchWonMessages[seat], kMatchOverCaption);
     over = true;
   }
   if (!over) return endMatchIfNoHand(st, desktop);
@@ -76,7 +74,7 @@ bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
 bool endMatchIfNoHand(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
   if (ts.cash[You] > 0 && opponentHasChips(ts)) return false;
-  desktop.message(ts.cash[You] <= 0 ? "You lose!" : "You win!", kMatchEndCaption);
+  desktop.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You], kMatchOverCaption);
   offerNothing(ts);
   return true;
 }

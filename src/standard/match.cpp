@@ -7,6 +7,7 @@
 #include "errors.h"
 #include "flow/hand.h"
 #include "flow/options.h"
+#include "settings/ini_keys.h"
 #include "settings/integer_reader.h"
 #include "settings/startup_load.h"
 #include "standard/betting.h"
@@ -20,7 +21,6 @@ namespace holdem::standard {
 
 namespace {
 
-constexpr int kFirstLimitStep = 1;
 constexpr std::int32_t kMostChipsOfASeat = std::numeric_limits<std::int32_t>::max() / kSeatCount;
 
 // The button before a match's first hand: the first hand's button is the next seat with chips,
@@ -152,7 +152,7 @@ void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
   clearOpponentAreasAndBoard(ts, desktop);
   if (level) ts.levelThreshold = levelThreshold(*level);
   ts.handsDealt = addMoney(ts.handsDealt, 1);
-  settings.writeInteger("Background", "Color", ts.backgroundIndex);
+  writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
   applyPendingCash(st, desktop);
   if (endMatchIfOver(st, desktop)) return;
   dealHand(st, desktop);
@@ -236,7 +236,7 @@ void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settin
     return desktop.message("the value is off limits", kOptionsCaption);
   st.table.initialCash = *value;
   desktop.message("New initial cash value confirmation", kOptionsCaption);
-  settings.writeInteger("Cash", "initial", *value);
+  writeSetting(settings, kInitialCashKey, *value);
   st.pendingCash = *value;
 }
 

@@ -74,9 +74,9 @@ struct TableState {
   std::int32_t toCall = 0;  // what a seat answering the current bet pays
   std::int32_t smallBlind = 0;
   std::int32_t bigBlind = 0;
-  std::int32_t outCount = 0;  // opponents out of the hand: without cash at the deal, or folded
-  Flag potPaid = 0;           // the showdown has paid this action's pot
-  Flag uncontested = 0;       // the user has folded and one opponent is left
+  std::int32_t outCount = 0;     // opponents out of the hand: without cash at the deal, or folded
+  Flag potPaid = 0;              // the showdown has paid this action's pot
+  Flag uncontested = 0;          // the user has folded and one opponent is left
   Flag potTakenUncontested = 0;  // every opponent folded and the user has taken this pot
   HandResult result;
   UserActions actions;
@@ -99,6 +99,11 @@ struct TableState {
   RuleSet rules = RuleSet::Classic;
   std::int32_t button = 0;  // the standard rules' dealer button, a seat index
 };
+
+// A seat with this much cash wins the match: the initial cash plus the play-until margin.
+inline std::int64_t matchTarget(const TableState& ts) {
+  return std::int64_t{ts.initialCash} + ts.untilMargin;
+}
 
 // A seat is active when it has not folded and has cash above 0.
 inline bool isActive(const TableState& ts, int seat) {

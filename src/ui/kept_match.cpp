@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "settings/ini_keys.h"
 #include "table/table_state.h"
 
 namespace holdem::ui {
@@ -10,31 +11,31 @@ namespace {
 
 // The holdem.ini keys whose values a kept match replaces at start-up, and where they come from.
 struct KeptKey {
-  std::string_view section, key;
+  IniKey key;
   int seat;                        // a seat's cash, or kNotASeat
   std::int32_t KeptMatch::*field;  // else this value
 };
 constexpr int kNotASeat = -1;
 
 // clang-format off
-//   section  key        seat         field
+//   key                 seat         field
 constexpr std::array<KeptKey, 10> kKeptKeys{{
-    {"Cash",  "player",  You,         nullptr},
-    {"Cash",  "freak",   Freak,       nullptr},
-    {"Cash",  "geek",    Geek,        nullptr},
-    {"Cash",  "master",  Master,      nullptr},
-    {"Cash",  "champ",   Champ,       nullptr},
-    {"Cash",  "pinhead", Pinhead,     nullptr},
-    {"Cash",  "expert",  Expert,      nullptr},
-    {"Cash",  "robot",   Robot,       nullptr},
-    {"Cash",  "initial", kNotASeat,   &KeptMatch::initialCash},
-    {"Cash",  "until",   kNotASeat,   &KeptMatch::untilMargin},
+    {kSeatCashKeys[0],   You,         nullptr},
+    {kSeatCashKeys[1],   Freak,       nullptr},
+    {kSeatCashKeys[2],   Geek,        nullptr},
+    {kSeatCashKeys[3],   Master,      nullptr},
+    {kSeatCashKeys[4],   Champ,       nullptr},
+    {kSeatCashKeys[5],   Pinhead,     nullptr},
+    {kSeatCashKeys[6],   Expert,      nullptr},
+    {kSeatCashKeys[7],   Robot,       nullptr},
+    {kInitialCashKey,    kNotASeat,   &KeptMatch::initialCash},
+    {kUntilKey,          kNotASeat,   &KeptMatch::untilMargin},
 }};
 // clang-format on
 
 std::optional<std::int32_t> keptValue(const KeptMatch& kept, const SettingKey& key) {
   for (const KeptKey& row : kKeptKeys) {
-    if (row.section != key.section || row.key != key.key) continue;
+    if (row.key.section != key.section || row.key.key != key.key) continue;
     return row.seat == kNotASeat ? kept.*row.field : kept.cash[static_cast<std::size_t>(row.seat)];
   }
   return std::nullopt;

@@ -8,7 +8,7 @@
 namespace holdem::ui {
 
 inline bool someoneReachedTheTarget(const TableState& ts) {
-  const std::int64_t target = std::int64_t{ts.initialCash} + ts.untilMargin;
+  const std::int64_t target = matchTarget(ts);
   for (const std::int32_t cash : ts.cash)
     if (cash >= target) return true;
   return false;

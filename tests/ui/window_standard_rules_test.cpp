@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
+#include <variant>
+#include <vector>
 
 #include "ui/radio_group.h"
 #include "ui/table_view.h"
@@ -222,6 +224,32 @@ TEST_F(StandardRulesTest, SwitchingBackToClassicRestoresTheClassicTable) {
           .startsWith(tableTexts(ts()).checkOrCall.caption == "Check" ? "Check (" : "Call "))
       << button("checkCallButton")->toolTip().toStdString();
   EXPECT_TRUE(raise->toolTip().startsWith("Raise ")) << raise->toolTip().toStdString();
+}
+
+// Whoever listens to the window's match events hears both rule sets' hands, through a switch.
+struct EndingsHeard : MatchListener {
+  void onMatchEvent(const MatchEvent& event) override {
+    if (const auto* started = std::get_if<HandStartedEvent>(&event))
+      rules.push_back(started->rules);
+    if (const auto* ended = std::get_if<HandEndedEvent>(&event)) endings.push_back(ended->ending);
+  }
+  std::vector<RuleSet> rules;
+  std::vector<HandEnding> endings;
+};
+
+TEST_F(StandardRulesTest, AMatchListenerHearsTheHandsOfEitherRuleSet) {
+  startWindow(RuleSetChoice::Classic);
+  EndingsHeard heard;
+  window().addMatchListener(heard);
+  click("foldButton");
+  chooseRules(1);
+  newGame(QMessageBox::Yes);
+  ASSERT_EQ(heard.rules, std::vector<RuleSet>{RuleSet::Standard});
+  newGame(QMessageBox::Yes);
+  EXPECT_EQ(heard.rules, (std::vector<RuleSet>{RuleSet::Standard, RuleSet::Standard}));
+  ASSERT_EQ(heard.endings.size(), 2u);
+  EXPECT_NE(heard.endings[0], HandEnding::Abandoned) << "the classic hand ended at the fold";
+  EXPECT_EQ(heard.endings[1], HandEnding::Abandoned) << "the standard hand was left running";
 }
 
 }  // namespace
