@@ -30,16 +30,16 @@ struct Style {
 constexpr Style kDefaultStyle{1.0, 1.0, 1.0, 0.30};
 
 // clang-format off
-//                                    loose  pre-agg post-agg check-raise
+//   looseness, pre-flop aggression, post-flop aggression, check-raise
 constexpr PerSeat<Style> kSeatStyles{{
-    kDefaultStyle,                  // You: never decided for, listed so seats index it
-    {                               1.10,  0.80,   1.15,    0.20},  // Freak
-    {                               1.08,  0.85,   1.10,    0.25},  // Geek
-    {                               1.00,  0.95,   1.04,    0.30},  // Master
-    {                               1.00,  1.00,   1.02,    0.30},  // Champ
-    {                               1.00,  1.05,   0.98,    0.35},  // Pinhead
-    {                               0.94,  1.10,   0.95,    0.35},  // Expert
-    {                               0.90,  1.20,   0.92,    0.40},  // Robot
+    kDefaultStyle,          // You: never decided for, listed so that seats index the table
+    {1.10, 0.80, 1.15, 0.20},  // Freak
+    {1.08, 0.85, 1.10, 0.25},  // Geek
+    {1.00, 0.95, 1.04, 0.30},  // Master
+    {1.00, 1.00, 1.02, 0.30},  // Champ
+    {1.00, 1.05, 0.98, 0.35},  // Pinhead
+    {0.94, 1.10, 0.95, 0.35},  // Expert
+    {0.90, 1.20, 0.92, 0.40},  // Robot
 }};
 // clang-format on
 
