@@ -34,7 +34,7 @@ TEST(DriverArguments, BadArgumentsSayWhyBeforeTheUsage) {
       {{"--simulate", "0"}, "--simulate: 0 is not 1 or more"},
       {{"--simulate", "ten"}, "--simulate: 'ten' is not a whole number"},
       {{"--simulate", "5", "--policy", "wild"},
-       "--policy: 'wild' is not random, passive or aggressive"},
+       "--policy: 'wild' is not random, passive, aggressive, solid or top20"},
       {{"--export", "h.sqlite3"}, "--export: --format pokerstars|ohh is missing"},
       {{"--format", "ohh"}, "--format: only with --export"},
       {{"--export", "h.sqlite3", "--format", "csv"}, "--format: 'csv' is not pokerstars or ohh"},

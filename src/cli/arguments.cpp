@@ -19,10 +19,22 @@ struct PolicyName {
   std::string_view name;
   Policy policy;
 };
-constexpr std::array<PolicyName, 3> kPolicies{{
+constexpr std::array<PolicyName, 5> kPolicies{{
     {"random", Policy::Random},
     {"passive", Policy::Passive},
     {"aggressive", Policy::Aggressive},
+    {"solid", Policy::Solid},
+    {"top20", Policy::TopTwenty},
+}};
+
+struct OpponentsName {
+  std::string_view name;
+  Opponents opponents;
+};
+constexpr std::array<OpponentsName, 3> kOpponents{{
+    {"classic", Opponents::Classic},
+    {"strong", Opponents::Strong},
+    {"mixed", Opponents::Mixed},
 }};
 
 CommandLine refuse(std::string_view option, std::string_view reason) {
@@ -62,6 +74,13 @@ std::optional<std::string> takeValue(std::string_view option, std::string_view v
     if (!n) return notANumber;
     if (*n < 1) return std::to_string(*n) + " is not 1 or more";
     o.simulateDeals = *n;
+  } else if (const auto named = std::find_if(kOpponents.begin(), kOpponents.end(),
+                                             [&](const OpponentsName& n) {
+                                               return option == "--opponents" && n.name == value;
+                                             });
+             named != kOpponents.end()) {
+    // A name chooses the standard rule set's opponents; a number is the odds' opponent count.
+    o.opponents = named->opponents;
   } else if (option == "--opponents" || option == "--samples") {
     const auto n = number();
     if (!n) return notANumber;
@@ -123,6 +142,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   if (!o.exportPath.empty() && !o.exportFormat)
     return refuse("--export", "--format pokerstars|ohh is missing");
   if (o.exportPath.empty() && o.exportFormat) return refuse("--format", "only with --export");
+  if (o.opponents != Opponents::Classic && o.rules != RuleSet::Standard)
+    return refuse("--opponents", "strong and mixed opponents play --rules standard only");
   if (oddsGiven) {
     OddsRequestOrError made = oddsRequest(odds);
     if (!made.request) {
@@ -154,7 +175,8 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
 
 std::string usageLine() {
   return "usage: holdem-cli [--seed N] [--settings PATH] [--script PATH] "
-         "[--rules classic|standard] [--simulate N [--policy random|passive|aggressive]] "
+         "[--rules classic|standard] [--opponents classic|strong|mixed] "
+         "[--simulate N [--policy random|passive|aggressive|solid|top20]] "
          "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--history PATH] "
          "[--export PATH --format pokerstars|ohh] [--stats PATH] [--help] [--version]";
 }
@@ -169,13 +191,30 @@ std::string helpText() {
          "  --settings PATH    the settings file instead of the per-user holdem.ini\n"
          "  --script PATH      the commands, instead of standard input\n"
          "  --rules classic|standard  the rule set (classic without it)\n"
-         "  --simulate N       play N deals with a scripted user and print a summary\n"
-         "  --policy random|passive|aggressive  how the scripted user plays\n"
+         "  --opponents classic|strong|mixed  who plays the seven opponents under --rules "
+         "standard:\n"
+         "                     the classic game's opponents (the default); opponents that decide\n"
+         "                     from what their seat can see (ranges weighted by every action,\n"
+         "                     equity against them, pot odds, position, balanced bluffs); or\n"
+         "                     Freak, Master, Pinhead and Robot strong and the others classic\n"
+         "  --simulate N       play N deals with a scripted user and print a summary with every\n"
+         "                     seat's big bets per 100 hands and its 95% interval (bbPer100,\n"
+         "                     bbPer100Ci)\n"
+         "  --policy P         how the scripted user plays: random (clicks at random and changes\n"
+         "                     the options now and then; the default), passive (always checks\n"
+         "                     or calls), aggressive (always bets or raises when it may, else\n"
+         "                     calls), solid (tight and aggressive from a fixed chart: opens\n"
+         "                     about 14% of hands, after the flop bets top pair or better, calls\n"
+         "                     with a smaller pair or a draw), top20 (raises the strongest 20%\n"
+         "                     of starting hands, folds the rest, then raises at every turn)\n"
          "  --odds HOLE --opponents K [--board CARDS] [--samples N]\n"
          "                     your chances with HOLE (AhKd) against K unknown hands, 1 to 7\n"
          "  --history PATH     record every hand played into the hand history PATH\n"
          "  --export PATH --format pokerstars|ohh  print the finished hands of PATH\n"
          "  --stats PATH       print every seat's statistics of the hand history PATH\n"
+         "  --equity P1 P2 ... each player's chances: a hand (AhKh), a range (QQ+, AKs, ATo+,\n"
+         "                     15%) or random; --board, --dead, --error, --samples, --seed,\n"
+         "                     --threads as README.md says\n"
          "  --help, --version  print this text, or the version, and quit\n"
          "\n"
          "Commands of the script (one a line; blank lines and lines starting with # are skipped;\n"

@@ -19,8 +19,9 @@ struct Options {
   std::optional<std::int64_t> simulateDeals;
   Policy policy = Policy::Random;
   RuleSet rules = RuleSet::Classic;
-  std::optional<odds::EquityRequest> odds;  // --odds with its cards, opponents and samples
-  std::string historyPath;                  // record into this file; empty: record nothing
+  Opponents opponents = Opponents::Classic;  // --opponents with a name: the standard seats
+  std::optional<odds::EquityRequest> odds;   // --odds with its cards, opponents and samples
+  std::string historyPath;                   // record into this file; empty: record nothing
   std::string exportPath;
   std::optional<history::ExportFormat> exportFormat;
   std::string statsPath;  // print the statistics of this history file

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "odds/equity.h"
 #include "settings/ini_settings.h"
 #include "settings/memory_settings.h"
+#include "standard/standard_table.h"
 #include "stats/history_statistics.h"
 #include "stats/stats_json.h"
 
@@ -136,11 +138,17 @@ int printStatistics(const Options& o) {
 int simulateMatch(const Options& o) {
   // The simulation keeps its settings in memory: it writes the background at every deal.
   holdem::MemorySettings store;
-  holdem::cli::Session session(store, o.seed.value_or(1), o.rules);
+  holdem::cli::Session session(store, o.seed.value_or(1), o.rules, o.opponents);
   const auto recording = startRecording(o, session, StopCheck::AfterEachAction);
+  // Every seat's winnings, and the strong seats' together at a mixed table.
+  holdem::cli::SeatResults results(holdem::standard::strongSeatsOf(o.opponents));
+  session.desktop.listeners.push_back(&results);
   if (!holdem::cli::startSession(session)) return kFailureExit;
-  const auto summary =
-      holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
+  auto summary = holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
+  std::array<holdem::cli::WinRate, holdem::kSeatCount> rates{};
+  for (int seat = 0; seat < holdem::kSeatCount; ++seat) rates[seat] = results.seat(seat);
+  summary.winRates = rates;
+  if (o.opponents == holdem::Opponents::Mixed) summary.strongSeats = results.together();
   if (!printLine(holdem::cli::summaryLine(summary))) return kFailureExit;
   if (!summary.violation.empty()) return kFailureExit;
   return keptWhole(recording) ? 0 : kFailureExit;
@@ -193,7 +201,7 @@ int run(int argc, char** argv) {
 
   holdem::IniSettings store(options->settingsPath.empty() ? holdem::defaultSettingsPath()
                                                           : options->settingsPath);
-  holdem::cli::Session session(store, options->seed, options->rules);
+  holdem::cli::Session session(store, options->seed, options->rules, options->opponents);
   const auto recording = startRecording(*options, session, StopCheck::BeforeNextLine);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;

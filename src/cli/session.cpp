@@ -80,8 +80,9 @@ std::string ignoredLine(std::string_view cmd) {
   return out.take();
 }
 
-Session::Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock, RuleSet rules)
-    : desktop(fixedClock), match(makeMatch(rules, desktop)), settings(store) {}
+Session::Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock, RuleSet rules,
+                 Opponents opponents)
+    : desktop(fixedClock), match(makeMatch(rules, desktop, opponents)), settings(store) {}
 
 bool startSession(Session& s) {
   s.desktop.messages.clear();

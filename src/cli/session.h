@@ -26,7 +26,7 @@ struct Controls {
 
 struct Session {
   Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock,
-          RuleSet rules = RuleSet::Classic);
+          RuleSet rules = RuleSet::Classic, Opponents opponents = Opponents::Classic);
   Session(const Session&) = delete;  // the match refers to the desktop
   Session& operator=(const Session&) = delete;
 

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <numeric>
 #include <random>
 #include <string_view>
 #include <variant>
 
 #include "cli/match_event_check.h"
+#include "cli/user_policies.h"
 #include "flow/deal.h"
 #include "flow/match_end.h"
 #include "flow/options.h"
@@ -75,6 +77,19 @@ private:
     act([this, command] { (*s_.match.*command)(); });
   }
 
+  // What the chart-playing users see at their turn: the raises of the round where the rules keep
+  // them, else whether an opponent's raise waits.
+  UserSpot spotOfUser() const {
+    const TableState& ts = s_.ts();
+    UserSpot spot{ts.hole[You], ts.board, ts.stage, 0, 0, ts.actions.raise};
+    if (ts.actions.caption == CheckOrCall::Call) spot.toCall = ts.toCall;
+    if (const auto betting = s_.match->betting())
+      spot.raises = std::max(betting->bets - 1, 0);
+    else
+      spot.raises = waitingRaiser(ts) != 0 ? 1 : 0;
+    return spot;
+  }
+
   void step() {
     const TableState& ts = s_.ts();
     if (matchOver(ts)) {
@@ -99,6 +114,17 @@ private:
         return;
       case Policy::Random:
         break;
+      case Policy::Solid:
+      case Policy::TopTwenty:
+        switch (policy_ == Policy::Solid ? solidMove(spotOfUser()) : topTwentyMove(spotOfUser())) {
+          case UserMove::CheckOrCall:
+            return user(&Match::checkOrCall);
+          case UserMove::BetOrRaise:
+            return user(ts.cash[You] >= 2 ? &Match::raise : &Match::checkOrCall);
+          case UserMove::Fold:
+            return user(&Match::fold);
+        }
+        return;
     }
     const int roll = below(100);
     if (roll < 45)
@@ -217,6 +243,19 @@ SimulationSummary simulate(Session& s, std::int64_t deals, Policy policy, std::u
   return Simulator(s, policy, policySeed, checkMoney).run(deals);
 }
 
+namespace {
+// A rate with two decimals, as the summary prints rates ("-12.34").
+std::string twoDecimals(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", value);
+  return text;
+}
+
+void appendInterval(json::Writer& out, const WinRate& rate) {
+  out.beginArray().raw(twoDecimals(rate.low)).raw(twoDecimals(rate.high)).endArray();
+}
+}  // namespace
+
 std::string summaryLine(const SimulationSummary& summary) {
   json::Writer out;
   out.beginObject()
@@ -231,7 +270,20 @@ std::string summaryLine(const SimulationSummary& summary) {
       .key("wins")
       .beginArray();
   for (std::int64_t wins : summary.wins) out.value(wins);
-  out.endArray().key("handsPerSecond").value(static_cast<std::int64_t>(summary.handsPerSecond));
+  out.endArray();
+  if (summary.winRates) {
+    out.key("bbPer100").beginArray();
+    for (const WinRate& rate : *summary.winRates) out.raw(twoDecimals(rate.bbPer100));
+    out.endArray().key("bbPer100Ci").beginArray();
+    for (const WinRate& rate : *summary.winRates) appendInterval(out, rate);
+    out.endArray();
+    if (summary.strongSeats) {
+      out.key("strongSeatsBbPer100").raw(twoDecimals(summary.strongSeats->bbPer100));
+      out.key("strongSeatsBbPer100Ci");
+      appendInterval(out, *summary.strongSeats);
+    }
+  }
+  out.key("handsPerSecond").value(static_cast<std::int64_t>(summary.handsPerSecond));
   out.key("violation");
   if (summary.violation.empty())
     out.null();

@@ -3,13 +3,17 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "cli/seat_results.h"
 #include "cli/session.h"
 
 namespace holdem::cli {
 
-enum class Policy { Random, Passive, Aggressive };
+// random clicks and options; always check or call; always bet or raise; the chart-playing
+// tight-aggressive user; raise-or-fold with the top 20% of hands (user_policies.h).
+enum class Policy { Random, Passive, Aggressive, Solid, TopTwenty };
 
 struct SimulationSummary {
   std::int64_t deals = 0;      // hands dealt: start-up, Deal and New game
@@ -17,6 +21,10 @@ struct SimulationSummary {
   std::int64_t matches = 0;    // match ends ("Game over")
   std::int64_t actions = 0;    // clicks and entries of the scripted user
   std::array<std::int64_t, kSeatCount> wins{};
+  // Big bets per 100 hands of each seat, and of the strong seats together at a mixed table,
+  // when the run measured them.
+  std::optional<std::array<WinRate, kSeatCount>> winRates;
+  std::optional<WinRate> strongSeats;
   double handsPerSecond = 0;
   std::string violation;  // the first broken invariant, empty when none
 };

@@ -8,25 +8,29 @@ namespace holdem {
 namespace {
 
 std::unique_ptr<Match> makeMatchFrom(RuleSet rules, Desktop& window, const TableState& from,
-                                     bool handRuns) {
-  if (rules == RuleSet::Standard) return std::make_unique<StandardMatch>(window, from, handRuns);
+                                     bool handRuns, Opponents opponents) {
+  if (rules == RuleSet::Standard)
+    return std::make_unique<StandardMatch>(window, from, handRuns, opponents);
   return std::make_unique<ClassicMatch>(window, from, handRuns);
 }
 
 }  // namespace
 
-std::unique_ptr<Match> makeMatch(RuleSet rules, Desktop& window) {
-  if (rules == RuleSet::Standard) return std::make_unique<StandardMatch>(window);
+std::unique_ptr<Match> makeMatch(RuleSet rules, Desktop& window, Opponents opponents) {
+  if (rules == RuleSet::Standard) return std::make_unique<StandardMatch>(window, opponents);
   return std::make_unique<ClassicMatch>(window);
 }
 
 bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& window,
-                        std::string_view initialCashText) {
-  if (match->rules() == chosen) return match->newMatch(initialCashText);
+                        std::string_view initialCashText, Opponents opponents) {
+  if (match->rules() == chosen) {
+    match->chooseOpponents(opponents);
+    return match->newMatch(initialCashText);
+  }
   // The table as it is shown, with the seats' whole cash.
   TableState from = match->picture();
   from.cash = match->state().cash;
-  auto next = makeMatchFrom(chosen, window, from, match->handRuns());
+  auto next = makeMatchFrom(chosen, window, from, match->handRuns(), opponents);
   if (!next->newMatch(initialCashText)) return false;
   match = std::move(next);
   match->repaint();

@@ -60,6 +60,8 @@ public:
   // New game with the initial cash as typed (ConversionError when it is not a whole number once
   // answered Yes); true when a new match has started.
   virtual bool newMatch(std::string_view initialCashText) = 0;
+  // Who plays the opponents from the next new match on; only the standard rules offer a choice.
+  virtual void chooseOpponents(Opponents) {}
 
   // The options panel.
   virtual void applyInitialCash(SettingsStore& settings, std::string_view text) = 0;

@@ -10,11 +10,15 @@ namespace holdem {
 
 ButtonTips StandardMatch::buttonTips() const { return standard::standardButtonTips(st_); }
 
-StandardMatch::StandardMatch(Desktop& window)
-    : window_(window), desktop_(window, *this), shown_(true) {}
+StandardMatch::StandardMatch(Desktop& window, Opponents opponents)
+    : nextOpponents_(opponents), window_(window), desktop_(window, *this), shown_(true) {
+  standard::seatOpponents(st_, opponents);
+}
 
-StandardMatch::StandardMatch(Desktop& window, const TableState& from, bool handRuns)
-    : window_(window), desktop_(window, *this), shown_(false) {
+StandardMatch::StandardMatch(Desktop& window, const TableState& from, bool handRuns,
+                             Opponents opponents)
+    : nextOpponents_(opponents), window_(window), desktop_(window, *this), shown_(false) {
+  standard::seatOpponents(st_, opponents);
   st_.table = from;
   picture_ = from;
   // New game tells the hand of the match before as abandoned.
@@ -70,8 +74,20 @@ void StandardMatch::fold() {
   run([&] { standard::userFold(st_, desktop_); });
 }
 
+// The opponents chosen sit down when a new match does start; until then the match in play keeps
+// its own.
 bool StandardMatch::newMatch(std::string_view initialCashText) {
-  return run([&] { return standard::startNewMatch(st_, desktop_, initialCashText); });
+  struct KeepSeatsUnlessStarted {
+    standard::StandardTable& st;
+    std::array<bool, kSeatCount> seated;
+    bool started = false;
+    ~KeepSeatsUnlessStarted() {
+      if (!started) st.strongSeat = seated;
+    }
+  } keep{st_, st_.strongSeat};
+  standard::seatOpponents(st_, nextOpponents_);
+  keep.started = run([&] { return standard::startNewMatch(st_, desktop_, initialCashText); });
+  return keep.started;
 }
 
 void StandardMatch::applyInitialCash(SettingsStore& settings, std::string_view text) {

@@ -10,11 +10,12 @@ namespace holdem {
 
 class StandardMatch : public Match {
 public:
-  // A match on the window's desktop.
-  explicit StandardMatch(Desktop& window);
+  // A match on the window's desktop; the opponents chosen sit down at once.
+  explicit StandardMatch(Desktop& window, Opponents opponents = Opponents::Classic);
   // New game's candidate under these rules: it starts from the state another match hands over
   // (the options, the generator and the cash) and whether that match's hand runs.
-  StandardMatch(Desktop& window, const TableState& from, bool handRuns);
+  StandardMatch(Desktop& window, const TableState& from, bool handRuns,
+                Opponents opponents = Opponents::Classic);
 
   RuleSet rules() const override { return RuleSet::Standard; }
   void startUp(SettingsStore& settings) override;
@@ -23,6 +24,7 @@ public:
   void raise() override;
   void fold() override;
   bool newMatch(std::string_view initialCashText) override;
+  void chooseOpponents(Opponents opponents) override { nextOpponents_ = opponents; }
   void applyInitialCash(SettingsStore& settings, std::string_view text) override;
   void applyPlayUntil(SettingsStore& settings, std::string_view text) override;
   void applyBettingLimit(int step) override;
@@ -38,6 +40,10 @@ public:
   ButtonTips buttonTips() const override;
   bool invariantsHold() const override;
   void repaint() override;
+
+  // The standard table itself, for its tests.
+  standard::StandardTable& table() { return st_; }
+  const standard::StandardTable& table() const { return st_; }
 
 private:
   // Passes everything on, repainting the picture before a message box or a question.
@@ -57,6 +63,7 @@ private:
   void refresh();
 
   standard::StandardTable st_;
+  Opponents nextOpponents_;  // who sits down at the next new match
   TableState picture_;
   Desktop& window_;
   Repainting desktop_;

@@ -5,6 +5,7 @@
 #include "flow/hand.h"
 #include "standard/hand_end.h"
 #include "standard/opponent_choice.h"
+#include "standard/strong_choice.h"
 
 namespace holdem::standard {
 
@@ -54,7 +55,10 @@ void offerUserTurn(StandardTable& st) {
 
 // A bet or raise the cap does not allow is a call.
 void opponentActs(StandardTable& st, Desktop& desktop, int seat) {
-  Choice choice = (st.decide ? st.decide : opponentChoice)(st, seat);
+  const Decider decider = st.decide             ? st.decide
+                          : st.strongSeat[seat] ? strongChoice
+                                                : opponentChoice;
+  Choice choice = decider(st, seat);
   if (choice == Choice::BetOrRaise && !mayBetOrRaise(st, seat)) choice = Choice::CheckOrCall;
   switch (choice) {
     case Choice::Fold:
@@ -90,12 +94,14 @@ void checkOrCall(StandardTable& st, Desktop& desktop, int seat) {
   st.mayRaise[seat] = 0;
   if (toMatch == 0) {
     st.action[seat] = SeatAction::Check;
+    logPublicAction(st, seat, strong::Move::Check, 0);
     report(desktop, st.table, EventKind::Check, seat);
     reportAction(st, desktop, seat, ActionKind::Check, 0);
     return;
   }
   const std::int32_t paid = putIn(st, seat, toMatch);
   st.action[seat] = actionOf(st, seat, SeatAction::Call);
+  logPublicAction(st, seat, strong::Move::Call, paid);
   report(desktop, st.table, EventKind::Call, seat, paid);
   reportAction(st, desktop, seat, ActionKind::Call, paid);
 }
@@ -120,6 +126,7 @@ void betOrRaise(StandardTable& st, Desktop& desktop, int seat) {
       if (full) st.mayRaise[s] = 1;
     }
   }
+  logPublicAction(st, seat, strong::Move::BetOrRaise, paid);
   report(desktop, st.table, EventKind::Raise, seat, paid);
   reportAction(st, desktop, seat, ActionKind::Raise, paid);
 }
@@ -133,6 +140,7 @@ void fold(StandardTable& st, Desktop& desktop, int seat) {
   ts.folded[seat] = 1;
   ++ts.outCount;
   setStatus(ts, seat, seat == You ? Status::YouFold : Status::Folds);
+  logPublicAction(st, seat, strong::Move::Fold, 0);
   report(desktop, ts, EventKind::Fold, seat);
   reportAction(st, desktop, seat, ActionKind::Fold, 0);
 }

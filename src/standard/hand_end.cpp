@@ -8,6 +8,7 @@
 #include "flow/match_end.h"
 #include "standard/pots.h"
 #include "standard/standard_texts.h"
+#include "standard/strong_choice.h"
 
 namespace holdem::standard {
 
@@ -41,6 +42,7 @@ void addSingleSeatPot(const StandardTable& st, const Pot& pot, HandEndedEvent& e
 }
 
 void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
+  observeFinishedHand(st);
   st.handRuns = false;
   st.toAct = kNobody;
   st.owesAction.fill(0);

@@ -13,6 +13,7 @@
 #include "standard/betting.h"
 #include "standard/hand_end.h"
 #include "standard/standard_game.h"
+#include "standard/strong_choice.h"
 #include "table/deck.h"
 #include "table/money.h"
 
@@ -41,6 +42,7 @@ void startMatchState(StandardTable& st) {
   setAllHighlights(ts, false);
   st.button = kButtonBeforeMatch;
   st.pendingCash.reset();
+  st.observed = {};
   if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
   st.pendingLimitStep.reset();
 }
@@ -51,6 +53,7 @@ void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind
                     : big                    ? SeatAction::BigBlind
                                              : SeatAction::SmallBlind;
   setStatus(st.table, seat, big ? Status::BigBlind : Status::SmallBlind);
+  logPublicAction(st, seat, big ? strong::Move::BigBlind : strong::Move::SmallBlind, paid);
   report(desktop, st.table, big ? EventKind::PostBigBlind : EventKind::PostSmallBlind, seat, paid);
 }
 
@@ -167,6 +170,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.action.fill(SeatAction::None);
   st.won.fill(0);
   st.pots = 0;
+  st.publicActions.count = 0;
   st.potWinners = {};
   st.handRuns = false;
   st.toAct = kNobody;

@@ -4,6 +4,20 @@
 
 namespace holdem::standard {
 
+std::array<bool, kSeatCount> strongSeatsOf(Opponents opponents) {
+  constexpr std::array<bool, kSeatCount> kMixedStrong{false, true, false, true,
+                                                      false, true, false, true};
+  std::array<bool, kSeatCount> strong{};
+  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
+    strong[seat] =
+        opponents == Opponents::Strong || (opponents == Opponents::Mixed && kMixedStrong[seat]);
+  return strong;
+}
+
+void seatOpponents(StandardTable& st, Opponents opponents) {
+  st.strongSeat = strongSeatsOf(opponents);
+}
+
 int seatsInHand(const StandardTable& st) {
   return std::accumulate(st.inHand.begin(), st.inHand.end(), 0);
 }

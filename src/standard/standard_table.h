@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "strong/seat_view.h"
 #include "table/table_state.h"
 
 namespace holdem::standard {
@@ -28,6 +29,7 @@ enum class SeatAction : std::uint8_t {
 };
 
 enum class Choice : std::uint8_t { Fold, CheckOrCall, BetOrRaise };
+
 struct StandardTable;
 using Decider = Choice (*)(StandardTable& st, int seat);
 
@@ -54,8 +56,20 @@ struct StandardTable {
   std::array<std::array<bool, kSeatCount>, kSeatCount> potWinners{};  // each pot's, in order
   bool handRuns = false;
   std::optional<std::int32_t> pendingCash;  // Enter's new cash, set when the hand ends
-  std::optional<int> pendingLimitStep;      // the betting limit chosen, from the next deal
+
+  // The strong opponents: which seats they play, the hand's public actions and what every seat
+  // has been seen to do over the match. The classic routines read none of it.
+  std::array<bool, kSeatCount> strongSeat{};
+  strong::ActionLog publicActions;
+  strong::PerSeat<strong::Tendencies> observed{};
+  std::optional<int> pendingLimitStep;  // the betting limit chosen, from the next deal
 };
+
+// The seats the strong opponents play.
+std::array<bool, kSeatCount> strongSeatsOf(Opponents opponents);
+
+// Seats the opponents chosen; a match keeps them until the next New game sets them again.
+void seatOpponents(StandardTable& st, Opponents opponents);
 
 // A seat still in the hand with chips to bet.
 inline bool inPlay(const StandardTable& st, int seat) {

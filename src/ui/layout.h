@@ -127,7 +127,7 @@ struct ControlRow {
 
 // clang-format off
 //   name                 kind                     parent           left, top, w, h       text              accessible name
-constexpr std::array<ControlRow, 31> kOptionControls{{
+constexpr std::array<ControlRow, 33> kOptionControls{{
     {"cashBox",            ControlKind::SubPanel,   "optionsPanel",  {16, 16, 273, 105},   "",               "Cash"},
     {"initialCashCaption", ControlKind::Label,      "cashBox",       {24, 16, 0, 0},       "Initial cash",   "Initial cash"},
     {"initialCashEdit",    ControlKind::Edit,       "cashBox",       {112, 16, 73, 21},    "1200",           "Initial cash"},
@@ -157,8 +157,10 @@ constexpr std::array<ControlRow, 31> kOptionControls{{
     {"backgroundList",     ControlKind::RadioGroup, "backgroundBox", {24, 40, 89, 113},    "",               "Background"},
     {"closeOptions",       ControlKind::Button,     "optionsPanel",  {176, 312, 89, 33},   "Close",          "Close options"},
     {"keepMatchCheck",     ControlKind::CheckBox,   "optionsPanel",  {16, 320, 153, 17},   "Keep the match", "Keep the match between runs"},
-    {"rulesCaption",       ControlKind::Label,      "optionsPanel",  {280, 320, 0, 0},     "Rules:",         "Rules"},
-    {"rulesList",          ControlKind::RadioGroup, "optionsPanel",  {320, 300, 97, 55},   "",               "Rules, from the next New game"},
+    {"rulesCaption",       ControlKind::Label,      "optionsPanel",  {276, 300, 0, 0},     "Rules:",         "Rules"},
+    {"rulesList",          ControlKind::RadioGroup, "optionsPanel",  {272, 314, 77, 42},   "",               "Rules, from the next New game"},
+    {"opponentsCaption",   ControlKind::Label,      "optionsPanel",  {354, 300, 0, 0},     "Opponents:",     "Opponents"},
+    {"opponentsList",      ControlKind::RadioGroup, "optionsPanel",  {350, 314, 77, 42},   "",               "Opponents under the standard rules, from the next New game"},
 }};
 // clang-format on
 
@@ -167,6 +169,7 @@ constexpr std::array<std::string_view, 4> kLevelItemNames{"Amateur", "Expert", "
 constexpr std::array<std::string_view, 4> kBackgroundItemNames{"Casino", "Bricks", "Navy", "Wood"};
 constexpr std::array<std::string_view, 2> kCardBackItemNames{"Egypt", "Palm tree"};
 constexpr std::array<std::string_view, 2> kRulesItemNames{"Classic", "Standard"};
+constexpr std::array<std::string_view, 2> kOpponentsItemNames{"Classic", "Strong"};
 
 // The up-down's range: the betting-limit step.
 constexpr int kLimitStepMin = 1;

@@ -19,6 +19,7 @@
 #include "match/make_match.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
+#include "standard/standard_game.h"
 #include "ui/fonts.h"
 #include "ui/game_sounds.h"
 #include "ui/history_feature.h"
@@ -100,7 +101,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   connectOptions();
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
   desktop_->setFixedClock(files_.fixedClock);
-  match_ = makeMatch(preferences_.rules, *desktop_);
+  match_ = makeMatch(preferences_.rules, *desktop_, chosenOpponents());
   table_->showState(match_->picture());
   buildExtras();
 
@@ -194,12 +195,15 @@ void MainWindow::connectOptions() {
   connect(o, &OptionsPanel::cardBackChosen, this,
           [this](int item) { dispatch([&] { match_->applyCardBack(*settings_, item); }); });
   connect(o, &OptionsPanel::rulesChosen, this, &MainWindow::chooseRules);
+  connect(o, &OptionsPanel::opponentsChosen, this, &MainWindow::chooseOpponents);
 }
 
 // The options controls show the settings the start-up has loaded.
 void MainWindow::showOptionsOfStartUp() {
   const OptionsShown shown = optionsAtStartUp(match_->state());
   options_->rulesList()->setItemIndex(static_cast<int>(match_->rules()));
+  options_->opponentsList()->setItemIndex(preferences_.opponents == OpponentsChoice::Strong ? 1
+                                                                                            : 0);
   options_->cardBackList()->setItemIndex(shown.cardBackItem);
   options_->backgroundList()->setItemIndex(shown.backgroundItem);
   options_->initialCashEdit()->setText(qtText(shown.initialCashText));
@@ -241,7 +245,7 @@ void MainWindow::startNewMatch() {
   dispatch([&] {
     // Under other rules than the match's, the match is replaced once the question is answered
     // Yes; the picture then shows the new one.
-    if (newMatchUnderRules(match_, preferences_.rules, *desktop_, text))
+    if (newMatchUnderRules(match_, preferences_.rules, *desktop_, text, chosenOpponents()))
       table_->showState(match_->picture());
   });
 }
@@ -301,6 +305,17 @@ void MainWindow::syncDisplay() {
 void MainWindow::chooseRules(int item) {
   preferences_.rules = item == 1 ? RuleSetChoice::Standard : RuleSetChoice::Classic;
   savePreferences();
+}
+
+// The opponents chosen, like the rules, are kept in the preferences and sit down at the next New
+// game under the standard rules.
+void MainWindow::chooseOpponents(int item) {
+  preferences_.opponents = item == 1 ? OpponentsChoice::Strong : OpponentsChoice::Classic;
+  savePreferences();
+}
+
+Opponents MainWindow::chosenOpponents() const {
+  return preferences_.opponents == OpponentsChoice::Strong ? Opponents::Strong : Opponents::Classic;
 }
 
 void MainWindow::centreOnScreen() {

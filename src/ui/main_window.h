@@ -55,6 +55,7 @@ public:
   ~MainWindow() override;
 
   const TableState& state() const { return match_->state(); }
+  const Match& match() const { return *match_; }
   TableView& table() const { return *table_; }
   OptionsPanel& options() const { return *options_; }
 
@@ -118,6 +119,8 @@ private:
   void showLabel(std::size_t index, const std::string& text, bool yellow);
   // The rules chosen in the options panel, for the next New game.
   void chooseRules(int item);
+  void chooseOpponents(int item);
+  Opponents chosenOpponents() const;
 
   std::unique_ptr<SettingsStore> settings_;
   WindowFiles files_;

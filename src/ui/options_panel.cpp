@@ -43,6 +43,7 @@ std::span<const std::string_view> itemsOf(std::string_view list) {
   if (list == "backgroundList") return kBackgroundItemNames;
   if (list == "cardBackList") return kCardBackItemNames;
   if (list == "rulesList") return kRulesItemNames;
+  if (list == "opponentsList") return kOpponentsItemNames;
   throw std::logic_error("the options layout has an unknown list " + std::string(list));
 }
 
@@ -114,6 +115,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
   backgrounds_ = control<RadioGroup>(made, "backgroundList");
   cardBacks_ = control<RadioGroup>(made, "cardBackList");
   rules_ = control<RadioGroup>(made, "rulesList");
+  opponents_ = control<RadioGroup>(made, "opponentsList");
   limitArrows_ = control<UpDown>(made, "limitArrows");
   keepMatch_ = control<QCheckBox>(made, "keepMatchCheck");
   smallBet_ = control<QLabel>(made, "smallBetAmount");
@@ -130,6 +132,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent) {
   connect(backgrounds_, &RadioGroup::itemSelected, this, &OptionsPanel::backgroundChosen);
   connect(cardBacks_, &RadioGroup::itemSelected, this, &OptionsPanel::cardBackChosen);
   connect(rules_, &RadioGroup::itemSelected, this, &OptionsPanel::rulesChosen);
+  connect(opponents_, &RadioGroup::itemSelected, this, &OptionsPanel::opponentsChosen);
 
   // Escape closes the panel while it is shown; Space belongs to the focused control
   // here, not to the Check/Call key of the window.

@@ -27,6 +27,7 @@ public:
   RadioGroup* backgroundList() const { return backgrounds_; }
   RadioGroup* cardBackList() const { return cardBacks_; }
   RadioGroup* rulesList() const { return rules_; }
+  RadioGroup* opponentsList() const { return opponents_; }
   UpDown* limitArrows() const { return limitArrows_; }
   QCheckBox* keepMatchCheck() const { return keepMatch_; }
 
@@ -39,7 +40,8 @@ signals:
   void limitStepChanged(int step);
   void backgroundChosen(int item);
   void cardBackChosen(int item);
-  void rulesChosen(int item);  // 0 classic, 1 standard
+  void rulesChosen(int item);      // 0 classic, 1 standard
+  void opponentsChosen(int item);  // 0 classic, 1 strong
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,6 +53,7 @@ private:
   RadioGroup* backgrounds_ = nullptr;
   RadioGroup* cardBacks_ = nullptr;
   RadioGroup* rules_ = nullptr;
+  RadioGroup* opponents_ = nullptr;
   UpDown* limitArrows_ = nullptr;
   QCheckBox* keepMatch_ = nullptr;
   QLabel* smallBet_ = nullptr;

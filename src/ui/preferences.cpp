@@ -21,6 +21,7 @@ constexpr char kShowOdds[] = "view/odds";
 constexpr char kShowLog[] = "view/log";
 constexpr char kRecordHistory[] = "history/record";
 constexpr char kRules[] = "rules/set";
+constexpr char kOpponents[] = "rules/opponents";
 constexpr char kKeepMatch[] = "match/keep";
 constexpr char kKeptSaved[] = "match/saved";
 constexpr char kKeptInitial[] = "match/initialCash";
@@ -33,6 +34,7 @@ QString keptCashKey(int seat) { return QString("match/cash%1").arg(seat); }
 
 constexpr char kClassic[] = "classic";
 constexpr char kStandard[] = "standard";
+constexpr char kStrong[] = "strong";
 
 // "true"/"false" (and 1/0) as QSettings writes them; anything else is the fallback.
 bool readFlag(const QSettings& file, const char* key, bool fallback) {
@@ -112,6 +114,8 @@ Preferences readPreferences(const QString& path) {
   p.recordHistory = readFlag(file, kRecordHistory, p.recordHistory);
   const QString rules = file.value(kRules).toString().trimmed().toLower();
   if (rules == kStandard) p.rules = RuleSetChoice::Standard;
+  const QString opponents = file.value(kOpponents).toString().trimmed().toLower();
+  if (opponents == kStrong) p.opponents = OpponentsChoice::Strong;
   p.keepMatch = readFlag(file, kKeepMatch, p.keepMatch);
   p.keptMatch = readKeptMatch(file);
   return p;
@@ -129,6 +133,7 @@ bool writePreferences(const QString& path, const Preferences& p) {
   file.setValue(kShowLog, p.showLog);
   file.setValue(kRecordHistory, p.recordHistory);
   file.setValue(kRules, p.rules == RuleSetChoice::Standard ? kStandard : kClassic);
+  file.setValue(kOpponents, p.opponents == OpponentsChoice::Strong ? kStrong : kClassic);
   file.setValue(kKeepMatch, p.keepMatch);
   const KeptMatch& kept = p.keptMatch;
   file.setValue(kKeptSaved, kept.saved);

@@ -1,7 +1,7 @@
 #pragma once
 // The preferences of everything the window adds to the game: its size and place, the sound, the
-// odds line, the log, the hand history, the rule set and the kept match. They live in their own
-// file, preferences.conf (INI), so that holdem.ini keeps exactly its twelve keys.
+// odds line, the log, the hand history, the rule set and its opponents, and the kept match. They
+// live in their own file, preferences.conf (INI), so that holdem.ini keeps exactly its twelve keys.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -13,6 +13,8 @@
 namespace holdem::ui {
 
 using RuleSetChoice = RuleSet;  // the rule set New game plays under
+// Who plays the opponents under the standard rules.
+enum class OpponentsChoice { Classic, Strong };
 
 // The match as it stood after its last finished hand: what a start with keepMatch on takes.
 struct KeptMatch {
@@ -40,6 +42,7 @@ struct Preferences {
   bool recordHistory = true;
   // The rules.
   RuleSetChoice rules = RuleSetChoice::Classic;
+  OpponentsChoice opponents = OpponentsChoice::Classic;
   // The match kept between runs; off: every start is a new match, as holdem.ini gives it.
   bool keepMatch = false;
   KeptMatch keptMatch;

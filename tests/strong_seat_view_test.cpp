@@ -1,0 +1,104 @@
+// What a strong opponent decides from: by its type a view holds the deciding seat's own hole
+// cards and no other; built from a standard table, it stays the same whatever the other seats
+// hold; and the hand's public actions and the match's observations it carries are counted right.
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "standard/strong_choice.h"
+#include "strong/tendencies.h"
+#include "support/standard_fixture.h"
+
+namespace holdem::testing {
+namespace {
+
+using strong::detail::CardCheck;
+
+// The check itself: a second hole, a table of holes or no own hole at all is refused.
+static_assert(strong::kSeatViewHoldsOnlyOwnHole);
+static_assert(CardCheck<std::tuple<int, strong::OwnHole, strong::BoardCards>>::kOnlyOwnHole);
+static_assert(!CardCheck<std::tuple<strong::OwnHole, strong::OwnHole>>::kOnlyOwnHole);
+static_assert(
+    !CardCheck<std::tuple<strong::OwnHole, std::array<strong::OwnHole, 8>>>::kOnlyOwnHole);
+static_assert(!CardCheck<std::tuple<strong::OwnHole, std::array<Card, 2>>>::kOnlyOwnHole);
+static_assert(!CardCheck<std::tuple<int, strong::BoardCards>>::kOnlyOwnHole);
+
+class StrongSeatView : public StandardFixture {
+protected:
+  StrongSeatView() {
+    st.decide = nullptr;
+    standard::seatOpponents(st, Opponents::Strong);
+    seat({1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}, Robot);
+  }
+};
+
+TEST_F(StrongSeatView, TheViewIsTheSameWhateverTheOtherSeatsHold) {
+  for (int hand = 0; hand < 30; ++hand) {
+    ScriptedChoices::next.clear();
+    standard::dealHand(st, desktop);
+    while (st.handRuns && st.table.stage == Stage::PreFlop) standard::userCheckOrCall(st, desktop);
+    if (!st.handRuns) continue;
+    for (int seat = Freak; seat <= Robot; ++seat) {
+      SCOPED_TRACE(::testing::Message() << "hand " << hand << ", seat " << seat);
+      const strong::SeatView before = standard::seatView(st, seat);
+      const auto hole = st.table.hole;
+      for (int other = 0; other < kSeatCount; ++other)
+        if (other != seat) st.table.hole[other] = hole[(other + 1) % kSeatCount];
+      EXPECT_EQ(standard::seatView(st, seat), before);
+      EXPECT_EQ(before.hole.cards[0], odds::cardIndex(hole[seat][0].suit, hole[seat][0].rank));
+      st.table.hole = hole;
+    }
+    while (st.handRuns) standard::userFold(st, desktop);
+  }
+}
+
+// Every action of the hand, the blinds first, as the events report them.
+TEST_F(StrongSeatView, ThePublicActionsAreTheHandsEvents) {
+  standard::dealHand(st, desktop);
+  while (st.handRuns) standard::userCheckOrCall(st, desktop);
+  int actions = 0;
+  bool followed = false;
+  for (const GameEvent& e : desktop.events) {
+    if (e.kind == EventKind::HandStarted) followed = true;
+    if (!followed) continue;
+    switch (e.kind) {
+      case EventKind::PostSmallBlind:
+      case EventKind::PostBigBlind:
+      case EventKind::Call:
+      case EventKind::Check:
+      case EventKind::Raise:
+      case EventKind::Fold:
+        ASSERT_LT(actions, st.publicActions.count);
+        EXPECT_EQ(st.publicActions.items[actions].seat, e.seat) << "action " << actions;
+        EXPECT_EQ(st.publicActions.items[actions].paid, e.amount) << "action " << actions;
+        ++actions;
+        break;
+      default:
+        break;
+    }
+  }
+  EXPECT_EQ(actions, st.publicActions.count);
+  EXPECT_EQ(st.publicActions.items[0].move, strong::Move::SmallBlind);
+  EXPECT_EQ(st.publicActions.items[1].move, strong::Move::BigBlind);
+}
+
+TEST_F(StrongSeatView, MixedSeatsAndANewMatchForgetsTheObservations) {
+  standard::seatOpponents(st, Opponents::Mixed);
+  const std::array<bool, kSeatCount> mixed{false, true, false, true, false, true, false, true};
+  EXPECT_EQ(st.strongSeat, mixed);
+  standard::seatOpponents(st, Opponents::Classic);
+  EXPECT_EQ(st.strongSeat, (std::array<bool, kSeatCount>{}));
+  standard::seatOpponents(st, Opponents::Strong);
+  for (int hand = 0; hand < 5; ++hand) {
+    standard::dealHand(st, desktop);
+    while (st.handRuns) standard::userCheckOrCall(st, desktop);
+  }
+  EXPECT_EQ(st.observed[You].hands, 5);
+  EXPECT_EQ(st.observed[You].preflopRaises, 0);
+  desktop.answers = {true};
+  standard::startNewMatch(st, desktop, "1000");
+  EXPECT_EQ(st.observed[You].hands, 0);
+}
+
+}  // namespace
+}  // namespace holdem::testing
