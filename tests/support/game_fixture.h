@@ -8,9 +8,9 @@
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "present/table_texts.h"
-#include "support/recording_settings.h"
 #include "support/fake_desktop.h"
 #include "support/random_probe.h"
+#include "support/recording_settings.h"
 #include "support/stacked_deck.h"
 #include "support/table_setup.h"
 
