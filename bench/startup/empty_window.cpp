@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/startup_time.h"
+#include "ui/app/startup_time.h"
 
 namespace {
 

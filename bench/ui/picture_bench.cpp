@@ -12,9 +12,9 @@
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
-#include "ui/table_fit.h"
-#include "ui/table_margins.h"
-#include "ui/table_picture.h"
+#include "ui/table/table_fit.h"
+#include "ui/table/table_margins.h"
+#include "ui/table/table_picture.h"
 
 namespace holdem {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "support/simulated_history.h"
-#include "ui/statistics_window.h"
+#include "ui/statistics/statistics_window.h"
 
 namespace holdem {
 namespace {

@@ -1,5 +1,5 @@
 // The window program's command line, read before the window system starts.
-#include "ui/command_line.h"
+#include "ui/app/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The Equity calculator window: opened from the History menu, its first answer, the grid and the
 // slider editing the chosen player's range, a board, and bad input named in the status line.
-#include "ui/equity_window.h"
+#include "ui/equity/equity_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "ui/range_grid.h"
+#include "ui/equity/range_grid.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

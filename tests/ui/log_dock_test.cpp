@@ -1,7 +1,7 @@
 // The log panel on match events: a hand's lines under its heading, the heading showing the cards
 // played once a New game deals again, each winner with the pot taken, and only the previous hand
 // kept above the current one.
-#include "ui/log_dock.h"
+#include "ui/history/log_dock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The odds line's worker: the line at once, the chances a moment later from another thread,
 // nothing worked out again for the same spot, and a newer spot wins over an older one.
-#include "ui/odds_worker.h"
+#include "ui/table/odds_worker.h"
 
 #include <gtest/gtest.h>
 

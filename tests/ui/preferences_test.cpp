@@ -1,6 +1,6 @@
 // The preferences file: whatever it holds, reading gives usable preferences, and what is written
 // reads back the same.
-#include "ui/preferences.h"
+#include "ui/app/preferences.h"
 
 #include <gtest/gtest.h>
 

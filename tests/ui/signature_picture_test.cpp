@@ -13,7 +13,7 @@
 #include "headless_desktop.h"
 #include "settings/memory_settings.h"
 #include "support/signature_script.h"
-#include "ui/table_picture.h"
+#include "ui/table/table_picture.h"
 
 namespace holdem::testing {
 namespace {

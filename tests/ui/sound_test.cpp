@@ -8,8 +8,8 @@
 #include <fstream>
 #include <vector>
 
-#include "ui/game_sounds.h"
-#include "ui/sound_synth.h"
+#include "ui/sound/game_sounds.h"
+#include "ui/sound/sound_synth.h"
 
 namespace holdem::ui {
 namespace {

@@ -14,7 +14,7 @@
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
 #include "ui/images/suit_symbols.h"
-#include "ui/table_picture.h"
+#include "ui/table/table_picture.h"
 
 namespace holdem {
 namespace {

@@ -8,9 +8,9 @@
 #include <QSettings>
 #include <QToolButton>
 
-#include "ui/info_line.h"
-#include "ui/radio_group.h"
-#include "ui/up_down.h"
+#include "ui/options/radio_group.h"
+#include "ui/options/up_down.h"
+#include "ui/table/info_line.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

@@ -3,7 +3,7 @@
 // screen they are on.
 #include <QScreen>
 
-#include "ui/history_window.h"
+#include "ui/history/history_window.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

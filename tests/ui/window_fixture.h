@@ -21,9 +21,9 @@
 
 #include "present/table_texts.h"
 #include "settings/ini_settings.h"
-#include "ui/main_window.h"
-#include "ui/options_panel.h"
-#include "ui/seat_layout.h"
+#include "ui/app/main_window.h"
+#include "ui/options/options_panel.h"
+#include "ui/table/seat_layout.h"
 
 namespace holdem::ui::testing {
 

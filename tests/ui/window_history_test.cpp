@@ -14,8 +14,8 @@
 
 #include "history/history_store.h"
 #include "settings/memory_settings.h"
-#include "ui/history_feature.h"
-#include "ui/main_window.h"
+#include "ui/app/main_window.h"
+#include "ui/history/history_feature.h"
 
 namespace holdem::ui {
 namespace {

@@ -16,13 +16,13 @@
 
 #include "settings/ini_settings.h"
 #include "table/table_state.h"
+#include "ui/app/main_window.h"
+#include "ui/app/preferences.h"
+#include "ui/app/window_placement.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/picture_cache.h"
-#include "ui/main_window.h"
-#include "ui/preferences.h"
-#include "ui/table_picture.h"
-#include "ui/table_view.h"
-#include "ui/window_placement.h"
+#include "ui/table/table_picture.h"
+#include "ui/table/table_view.h"
 
 namespace holdem::ui {
 namespace {

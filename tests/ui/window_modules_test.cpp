@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <set>
 
-#include "ui/audio_server.h"
-#include "ui/statistics_plugin.h"
+#include "ui/sound/audio_server.h"
+#include "ui/statistics/statistics_plugin.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

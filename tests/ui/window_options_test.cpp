@@ -3,10 +3,10 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "ui/layout.h"
-#include "ui/radio_group.h"
-#include "ui/table_view.h"
-#include "ui/up_down.h"
+#include "ui/options/radio_group.h"
+#include "ui/options/up_down.h"
+#include "ui/table/layout.h"
+#include "ui/table/table_view.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

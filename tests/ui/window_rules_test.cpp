@@ -1,6 +1,6 @@
 // The rules box: opened modally by "About", its texts, the ways to close it, no contact address,
 // and the standard rules explained while they are chosen.
-#include "ui/rules_box.h"
+#include "ui/options/rules_box.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

@@ -5,11 +5,11 @@
 #include <QScreen>
 #include <QSignalSpy>
 
-#include "ui/info_line.h"
-#include "ui/layout.h"
-#include "ui/options_panel.h"
-#include "ui/table_extras.h"
-#include "ui/table_view.h"
+#include "ui/options/options_panel.h"
+#include "ui/table/info_line.h"
+#include "ui/table/layout.h"
+#include "ui/table/table_extras.h"
+#include "ui/table/table_view.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

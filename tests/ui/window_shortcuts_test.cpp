@@ -2,7 +2,7 @@
 // nothing while it is disabled; typing in the options panel keeps its keys.
 #include <QRadioButton>
 
-#include "ui/radio_group.h"
+#include "ui/options/radio_group.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

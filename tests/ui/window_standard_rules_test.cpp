@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "ui/radio_group.h"
-#include "ui/table_view.h"
+#include "ui/options/radio_group.h"
+#include "ui/table/table_view.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

@@ -8,10 +8,10 @@
 #include <QToolButton>
 
 #include "settings/memory_settings.h"
-#include "ui/fonts.h"
-#include "ui/layout.h"
-#include "ui/radio_group.h"
-#include "ui/table_view.h"
+#include "ui/options/radio_group.h"
+#include "ui/table/fonts.h"
+#include "ui/table/layout.h"
+#include "ui/table/table_view.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 
 #include "match/standard_match.h"
-#include "ui/radio_group.h"
+#include "ui/options/radio_group.h"
 #include "window_fixture.h"
 
 namespace holdem::ui::testing {

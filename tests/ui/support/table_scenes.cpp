@@ -6,7 +6,7 @@
 #include "table/seats.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
-#include "ui/seat_layout.h"
+#include "ui/table/seat_layout.h"
 
 namespace holdem::testing {
 

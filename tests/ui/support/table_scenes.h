@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "table/table_state.h"
-#include "ui/table_picture.h"
+#include "ui/table/table_picture.h"
 
 namespace holdem::testing {
 

@@ -1,0 +1,151 @@
+#include "ui/history/history_feature.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+
+#include "ui/app/screen_fit.h"
+#include "ui/equity/equity_window.h"
+#include "ui/history/history_window.h"
+#include "ui/history/log_dock.h"
+
+namespace holdem::ui {
+namespace {
+
+constexpr QSize kHistoryWindowSize{1100, 800};
+
+}  // namespace
+
+HistoryFeature::HistoryFeature(QMainWindow& window, std::function<const TableState&()> table,
+                               QString path, Preferences& preferences,
+                               std::function<void()> savePreferences)
+    : QObject(&window),
+      window_(window),
+      table_(std::move(table)),
+      path_(std::move(path)),
+      preferences_(preferences),
+      savePreferences_(std::move(savePreferences)),
+      recorder_(sink_),
+      log_(new LogDock(&window)) {
+  if (path_.isEmpty() || !preferences_.recordHistory) sink_.drop();
+  window_.addDockWidget(Qt::RightDockWidgetArea, log_);
+  log_->setVisible(preferences_.showLog);
+  connect(log_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    // Closing the dock by its button is remembered too; minimising the window is not.
+    if (window_.isMinimized() || !window_.isVisible()) return;
+    if (logAction_) logAction_->setChecked(visible);
+    if (preferences_.showLog == visible) return;
+    preferences_.showLog = visible;
+    savePreferences_();
+  });
+}
+
+HistoryFeature::~HistoryFeature() {
+  // A hand still in play is stored as abandoned.
+  recorder_.finish();
+  sink_.drop();
+}
+
+void HistoryFeature::addMenu(QMenuBar& bar) {
+  QMenu* menu = bar.addMenu("History");
+  menu->setObjectName("historyMenu");
+  QAction* hands = menu->addAction("Hands…");
+  hands->setObjectName("historyHandsAction");
+  hands->setShortcut(QKeySequence("Ctrl+H"));
+  connect(hands, &QAction::triggered, this, [this] { showHistory(); });
+  logAction_ = menu->addAction("Log panel");
+  logAction_->setObjectName("historyLogAction");
+  logAction_->setCheckable(true);
+  logAction_->setChecked(preferences_.showLog);
+  connect(logAction_, &QAction::toggled, this, &HistoryFeature::setLogShown);
+  recordAction_ = menu->addAction("Record hands");
+  recordAction_->setObjectName("historyRecordAction");
+  recordAction_->setCheckable(true);
+  recordAction_->setChecked(preferences_.recordHistory);
+  recordAction_->setEnabled(!path_.isEmpty());
+  connect(recordAction_, &QAction::toggled, this, &HistoryFeature::setRecording);
+  menu->addSeparator();
+  addEquityCalculatorAction(*menu, window_);
+}
+
+void HistoryFeature::afterCommand() {
+  if (store_) store_->flush();
+}
+
+void HistoryFeature::tell(const std::string& message) {
+  // Not modal: the game goes on while the box is open.
+  auto* box = new QMessageBox(QMessageBox::Warning, "Hand history", QString::fromStdString(message),
+                              QMessageBox::Ok, &window_);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+void HistoryFeature::openFile() {
+  opened_ = true;
+  if (path_.isEmpty() || !preferences_.recordHistory) return;
+  // Recording turned on again: the file is open already, the recorder's hands go to it anew.
+  if (store_) {
+    sink_.setTarget(store_.get());
+    return;
+  }
+  QDir().mkpath(QFileInfo(path_).absolutePath());
+  store_ = std::make_unique<history::HistoryStore>(
+      path_.toStdString(), [this](const std::string& message) { tell(message); });
+  if (store_->isOpen()) {
+    sink_.setTarget(store_.get());
+  } else {
+    store_.reset();
+    sink_.drop();
+  }
+}
+
+void HistoryFeature::setRecording(bool on) {
+  if (preferences_.recordHistory != on) {
+    preferences_.recordHistory = on;
+    savePreferences_();
+  }
+  if (on) {
+    if (opened_) openFile();
+    return;
+  }
+  sink_.drop();
+  if (!store_) return;
+  // The hand in play is left out of the file: its row is stored as abandoned now, so that the
+  // end of a later hand is never written into it.
+  if (const auto& playing = recorder_.current()) {
+    history::HandRecord left = *playing;
+    left.end = history::HandEnd::Abandoned;
+    left.endCash = left.startCash;
+    store_->handFinished(left);
+  }
+  store_->flush();
+}
+
+void HistoryFeature::setLogShown(bool on) { log_->setVisible(on); }
+
+void HistoryFeature::showHistory() {
+  history::HistoryStore* source = store_.get();
+  if (!source) {
+    if (!reader_)
+      reader_ = std::make_unique<history::HistoryStore>(
+          path_.toStdString(), [this](const std::string& message) { tell(message); },
+          history::HistoryStore::Access::Read);
+    source = reader_.get();
+  }
+  if (!historyWindow_) {
+    historyWindow_ =
+        new HistoryWindow(*source, table_().backgroundIndex, table_().cardBackImage, &window_);
+    historyWindow_->resize(sizeWithinScreen(*historyWindow_, kHistoryWindowSize));
+  } else {
+    historyWindow_->reload();
+  }
+  historyWindow_->show();
+  historyWindow_->raise();
+  historyWindow_->activateWindow();
+}
+
+}  // namespace holdem::ui

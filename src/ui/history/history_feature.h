@@ -1,0 +1,67 @@
+#pragma once
+// The hand history in the window: the recorder listening from the start-up, the history file
+// opened after the first paint, the log dock, the History menu and the History window.
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "history/deferred_sink.h"
+#include "history/history_store.h"
+#include "history/recorder.h"
+#include "table/table_state.h"
+#include "ui/app/preferences.h"
+
+class QAction;
+class QMainWindow;
+class QMenuBar;
+
+namespace holdem::ui {
+
+class HistoryWindow;
+class LogDock;
+
+class HistoryFeature : public QObject {
+  Q_OBJECT
+public:
+  // table: the window's game as it stands; path: the history file, empty for none. preferences
+  // belong to the window, which saves them with savePreferences.
+  HistoryFeature(QMainWindow& window, std::function<const TableState&()> table, QString path,
+                 Preferences& preferences, std::function<void()> savePreferences);
+  ~HistoryFeature() override;
+
+  history::HandRecorder& recorder() { return recorder_; }
+  LogDock& log() { return *log_; }
+  HistoryWindow* historyWindow() const { return historyWindow_; }
+  history::HistoryStore* store() const { return store_.get(); }
+
+  // The History menu, after the window's own commands.
+  void addMenu(QMenuBar& bar);
+  // After every command: the finished hand written at once.
+  void afterCommand();
+  // Opens the file when recording is on; the window calls it once it has painted.
+  void openFile();
+  void showHistory();  // the menu command "Hands…"
+  void setRecording(bool on);
+  void setLogShown(bool on);
+
+private:
+  void tell(const std::string& message);
+
+  QMainWindow& window_;
+  std::function<const TableState&()> table_;
+  QString path_;
+  Preferences& preferences_;
+  std::function<void()> savePreferences_;
+  history::DeferredSink sink_;
+  history::HandRecorder recorder_;
+  std::unique_ptr<history::HistoryStore> store_;
+  std::unique_ptr<history::HistoryStore> reader_;  // the file read while recording is off
+  LogDock* log_;
+  HistoryWindow* historyWindow_ = nullptr;
+  QAction* logAction_ = nullptr;
+  QAction* recordAction_ = nullptr;
+  bool opened_ = false;  // the first paint has passed
+};
+
+}  // namespace holdem::ui

@@ -1,0 +1,19 @@
+#pragma once
+// The table's fonts: the Tahoma-metric face of the wine fonts when it is installed, else the
+// default sans face, at the pixel sizes of the layout.
+#include <QFont>
+#include <QString>
+
+#include "ui/table/layout.h"
+
+namespace holdem::ui {
+
+// Registers the face on first use (needs a QGuiApplication) and returns its family.
+QString tableFontFamily();
+
+// True when the Tahoma-metric face was found and loaded.
+bool tableFontIsTahoma();
+
+QFont tableFont(FontKind kind);
+
+}  // namespace holdem::ui

@@ -1,0 +1,63 @@
+#include "ui/table/scaled_controls.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <algorithm>
+#include <cmath>
+
+#include "ui/options/radio_group.h"
+#include "ui/options/up_down.h"
+#include "ui/table/scaled_style.h"
+
+namespace holdem::ui {
+namespace {
+
+// Widgets that place their own children from their size.
+bool laysOutItsChildren(const QWidget* widget) {
+  return qobject_cast<const RadioGroup*>(widget) != nullptr ||
+         qobject_cast<const UpDown*>(widget) != nullptr;
+}
+
+bool placedByItsParent(const QWidget* widget, const QWidget* table) {
+  for (const QWidget* up = widget->parentWidget(); up && up != table; up = up->parentWidget())
+    if (laysOutItsChildren(up)) return true;
+  return false;
+}
+
+}  // namespace
+
+void ScaledControls::adopt(QWidget& table, ScaledStyle& style) {
+  controls_.clear();
+  for (QWidget* widget : table.findChildren<QWidget*>()) {
+    widget->setStyle(&style);
+    if (placedByItsParent(widget, &table)) continue;
+    const auto* frame = qobject_cast<const QFrame*>(widget);
+    const bool label = qobject_cast<const QLabel*>(widget) != nullptr;
+    controls_.push_back({widget, widget->parentWidget() == &table, label, widget->geometry(),
+                         widget->font().pixelSize(), frame && !label ? frame->lineWidth() : 0});
+  }
+}
+
+void ScaledControls::apply(const TableFit& fit) {
+  for (const Control& c : controls_) {
+    QWidget* widget = c.widget;
+    if (!widget) continue;
+    if (c.pixelSize > 0) {
+      QFont font = widget->font();
+      font.setPixelSize(std::max(1, static_cast<int>(std::lround(c.pixelSize * fit.scale))));
+      widget->setFont(font);
+    }
+    if (c.lineWidth > 0)
+      static_cast<QFrame*>(widget)->setLineWidth(
+          std::max(1, static_cast<int>(std::lround(c.lineWidth * fit.scale))));
+    const QRect at = c.onTable ? fit.toWidget(c.geometry) : fit.scaled(c.geometry);
+    if (c.sizedToText) {
+      widget->move(at.topLeft());
+      widget->adjustSize();
+    } else {
+      widget->setGeometry(at);
+    }
+  }
+}
+
+}  // namespace holdem::ui
