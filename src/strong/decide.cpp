@@ -21,7 +21,7 @@ double roll(odds::SampleRandom& random) {
   return static_cast<double>(random.next() >> 32) * kRollScale;
 }
 
-// Step 1. Who is where.
+// Who is where.
 
 int bigBlindSeat(const SeatView& v) {
   for (int i = 0; i < v.actions.count; ++i)
@@ -94,7 +94,7 @@ int callersBeforeRaise(const SeatView& v) {
   return callers;
 }
 
-// Step 2. Pre-flop, by the chart.
+// Pre-flop, by the chart.
 
 // clang-format off
 // The share of starting hands to open-raise with, by the seats still to act behind.
@@ -163,7 +163,7 @@ Judgement preflop(const SeatView& v, const Style& style, odds::SampleRandom& ran
   return j;
 }
 
-// Step 3. After the flop, by equity against the ranges.
+// After the flop, by equity against the ranges.
 
 // clang-format off
 constexpr double kValueMargin = 0.20;          // of the share above a fair one, to bet
