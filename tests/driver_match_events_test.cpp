@@ -1,5 +1,5 @@
 // The match events of whole driver sessions under both rule sets, checked from the events alone
-// (tests/support/match_event_check.h): the signature tests' seeded scripts, and sessions whose
+// (cli/match_event_check.h): the signature tests' seeded scripts, and sessions whose
 // seats start with a few chips each so that all-ins, short blinds and side pots are common.
 #include <gtest/gtest.h>
 
