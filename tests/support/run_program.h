@@ -107,4 +107,10 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
   return run;
 }
 
+// Runs the program on a command line of shell words, quotes and all, as a user would type it.
+inline ProgramRun runCommandLine(const std::string& program, const std::string& arguments,
+                                 const ProgramSetup& setup = {}) {
+  return runProgram("/bin/sh", {"-c", "exec '" + program + "' " + arguments}, setup);
+}
+
 }  // namespace holdem::testing
