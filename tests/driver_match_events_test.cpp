@@ -15,10 +15,6 @@ namespace {
 using cli::EventCounts;
 using cli::MatchEventCheck;
 
-constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
-                                                        "cash/master", "cash/champ", "cash/pinhead",
-                                                        "cash/expert", "cash/robot"};
-
 // Small stacks from the session's seed: 0 (out) to 40 chips.
 void smallStacks(RecordingSettings& store, int index) {
   ScriptRandom random(0xC0FFEE00u + static_cast<std::uint64_t>(index));

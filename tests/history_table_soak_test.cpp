@@ -38,10 +38,6 @@ constexpr std::int64_t kHands = 500;
 #endif
 constexpr int kCommandsPerMatch = 400;  // a match that goes on longer is left unfinished
 
-constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
-                                                        "cash/master", "cash/champ", "cash/pinhead",
-                                                        "cash/expert", "cash/robot"};
-
 // What the table did in one finished hand.
 struct TableHand {
   int button = kNoSeat;
