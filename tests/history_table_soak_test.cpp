@@ -10,16 +10,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/session.h"
 #include "eval/hand_score.h"
 #include "history/card_text.h"
-#include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
+#include "support/finished_hands.h"
 #include "support/ohh_reader.h"
 #include "support/pokerstars_reader.h"
 #include "support/recording_settings.h"
@@ -265,17 +264,9 @@ Played playAndExport(RuleSet rules, const fs::path& file) {
     }
   }
   history::HistoryStore store(file.string(), nullptr, history::HistoryStore::Access::Read);
-  std::ostringstream text, json;
-  history::HandExporter toText(text, history::ExportFormat::PokerStars);
-  history::HandExporter toJson(json, history::ExportFormat::OpenHandHistory);
-  EXPECT_TRUE(store.forEachFinishedHand([&](const history::HandRecord& h) {
-    toText.add(h);
-    toJson.add(h);
-  }));
-  toText.finish();
-  toJson.finish();
-  out.text = readPokerStarsHands(text.str());
-  out.json = readOpenHandHistoryHands(json.str());
+  const FinishedHands exported = exportFinishedHands(store);
+  out.text = readPokerStarsHands(exported.pokerStars);
+  out.json = readOpenHandHistoryHands(exported.openHandHistory);
   return out;
 }
 
