@@ -23,6 +23,7 @@
 #include "support/pokerstars_reader.h"
 #include "support/recording_settings.h"
 #include "support/signature_script.h"
+#include "support/signature_session.h"
 
 namespace holdem::testing {
 namespace {
@@ -237,10 +238,7 @@ Played playAndExport(RuleSet rules, const fs::path& file) {
     ScriptRandom random(0x5eed0000u + static_cast<std::uint64_t>(rules));
     for (int match = 0; static_cast<std::int64_t>(out.table.size()) < kHands; ++match) {
       RecordingSettings settings;
-      settings.values["cash/initial"] = 20;
-      settings.values["cash/until"] = 1000;
-      for (const char* key : kCashKeys)
-        settings.values[key] = random.below(5) == 0 ? 0 : random.below(40) + 1;
+      smallStacks(settings, random);
       cli::Session session(settings, 20261225u + static_cast<std::uint32_t>(match), rules);
       history::HandRecorder recorder(store);
       TableWitness witness(session);
