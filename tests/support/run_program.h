@@ -1,6 +1,7 @@
 #pragma once
 // Runs a program as a child process with chosen standard input and output and resource limits,
-// and collects what it prints and how it ended; and the summary of a driver simulation.
+// and collects what it prints and how it ended; the scratch folder named in a case's texts, and
+// the summary of a driver simulation.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -106,6 +107,14 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
+}
+
+// The text with every DIR in it replaced by the folder: how a case of arguments and outputs
+// names the scratch folder the run gets.
+inline std::string withFolder(std::string text, const std::string& folder) {
+  for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at))
+    text.replace(at, 3, folder), at += folder.size();
+  return text;
 }
 
 // Runs the program on a command line of shell words, quotes and all, as a user would type it.
