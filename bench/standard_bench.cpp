@@ -12,6 +12,7 @@
 #include "match/make_match.h"
 #include "settings/memory_settings.h"
 #include "standard/standard_game.h"
+#include "support/passive_hand.h"
 
 namespace holdem {
 namespace {
@@ -33,16 +34,7 @@ void BM_ClassicPassiveHand(benchmark::State& state) {
 BENCHMARK(BM_ClassicPassiveHand);
 
 void BM_StandardPassiveHand(benchmark::State& state) {
-  MemorySettings store;
-  cli::ScriptedDesktop desktop(1);
-  standard::StandardTable st;
-  standard::startUp(st, desktop, store);
-  for (auto _ : state) {
-    st.table.cash.fill(kFreshCash);
-    standard::dealNextHand(st, desktop, store, aiLevelOfItem(0));
-    while (st.table.actions.checkOrCall) standard::userCheckOrCall(st, desktop);
-    benchmark::DoNotOptimize(st.table.cash);
-  }
+  bench::passiveStandardHands(state, Opponents::Classic);
 }
 BENCHMARK(BM_StandardPassiveHand);
 

@@ -15,6 +15,7 @@
 #include "standard/strong_choice.h"
 #include "strong/decide.h"
 #include "strong/styles.h"
+#include "support/passive_hand.h"
 
 namespace holdem {
 namespace {
@@ -92,17 +93,7 @@ BENCHMARK(BM_StrongDecisionPostflop);
 
 // A whole strong hand with the passive user: every seat's decisions and the game around them.
 void BM_StrongPassiveHand(benchmark::State& state) {
-  MemorySettings store;
-  cli::ScriptedDesktop desktop(1);
-  standard::StandardTable st;
-  standard::seatOpponents(st, Opponents::Strong);
-  standard::startUp(st, desktop, store);
-  for (auto _ : state) {
-    st.table.cash.fill(kFreshCash);
-    standard::dealNextHand(st, desktop, store, aiLevelOfItem(0));
-    while (st.table.actions.checkOrCall) standard::userCheckOrCall(st, desktop);
-    benchmark::DoNotOptimize(st.table.cash);
-  }
+  bench::passiveStandardHands(state, Opponents::Strong);
 }
 BENCHMARK(BM_StrongPassiveHand);
 

@@ -44,12 +44,6 @@ struct CliCase {
   std::string outHas, errHas;  // texts the outputs must hold, "DIR" replaced
 };
 
-std::string withFolder(std::string text, const std::string& folder) {
-  for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at))
-    text.replace(at, 3, folder), at += folder.size();
-  return text;
-}
-
 std::string unableToWrite(const std::string& path) {
   return "{\"text\":\"Unable to write to " + path + "\",\"caption\":\"Error\"}";
 }

@@ -1,32 +1,16 @@
 // holdem-cli --equity: the JSON object, exact and seeded answers, and the refusals with their one
 // line "--equity: REASON" and exit code 2.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cctype>
-#include <cstdio>
 #include <string>
+
+#include "support/run_program.h"
 
 namespace {
 
-struct CliRun {
-  std::string out;  // standard output, or standard error when `errors` was asked for
-  int exitCode = -1;
-};
-
-CliRun runCli(const std::string& arguments, bool errors = false) {
-  const std::string command = std::string("'") + HOLDEM_CLI_PROGRAM + "' " + arguments +
-                              (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-    run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using holdem::testing::ProgramRun;
+using holdem::testing::runCommandLine;
 
 std::string withoutTime(const std::string& line) { return line.substr(0, line.find(",\"ms\"")); }
 
@@ -76,14 +60,14 @@ TEST(DriverEquity, PrintsOneJsonObject) {
            "--equity AhKh random random random random random random random --error 0.005",
        }) {
     SCOPED_TRACE(arguments);
-    const CliRun run = runCli(arguments);
+    const ProgramRun run = runCommandLine(HOLDEM_CLI_PROGRAM, arguments);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(isEquityLine(run.out)) << run.out;
   }
 }
 
 TEST(DriverEquity, ExactPreFlopHandAgainstHand) {
-  EXPECT_EQ(withoutTime(runCli("--equity AhKh QsQc --threads 1").out),
+  EXPECT_EQ(withoutTime(runCommandLine(HOLDEM_CLI_PROGRAM, "--equity AhKh QsQc --threads 1").out),
             "{\"players\":[{\"input\":\"AhKh\",\"win\":0.460179,\"tie\":0.003932,"
             "\"equity\":0.462145},{\"input\":\"QsQc\",\"win\":0.535890,\"tie\":0.003932,"
             "\"equity\":0.537855}],\"method\":\"exact\",\"trials\":1712304,\"stderr\":0.000000,"
@@ -92,7 +76,8 @@ TEST(DriverEquity, ExactPreFlopHandAgainstHand) {
 
 TEST(DriverEquity, ASeedRepeatsTheAnswerAndKeepsTheSampleLimit) {
   const std::string arguments = "--equity 'JJ+,AK' random --seed 9 --samples 5000 --threads 3";
-  const CliRun first = runCli(arguments), second = runCli(arguments);
+  const ProgramRun first = runCommandLine(HOLDEM_CLI_PROGRAM, arguments),
+                   second = runCommandLine(HOLDEM_CLI_PROGRAM, arguments);
   EXPECT_EQ(withoutTime(first.out), withoutTime(second.out));
   EXPECT_NE(first.out.find("\"method\":\"sampled\",\"trials\":5000,"), std::string::npos)
       << first.out;
@@ -129,9 +114,9 @@ TEST(DriverEquity, BadInputEndsWithItsReason) {
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.arguments);
-    const CliRun run = runCli(row.arguments, /*errors=*/true);
+    const ProgramRun run = runCommandLine(HOLDEM_CLI_PROGRAM, row.arguments);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.out, std::string("--equity: ") + row.reason + "\n");
+    EXPECT_EQ(run.err, std::string("--equity: ") + row.reason + "\n");
   }
 }
 

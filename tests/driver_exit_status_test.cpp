@@ -25,12 +25,6 @@ using testing_files::ReadOnlyFolder;
 using testing_files::ScratchFolder;
 namespace fs = std::filesystem;
 
-std::string withFolder(std::string text, const std::string& folder) {
-  for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at))
-    text.replace(at, 3, folder), at += folder.size();
-  return text;
-}
-
 std::set<std::string> filesIn(const std::string& folder) {
   std::set<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder))

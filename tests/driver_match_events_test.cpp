@@ -1,5 +1,5 @@
 // The match events of whole driver sessions under both rule sets, checked from the events alone
-// (tests/support/match_event_check.h): the signature tests' seeded scripts, and sessions whose
+// (cli/match_event_check.h): the signature tests' seeded scripts, and sessions whose
 // seats start with a few chips each so that all-ins, short blinds and side pots are common.
 #include <gtest/gtest.h>
 
@@ -15,25 +15,14 @@ namespace {
 using cli::EventCounts;
 using cli::MatchEventCheck;
 
-constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
-                                                        "cash/master", "cash/champ", "cash/pinhead",
-                                                        "cash/expert", "cash/robot"};
-
-// Small stacks from the session's seed: 0 (out) to 40 chips.
-void smallStacks(RecordingSettings& store, int index) {
-  ScriptRandom random(0xC0FFEE00u + static_cast<std::uint64_t>(index));
-  store.values["cash/initial"] = 20;
-  store.values["cash/until"] = 1000;
-  for (const char* key : kCashKeys)
-    store.values[key] = random.below(5) == 0 ? 0 : random.below(40) + 1;
-}
-
 EventCounts playChecked(int index, RuleSet rules, bool small, std::string& violation) {
   RecordingSettings store;
-  if (small)
-    smallStacks(store, index);
-  else
+  if (small) {
+    ScriptRandom random(0xC0FFEE00u + static_cast<std::uint64_t>(index));  // the session's seed
+    smallStacks(store, random);
+  } else {
     presetSettings(store, index);
+  }
   const SignatureSession script = signatureSession(index);
   cli::Session session(store, script.clock, rules);
   MatchEventCheck check;

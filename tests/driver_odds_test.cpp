@@ -1,34 +1,17 @@
 // holdem-cli --odds: the JSON line and its exit code, reproducible with a seed, and the bad
 // arguments, each refused with its reason and the usage line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "support/run_program.h"
+
 namespace {
 
-struct CliRun {
-  std::string out;  // standard output, or standard error when `errors` was asked for
-  int exitCode = -1;
-};
-
-// Runs the driver with the arguments (shell words); `errors` keeps standard error instead.
-CliRun runCli(const std::string& arguments, bool errors = false) {
-  const std::string command = std::string("'") + HOLDEM_CLI_PROGRAM + "' " + arguments +
-                              (errors ? " 2>&1 >/dev/null" : " 2>/dev/null");
-  CliRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[512];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-    run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using holdem::testing::ProgramRun;
+using holdem::testing::runCommandLine;
 
 // True when the line is {"win":x,"tie":x,"lose":x,"method":"exact"|"sampled","trials":n,
 // "stderr":x,"ms":x} and a newline, the chances and the error between 0 and 1.
@@ -69,7 +52,7 @@ TEST(DriverOdds, PrintsOneJsonLine) {
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.arguments);
-    const CliRun run = runCli(row.arguments);
+    const ProgramRun run = runCommandLine(HOLDEM_CLI_PROGRAM, row.arguments);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(isOddsLine(run.out)) << run.out;
     EXPECT_NE(run.out.find(std::string("\"method\":\"") + row.method + "\""), std::string::npos);
@@ -78,8 +61,8 @@ TEST(DriverOdds, PrintsOneJsonLine) {
 
 TEST(DriverOdds, TheSampleLimitAndTheSeedAreKept) {
   const std::string arguments = "--odds QdJd --board Td9c2s --opponents 4 --samples 3000 --seed 9";
-  const CliRun first = runCli(arguments);
-  const CliRun second = runCli(arguments);
+  const ProgramRun first = runCommandLine(HOLDEM_CLI_PROGRAM, arguments);
+  const ProgramRun second = runCommandLine(HOLDEM_CLI_PROGRAM, arguments);
   EXPECT_NE(first.out.find("\"trials\":3000,"), std::string::npos) << first.out;
   // Everything but the time taken repeats.
   const auto withoutTime = [](const std::string& line) {
@@ -89,7 +72,8 @@ TEST(DriverOdds, TheSampleLimitAndTheSeedAreKept) {
 }
 
 TEST(DriverOdds, TheRoyalFlushOnTheRiverWins) {
-  const CliRun run = runCli("--odds AhKh --board QhJhTh2c3d --opponents 1");
+  const ProgramRun run =
+      runCommandLine(HOLDEM_CLI_PROGRAM, "--odds AhKh --board QhJhTh2c3d --opponents 1");
   EXPECT_EQ(run.out.substr(0, run.out.find(",\"ms\"")),
             "{\"win\":1.000000,\"tie\":0.000000,\"lose\":0.000000,\"method\":\"exact\","
             "\"trials\":990,\"stderr\":0.000000");
@@ -98,7 +82,8 @@ TEST(DriverOdds, TheRoyalFlushOnTheRiverWins) {
 // Two deuces against seven hands on this river almost never win: the samples may hold no win at
 // all, and the error must still say how far off the chance may be.
 TEST(DriverOdds, ASampledAnswerNeverReportsAZeroError) {
-  const CliRun run = runCli("--odds '2c 2d' --board 'Ah Kd Qs Jc 9h' --opponents 7 --seed 1");
+  const ProgramRun run = runCommandLine(
+      HOLDEM_CLI_PROGRAM, "--odds '2c 2d' --board 'Ah Kd Qs Jc 9h' --opponents 7 --seed 1");
   const auto at = run.out.find("\"stderr\":");
   ASSERT_NE(at, std::string::npos) << run.out;
   EXPECT_NE(run.out.find("\"method\":\"sampled\""), std::string::npos);
@@ -149,12 +134,12 @@ TEST(DriverOdds, BadArgumentsSayWhyBeforeTheUsage) {
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.arguments);
-    const CliRun run = runCli(row.arguments, /*errors=*/true);
+    const ProgramRun run = runCommandLine(HOLDEM_CLI_PROGRAM, row.arguments);
     EXPECT_EQ(run.exitCode, 2);
-    const std::size_t firstEnd = run.out.find('\n');
-    EXPECT_EQ(run.out.substr(0, firstEnd), row.reason);
-    const std::string usage = run.out.substr(firstEnd + 1);
-    EXPECT_EQ(usage.rfind("usage: holdem-cli ", 0), 0u) << run.out;
+    const std::size_t firstEnd = run.err.find('\n');
+    EXPECT_EQ(run.err.substr(0, firstEnd), row.reason);
+    const std::string usage = run.err.substr(firstEnd + 1);
+    EXPECT_EQ(usage.rfind("usage: holdem-cli ", 0), 0u) << run.err;
     EXPECT_NE(usage.find("--odds HOLE"), std::string::npos);
     EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "the usage is one line";
   }

@@ -16,10 +16,6 @@
 namespace holdem::testing {
 namespace {
 
-constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
-                                                        "cash/master", "cash/champ", "cash/pinhead",
-                                                        "cash/expert", "cash/robot"};
-
 struct NoChipsCase {
   const char* name;
   std::array<std::int32_t, kSeatCount> cash;

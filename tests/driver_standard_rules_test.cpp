@@ -164,16 +164,9 @@ TEST(DriverStandardRules, RulesClassicPrintsAndWritesExactlyWhatNoRulesDoes) {
     EXPECT_THAT(without.out, ::testing::Not(HasSubstr("\"rules\":")));
   }
   // The simulation's summary, but for the speed it measures.
-  const auto summary = [](const std::vector<std::string>& args) {
-    ProgramRun run = runProgram(HOLDEM_CLI_PROGRAM, args);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    const auto speed = run.out.find(",\"handsPerSecond\":");
-    const auto after = run.out.find(',', speed + 1);
-    if (speed == std::string::npos || after == std::string::npos) return run.out;
-    return run.out.erase(speed, after - speed);
-  };
-  EXPECT_EQ(summary({"--seed", "3", "--simulate", "300", "--rules", "classic"}),
-            summary({"--seed", "3", "--simulate", "300"}));
+  EXPECT_EQ(simulationSummary(HOLDEM_CLI_PROGRAM,
+                              {"--seed", "3", "--simulate", "300", "--rules", "classic"}),
+            simulationSummary(HOLDEM_CLI_PROGRAM, {"--seed", "3", "--simulate", "300"}));
 }
 
 }  // namespace

@@ -17,12 +17,7 @@ using ::testing::HasSubstr;
 
 // The summary of a simulation, but for the speed it measures.
 std::string summaryOf(const std::vector<std::string>& args) {
-  ProgramRun run = runProgram(HOLDEM_CLI_PROGRAM, args);
-  EXPECT_EQ(run.exitCode, 0) << run.err;
-  const auto speed = run.out.find(",\"handsPerSecond\":");
-  const auto after = run.out.find(',', speed + 1);
-  if (speed == std::string::npos || after == std::string::npos) return run.out;
-  return run.out.erase(speed, after - speed);
+  return simulationSummary(HOLDEM_CLI_PROGRAM, args);
 }
 
 // The numbers of the array that follows key, its nested brackets flattened.

@@ -12,16 +12,15 @@
 #include <iostream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/session.h"
 #include "cli/simulate.h"
-#include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
 #include "settings/memory_settings.h"
+#include "support/finished_hands.h"
 #include "support/ohh_reader.h"
 #include "support/pokerstars_reader.h"
 
@@ -117,20 +116,12 @@ Exports recordAndExport(const fs::path& file, RuleSet rules) {
   }
   history::HistoryStore store(file.string(), tell, history::HistoryStore::Access::Read);
   EXPECT_TRUE(store.isOpen());
-  std::ostringstream text, json;
-  history::HandExporter toText(text, history::ExportFormat::PokerStars);
-  history::HandExporter toJson(json, history::ExportFormat::OpenHandHistory);
-  EXPECT_TRUE(store.forEachFinishedHand([&](const history::HandRecord& h) {
-    ++out.finishedHands;
-    out.stored.push_back(h);
-    toText.add(h);
-    toJson.add(h);
-  }));
-  EXPECT_TRUE(toText.finish());
-  EXPECT_TRUE(toJson.finish());
+  FinishedHands exported = exportFinishedHands(store);
   EXPECT_EQ(told, std::vector<std::string>{});
-  out.pokerStars = text.str();
-  out.openHandHistory = json.str();
+  out.finishedHands = static_cast<std::int64_t>(exported.records.size());
+  out.stored = std::move(exported.records);
+  out.pokerStars = std::move(exported.pokerStars);
+  out.openHandHistory = std::move(exported.openHandHistory);
   return out;
 }
 

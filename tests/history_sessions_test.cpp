@@ -7,15 +7,14 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/session.h"
-#include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
 #include "stats/history_statistics.h"
+#include "support/finished_hands.h"
 #include "support/ohh_reader.h"
 #include "support/pokerstars_reader.h"
 #include "support/recording_settings.h"
@@ -24,10 +23,6 @@ namespace holdem::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
-                                                        "cash/master", "cash/champ", "cash/pinhead",
-                                                        "cash/expert", "cash/robot"};
 
 struct CashSet {
   const char* name;
@@ -101,20 +96,11 @@ TEST_P(RecordedSessions, EveryHandReadsBackWhateverTheCash) {
 
   history::HistoryStore store(file.string(), tell, history::HistoryStore::Access::Read);
   ASSERT_TRUE(store.isOpen());
-  std::vector<history::HandRecord> finished;
-  std::ostringstream text, json;
-  history::HandExporter toText(text, history::ExportFormat::PokerStars);
-  history::HandExporter toJson(json, history::ExportFormat::OpenHandHistory);
-  EXPECT_TRUE(store.forEachFinishedHand([&](const history::HandRecord& h) {
-    finished.push_back(h);
-    toText.add(h);
-    toJson.add(h);
-  })) << "every finished hand reads back";
-  toText.finish();
-  toJson.finish();
-  for (const ReadHand& h : readPokerStarsHands(text.str()))
-    EXPECT_EQ(h.faults, std::vector<std::string>{}) << text.str();
-  for (const ReadHand& h : readOpenHandHistoryHands(json.str()))
+  const FinishedHands exported = exportFinishedHands(store);
+  const std::vector<history::HandRecord>& finished = exported.records;
+  for (const ReadHand& h : readPokerStarsHands(exported.pokerStars))
+    EXPECT_EQ(h.faults, std::vector<std::string>{}) << exported.pokerStars;
+  for (const ReadHand& h : readOpenHandHistoryHands(exported.openHandHistory))
     EXPECT_EQ(h.faults, std::vector<std::string>{});
   stats::Statistics figures;
   EXPECT_TRUE(stats::addHistory(figures, store));

@@ -10,20 +10,20 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/session.h"
 #include "eval/hand_score.h"
 #include "history/card_text.h"
-#include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
+#include "support/finished_hands.h"
 #include "support/ohh_reader.h"
 #include "support/pokerstars_reader.h"
 #include "support/recording_settings.h"
 #include "support/signature_script.h"
+#include "support/signature_session.h"
 
 namespace holdem::testing {
 namespace {
@@ -37,10 +37,6 @@ constexpr std::int64_t kHands = 5000;
 constexpr std::int64_t kHands = 500;
 #endif
 constexpr int kCommandsPerMatch = 400;  // a match that goes on longer is left unfinished
-
-constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
-                                                        "cash/master", "cash/champ", "cash/pinhead",
-                                                        "cash/expert", "cash/robot"};
 
 // What the table did in one finished hand.
 struct TableHand {
@@ -242,10 +238,7 @@ Played playAndExport(RuleSet rules, const fs::path& file) {
     ScriptRandom random(0x5eed0000u + static_cast<std::uint64_t>(rules));
     for (int match = 0; static_cast<std::int64_t>(out.table.size()) < kHands; ++match) {
       RecordingSettings settings;
-      settings.values["cash/initial"] = 20;
-      settings.values["cash/until"] = 1000;
-      for (const char* key : kCashKeys)
-        settings.values[key] = random.below(5) == 0 ? 0 : random.below(40) + 1;
+      smallStacks(settings, random);
       cli::Session session(settings, 20261225u + static_cast<std::uint32_t>(match), rules);
       history::HandRecorder recorder(store);
       TableWitness witness(session);
@@ -269,17 +262,9 @@ Played playAndExport(RuleSet rules, const fs::path& file) {
     }
   }
   history::HistoryStore store(file.string(), nullptr, history::HistoryStore::Access::Read);
-  std::ostringstream text, json;
-  history::HandExporter toText(text, history::ExportFormat::PokerStars);
-  history::HandExporter toJson(json, history::ExportFormat::OpenHandHistory);
-  EXPECT_TRUE(store.forEachFinishedHand([&](const history::HandRecord& h) {
-    toText.add(h);
-    toJson.add(h);
-  }));
-  toText.finish();
-  toJson.finish();
-  out.text = readPokerStarsHands(text.str());
-  out.json = readOpenHandHistoryHands(json.str());
+  const FinishedHands exported = exportFinishedHands(store);
+  out.text = readPokerStarsHands(exported.pokerStars);
+  out.json = readOpenHandHistoryHands(exported.openHandHistory);
   return out;
 }
 

@@ -18,10 +18,6 @@ namespace {
 using cli::EventCounts;
 using cli::MatchEventCheck;
 
-constexpr std::array<const char*, kSeatCount> kCashKeys{"cash/player", "cash/freak", "cash/geek",
-                                                        "cash/master", "cash/champ", "cash/pinhead",
-                                                        "cash/expert", "cash/robot"};
-
 // A classic match started on chosen cash, on a recording desktop.
 struct ClassicGame {
   explicit ClassicGame(const std::array<std::int32_t, kSeatCount>& cash) {

@@ -1,7 +1,7 @@
 // The match events of standard hands with chosen cards and scripted opponents: how each hand
 // ended, the cards shown, every pot with the seats that could win it and each winner's share,
 // the uncalled bets handed back, the button and blinds, and the all-in flags. Each hand's stream
-// also passes the independent check of tests/support/match_event_check.h.
+// also passes the independent check of cli/match_event_check.h.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,7 +1,9 @@
 #pragma once
 // Runs a program as a child process with chosen standard input and output and resource limits,
-// and collects what it prints and how it ended.
+// and collects what it prints and how it ended; the scratch folder named in a case's texts, and
+// the summary of a driver simulation.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -105,6 +107,32 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
   return run;
+}
+
+// The text with every DIR in it replaced by the folder: how a case of arguments and outputs
+// names the scratch folder the run gets.
+inline std::string withFolder(std::string text, const std::string& folder) {
+  for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR", at))
+    text.replace(at, 3, folder), at += folder.size();
+  return text;
+}
+
+// Runs the program on a command line of shell words, quotes and all, as a user would type it.
+inline ProgramRun runCommandLine(const std::string& program, const std::string& arguments,
+                                 const ProgramSetup& setup = {}) {
+  return runProgram("/bin/sh", {"-c", "exec '" + program + "' " + arguments}, setup);
+}
+
+// The summary line of a simulation by the driver program, but for the speed it measures, which
+// differs from run to run. The run is expected to succeed.
+inline std::string simulationSummary(const std::string& program,
+                                     const std::vector<std::string>& args) {
+  ProgramRun run = runProgram(program, args);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const auto speed = run.out.find(",\"handsPerSecond\":");
+  const auto after = run.out.find(',', speed + 1);
+  if (speed == std::string::npos || after == std::string::npos) return run.out;
+  return run.out.erase(speed, after - speed);
 }
 
 }  // namespace holdem::testing

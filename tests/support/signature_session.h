@@ -37,6 +37,15 @@ inline void presetSettings(RecordingSettings& store, int index) {
   }
 }
 
+// Small stacks drawn from random: every seat 0 (out) to 40 chips, so that all-ins, short blinds
+// and side pots are common, and 20 chips for the cash a new game types in.
+inline void smallStacks(RecordingSettings& store, ScriptRandom& random) {
+  store.values["cash/initial"] = 20;
+  store.values["cash/until"] = 1000;
+  for (const char* key : kCashKeys)
+    store.values[key] = random.below(5) == 0 ? 0 : random.below(40) + 1;
+}
+
 // The hash of the start line and of every line the session's script prints.
 inline std::uint64_t sessionLinesSignature(int index, SettingsStore& store, RuleSet rules) {
   const SignatureSession script = signatureSession(index);

@@ -104,18 +104,8 @@ TEST_F(WindowTest, UnderTheStandardRulesTheOddsLineCountsTheSeatsStillInTheHand)
 }
 
 // Two runs of the window on the same files: the first keeps its match, the second starts on it.
-class KeptMatchTest : public WindowTest {
+class KeptMatchTest : public PreferencesWindowTest {
 protected:
-  void SetUp() override {}
-  void startWithPreferences() {
-    ASSERT_TRUE(dir_.isValid());
-    path_ = dir_.filePath("holdem.ini").toStdString();
-    window_ = std::make_unique<MainWindow>(
-        std::make_unique<IniSettings>(path_),
-        WindowFiles{dir_.filePath("preferences.conf"), {}, kTestClock});
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-  }
   std::string cashOf(const char* label) { return text(label); }
 };
 
@@ -123,11 +113,9 @@ protected:
 class KeptMatchOfRulesTest : public KeptMatchTest, public ::testing::WithParamInterface<RuleSet> {};
 
 TEST_P(KeptMatchOfRulesTest, AKeptMatchStartsWhereTheLastFinishedHandLeftIt) {
-  ASSERT_TRUE(dir_.isValid());
   Preferences chosen;
   chosen.rules = GetParam();
-  ASSERT_TRUE(writePreferences(dir_.filePath("preferences.conf"), chosen));
-  startWithPreferences();
+  startWindow(chosen);
   ASSERT_EQ(window().state().rules, GetParam());
   window().options().keepMatchCheck()->setChecked(true);
   const std::string iniBefore = settingsFile();
@@ -147,7 +135,7 @@ TEST_P(KeptMatchOfRulesTest, AKeptMatchStartsWhereTheLastFinishedHandLeftIt) {
   window_.reset();
   EXPECT_EQ(settingsFile(), iniBefore) << "holdem.ini is not written by the kept match";
 
-  startWithPreferences();
+  startWindow();
   EXPECT_EQ(window().options().levelList()->itemIndex(), 2);
   EXPECT_EQ(window().options().limitArrows()->position(), 2);
   EXPECT_EQ(text("smallBetAmount"), "4");
@@ -167,12 +155,12 @@ INSTANTIATE_TEST_SUITE_P(BothRules, KeptMatchOfRulesTest,
                          });
 
 TEST_F(KeptMatchTest, WithThePreferenceOffEveryStartIsTheSettingsFilesMatch) {
-  startWithPreferences();
+  startWindow();
   click("raiseButton");
   for (int i = 0; i < 40 && !button("dealButton")->isEnabled(); ++i) click("checkCallButton");
   window().close();
   window_.reset();
-  startWithPreferences();
+  startWindow();
   EXPECT_EQ(text("userCash"), "1200");
   EXPECT_EQ(text("robotCash"), "1198");
 }

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -16,13 +17,16 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "present/table_texts.h"
 #include "settings/ini_settings.h"
 #include "ui/app/main_window.h"
+#include "ui/app/preferences.h"
 #include "ui/options/options_panel.h"
+#include "ui/options/radio_group.h"
 #include "ui/table/seat_layout.h"
 
 namespace holdem::ui::testing {
@@ -150,6 +154,38 @@ protected:
   QTemporaryDir dir_;
   std::string path_;
   std::unique_ptr<MainWindow> window_;
+};
+
+// A window started on the test's holdem.ini and its own preferences file, for the choices of the
+// Options panel that the preferences keep.
+class PreferencesWindowTest : public WindowTest {
+protected:
+  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
+
+  QString preferencesPath() const { return dir_.filePath("preferences.conf"); }
+
+  // Starts the window, the preferences written first when given.
+  void startWindow(std::optional<Preferences> chosen = std::nullopt) {
+    if (chosen) {
+      ASSERT_TRUE(writePreferences(preferencesPath(), *chosen));
+    }
+    path_ = dir_.filePath("holdem.ini").toStdString();
+    window_.reset();
+    window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
+                                           WindowFiles{preferencesPath(), {}, kTestClock});
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  // Chooses an item of one of the options panel's lists with the mouse, the panel opened first
+  // and closed after.
+  void choose(RadioGroup* list, int item) {
+    if (window().options().isHidden()) menu("optionsAction")->trigger();
+    QRadioButton* choice = list->item(item);
+    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
+    ASSERT_TRUE(choice->isChecked());
+    menu("optionsAction")->trigger();
+  }
 };
 
 }  // namespace holdem::ui::testing

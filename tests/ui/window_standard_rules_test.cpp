@@ -33,36 +33,20 @@ std::ostream& operator<<(std::ostream& out, const Overlay& o) {
   return out;
 }
 
-class StandardRulesTest : public WindowTest {
+class StandardRulesTest : public PreferencesWindowTest {
 protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-  QString preferencesPath() const { return dir_.filePath("preferences.conf"); }
-
-  // Starts a window on the test's holdem.ini and preferences file, the rules written there first
-  // when given.
+  // Starts the window with the rules written in the preferences first when given.
   void startWindow(std::optional<RuleSetChoice> rules = std::nullopt) {
+    std::optional<Preferences> chosen;
     if (rules) {
-      Preferences chosen;
-      chosen.rules = *rules;
-      ASSERT_TRUE(writePreferences(preferencesPath(), chosen));
+      chosen.emplace();
+      chosen->rules = *rules;
     }
-    path_ = dir_.filePath("holdem.ini").toStdString();
-    window_.reset();
-    window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
-                                           WindowFiles{preferencesPath(), {}, kTestClock});
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    PreferencesWindowTest::startWindow(chosen);
   }
 
   // Chooses an item of the Rules list with the mouse, in the options panel.
-  void chooseRules(int item) {
-    if (window().options().isHidden()) menu("optionsAction")->trigger();
-    QRadioButton* choice = window().options().rulesList()->item(item);
-    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
-    ASSERT_TRUE(choice->isChecked());
-    menu("optionsAction")->trigger();
-  }
+  void chooseRules(int item) { choose(window().options().rulesList(), item); }
 
   // New game, answering the question with answer; returns the boxes seen.
   std::vector<ModalWatcher::Seen> newGame(QMessageBox::StandardButton answer) {

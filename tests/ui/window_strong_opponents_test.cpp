@@ -14,31 +14,9 @@ constexpr std::array<bool, kSeatCount> kNoStrongSeat{};
 constexpr std::array<bool, kSeatCount> kEveryOpponentStrong{false, true, true, true,
                                                             true,  true, true, true};
 
-class StrongOpponentsTest : public WindowTest {
+class StrongOpponentsTest : public PreferencesWindowTest {
 protected:
-  void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
-
-  QString preferencesPath() const { return dir_.filePath("preferences.conf"); }
-
-  void startWindow(std::optional<Preferences> chosen = std::nullopt) {
-    if (chosen) {
-      ASSERT_TRUE(writePreferences(preferencesPath(), *chosen));
-    }
-    path_ = dir_.filePath("holdem.ini").toStdString();
-    window_.reset();
-    window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
-                                           WindowFiles{preferencesPath(), {}, kTestClock});
-    window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-  }
-
-  void chooseOpponents(int item) {
-    if (window().options().isHidden()) menu("optionsAction")->trigger();
-    QRadioButton* choice = window().options().opponentsList()->item(item);
-    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
-    ASSERT_TRUE(choice->isChecked());
-    menu("optionsAction")->trigger();
-  }
+  void chooseOpponents(int item) { choose(window().options().opponentsList(), item); }
 
   void newGame(QMessageBox::StandardButton answer) {
     ModalWatcher watcher;

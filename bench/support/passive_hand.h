@@ -1,0 +1,30 @@
+#pragma once
+// A whole standard hand with the passive user, fresh cash at every deal: every seat's decisions
+// and the game around them, for the benchmarks of the standard table and its strong opponents.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "cli/scripted_desktop.h"
+#include "flow/deal.h"
+#include "settings/memory_settings.h"
+#include "standard/standard_game.h"
+
+namespace holdem::bench {
+
+inline void passiveStandardHands(benchmark::State& state, Opponents opponents) {
+  constexpr std::int32_t kFreshCash = 1200;
+  MemorySettings store;
+  cli::ScriptedDesktop desktop(1);
+  standard::StandardTable st;
+  standard::seatOpponents(st, opponents);
+  standard::startUp(st, desktop, store);
+  for (auto _ : state) {
+    st.table.cash.fill(kFreshCash);
+    standard::dealNextHand(st, desktop, store, aiLevelOfItem(0));
+    while (st.table.actions.checkOrCall) standard::userCheckOrCall(st, desktop);
+    benchmark::DoNotOptimize(st.table.cash);
+  }
+}
+
+}  // namespace holdem::bench
