@@ -4,6 +4,7 @@
 // the missing board cards from the cards left. The threads take chunks of samples, each with its
 // own generator stream for each chunk of samples; the chunks are counted in order and the error
 // checked after each, so that a seed gives the same answer at every run and any thread count.
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -46,12 +47,78 @@ public:
     for (int p = 0; p < q.players; ++p) {
       if (q.fixed[p]) fixedHoles_[p] = hands_[p][0];
       if (!q.random[p] && !q.fixed[p]) rangePlayers_.push_back(p);
+      randomPlayers_ += q.random[p] ? 1 : 0;
+      randomSeat_[p] = q.random[p];
+    }
+    shuffled_ = deck_;
+  }
+
+  // A new generator stream, and the deck back in its first order, so that a chunk's samples
+  // depend on its seed alone and not on the chunks this thread sampled before.
+  void reseed(std::uint64_t seed) {
+    random_ = SampleRandom(seed);
+    std::copy(deck_.begin(), deck_.end(), shuffled_.begin());
+  }
+
+  void run(std::uint64_t samples, Tally& tally) {
+    if (rangePlayers_.empty())
+      q_.players == 2 ? runUnranged<2>(samples, tally) : runUnranged<0>(samples, tally);
+    else
+      runRanged(samples, tally);
+  }
+
+private:
+  // No range players: the random players' cards, then the missing board cards, are the front of
+  // a partial Fisher-Yates shuffle of the cards left, with no draw ever thrown back. Players is 2
+  // for the heads-up case, whose tally needs no loop, or 0 for any number. The samples go in
+  // batches: first every deal of the batch, then every rank, so that the table look-ups of many
+  // samples are in flight at once rather than each waiting on the deal before it.
+  template <int Players>
+  void runUnranged(std::uint64_t samples, Tally& tally) {
+    constexpr std::uint64_t kBatch = 32;
+    const int players = Players > 0 ? Players : q_.players;
+    std::array<std::array<Hand, kMaxPlayers>, kBatch> hands;
+    std::array<std::array<HandRank, kMaxPlayers>, kBatch> ranks{};
+    CardIndex* deck = shuffled_.data();
+    const auto deckSize = static_cast<std::uint32_t>(deck_.size());
+    const auto dealt = static_cast<std::uint32_t>(2 * randomPlayers_ + missing_);
+    for (std::uint64_t first = 0; first < samples; first += kBatch) {
+      const std::uint64_t batch = std::min(kBatch, samples - first);
+      for (std::uint64_t b = 0; b < batch; ++b) {
+        for (std::uint32_t i = 0; i < dealt; i += 2) {
+          // Two bounded draws from one 64-bit output.
+          const std::uint64_t bits = random_.next();
+          std::swap(deck[i], deck[i + SampleRandom::scaled(bits >> 32, deckSize - i)]);
+          if (i + 1 < dealt)
+            std::swap(deck[i + 1],
+                      deck[i + 1 + SampleRandom::scaled(bits & 0xFFFFFFFFu, deckSize - i - 1)]);
+        }
+        Hand board = board_;
+        for (int i = 0; i < missing_; ++i) board += deck[2 * randomPlayers_ + i];
+        for (int p = 0, next = 0; p < players; ++p)
+          if (randomSeat_[p]) {
+            hands[b][p] = board + deck[next] + deck[next + 1];
+            next += 2;
+          } else {
+            hands[b][p] = board + fixedHoles_[p];
+          }
+      }
+      for (std::uint64_t b = 0; b < batch; ++b)
+        for (int p = 0; p < players; ++p) ranks[b][p] = RankTables::rank(hands[b][p]);
+      for (std::uint64_t b = 0; b < batch; ++b) {
+        if constexpr (Players == 2) {
+          const unsigned winners = static_cast<unsigned>(ranks[b][0] >= ranks[b][1]) |
+                                   static_cast<unsigned>(ranks[b][1] >= ranks[b][0]) << 1;
+          ++tally.byWinners[winners];
+        } else {
+          tally.add(ranks[b].data(), players, 1);
+        }
+      }
+      if constexpr (Players == 2) tally.total += batch;
     }
   }
 
-  void reseed(std::uint64_t seed) { random_ = SampleRandom(seed); }
-
-  void run(std::uint64_t samples, Tally& tally) {
+  void runRanged(std::uint64_t samples, Tally& tally) {
     std::array<HandRank, kMaxPlayers> ranks{};
     std::array<Hand, kMaxPlayers> holes = fixedHoles_;
     const auto deckSize = static_cast<std::uint32_t>(deck_.size());
@@ -93,7 +160,10 @@ public:
 private:
   const PreparedQuery& q_;
   SampleRandom random_;
-  std::vector<CardIndex> deck_;
+  std::vector<CardIndex> deck_;      // the cards left, in order
+  std::vector<CardIndex> shuffled_;  // the same cards as the current chunk has shuffled them
+  int randomPlayers_ = 0;
+  std::array<bool, kMaxPlayers> randomSeat_{};
   std::vector<std::vector<Hand>> hands_;
   std::array<Hand, kMaxPlayers> fixedHoles_{};
   std::vector<int> rangePlayers_;  // the players with more than one combination
