@@ -25,7 +25,7 @@ namespace {
 // Samples of one chunk: each chunk has its own generator stream, and the chunks are counted in
 // order, so the answer does not depend on which thread sampled which chunk.
 constexpr std::uint64_t kChunkSamples = 1024;
-constexpr std::uint64_t kChunksPerThread = 24;  // about half a millisecond of sampling
+constexpr std::uint64_t kChunksPerThread = 48;  // about a millisecond of sampling
 constexpr int kBoardSize = 5;
 
 std::uint64_t mixed(std::uint64_t z) {
