@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "odds/showdown_equity.h"
@@ -220,6 +221,32 @@ TEST(ShowdownEquity, ASeedGivesTheSameAnswerWithAnyThreadCount) {
   }
   options.seed = 6;
   EXPECT_NE(answer(q, options).players[0].equity, one.players[0].equity);
+}
+
+TEST(ShowdownEquity, ASeedGivesTheSameAnswerWhenCallsOverlap) {
+  const EquityQuery q = query({"AhKh", "random"}, "");
+  EquityOptions options;
+  options.seed = 8;
+  options.threads = 1;
+  const EquityAnswer one = answer(q, options);
+  options.threads = 4;
+  // Calls at the same time share the threads or start their own; either way the same answer.
+  std::array<EquityAnswer, 3> overlapping;
+  {
+    std::vector<std::jthread> callers;
+    for (EquityAnswer& a : overlapping) callers.emplace_back([&] { a = answer(q, options); });
+  }
+  for (const EquityAnswer& a : overlapping) {
+    EXPECT_EQ(a.trials, one.trials);
+    EXPECT_EQ(a.players[0].equity, one.players[0].equity);
+  }
+  // And again one after another, on threads kept from the calls before.
+  for (int threads : {2, 6}) {
+    options.threads = threads;
+    const EquityAnswer again = answer(q, options);
+    EXPECT_EQ(again.trials, one.trials) << threads;
+    EXPECT_EQ(again.players[0].equity, one.players[0].equity) << threads;
+  }
 }
 
 TEST(ShowdownEquity, AHandThatNeverWinsStillHasAStandardError) {

@@ -59,6 +59,18 @@ void collectClasses(int cardsLeft, int rank, RankClass current, std::vector<Rank
   }
 }
 
+// How many classes classesOf(missing) lists: the ways to give each of the 13 ranks 0 to 4 of the
+// missing cards. Counted at compile time, so that judging the cost of an exact run is cheap.
+constexpr std::array<std::uint64_t, kBoardSize + 1> kClassCounts = [] {
+  std::array<std::uint64_t, kBoardSize + 1> ways{1};  // ways[m]: over the ranks so far
+  for (int rank = 0; rank < kRanks; ++rank)
+    for (int m = kBoardSize; m > 0; --m)
+      for (int n = 1; n <= std::min(m, kSuits); ++n) ways[m] += ways[m - n];
+  return ways;
+}();
+// Multisets of m of 13 ranks, C(12 + m, m), less the five of a kind that four suits cannot give.
+static_assert(kClassCounts[3] == 455 && kClassCounts[4] == 1820 && kClassCounts[5] == 6188 - 13);
+
 const std::vector<RankClass>& classesOf(int missing) {
   static const std::array<std::vector<RankClass>, kBoardSize + 1> all = [] {
     std::array<std::vector<RankClass>, kBoardSize + 1> lists;
@@ -181,7 +193,7 @@ int missingCards(const PreparedQuery& q) { return kBoardSize - static_cast<int>(
 }  // namespace
 
 std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget) {
-  const std::uint64_t perDeal = classesOf(missingCards(q)).size();
+  const std::uint64_t perDeal = kClassCounts[missingCards(q)];
   std::uint64_t cost = 0;
   forEachDeal(q, [&](const auto&) { return (cost += perDeal) <= budget; });
   return cost;

@@ -4,13 +4,17 @@
 // the missing board cards from the cards left. The threads take chunks of samples, each with its
 // own generator stream for each chunk of samples; the chunks are counted in order and the error
 // checked after each, so that a seed gives the same answer at every run and any thread count.
+#include <algorithm>
 #include <atomic>
 #include <bit>
 #include <chrono>
 #include <cmath>
-#include <map>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "odds/equity_work.h"
 #include "odds/random.h"
@@ -21,8 +25,7 @@ namespace {
 // Samples of one chunk: each chunk has its own generator stream, and the chunks are counted in
 // order, so the answer does not depend on which thread sampled which chunk.
 constexpr std::uint64_t kChunkSamples = 1024;
-constexpr std::uint64_t kProbeChunks = 4;
-constexpr std::uint64_t kChunksPerThread = 24;  // about half a millisecond of sampling
+constexpr std::uint64_t kChunksPerThread = 48;  // about a millisecond of sampling
 constexpr int kBoardSize = 5;
 
 std::uint64_t mixed(std::uint64_t z) {
@@ -34,27 +37,95 @@ std::uint64_t mixed(std::uint64_t z) {
 // One thread's sampler: its generator and the hands of every range player's combinations.
 class alignas(64) Sampler {
 public:
+  // Nothing is allocated unless some player has a range: a thread's first allocation costs it a
+  // heap of its own, which is slow to set up.
   Sampler(const PreparedQuery& q, std::uint64_t seed) : q_(q), random_(seed) {
     for (CardIndex c = 0; c < kCards; ++c)
-      if (!(q.known & bit(c))) deck_.push_back(c);
+      if (!(q.known & bit(c))) deck_[deckSize_++] = c;
+    shuffled_ = deck_;
     board_ = handOf(q.board);
     missing_ = kBoardSize - static_cast<int>(q.board.size());
-    hands_.resize(static_cast<std::size_t>(q.players));
-    for (int p = 0; p < q.players; ++p)
-      if (!q.random[p])
-        for (const Combo& c : q.combos[p]) hands_[p].push_back(Hand{} + c[0] + c[1]);
     for (int p = 0; p < q.players; ++p) {
-      if (q.fixed[p]) fixedHoles_[p] = hands_[p][0];
+      if (q.fixed[p]) fixedHoles_[p] = Hand{} + q.combos[p][0][0] + q.combos[p][0][1];
       if (!q.random[p] && !q.fixed[p]) rangePlayers_.push_back(p);
+      randomPlayers_ += q.random[p] ? 1 : 0;
+      randomSeat_[p] = q.random[p];
+    }
+    if (rangePlayers_.empty()) return;
+    hands_.resize(static_cast<std::size_t>(q.players));
+    for (int p : rangePlayers_)
+      for (const Combo& c : q.combos[p]) hands_[p].push_back(Hand{} + c[0] + c[1]);
+  }
+
+  // A new generator stream, and the deck back in its first order, so that a chunk's samples
+  // depend on its seed alone and not on the chunks this thread sampled before.
+  void reseed(std::uint64_t seed) {
+    random_ = SampleRandom(seed);
+    shuffled_ = deck_;
+  }
+
+  void run(std::uint64_t samples, Tally& tally) {
+    if (rangePlayers_.empty())
+      q_.players == 2 ? runUnranged<2>(samples, tally) : runUnranged<0>(samples, tally);
+    else
+      runRanged(samples, tally);
+  }
+
+private:
+  // No range players: the random players' cards, then the missing board cards, are the front of
+  // a partial Fisher-Yates shuffle of the cards left, with no draw ever thrown back. Players is 2
+  // for the heads-up case, whose tally needs no loop, or 0 for any number. The samples go in
+  // batches: first every deal of the batch, then every rank, so that the table look-ups of many
+  // samples are in flight at once rather than each waiting on the deal before it.
+  template <int Players>
+  void runUnranged(std::uint64_t samples, Tally& tally) {
+    constexpr std::uint64_t kBatch = 32;
+    const int players = Players > 0 ? Players : q_.players;
+    std::array<std::array<Hand, kMaxPlayers>, kBatch> hands;
+    std::array<std::array<HandRank, kMaxPlayers>, kBatch> ranks{};
+    CardIndex* deck = shuffled_.data();
+    const auto deckSize = static_cast<std::uint32_t>(deckSize_);
+    const auto dealt = static_cast<std::uint32_t>(2 * randomPlayers_ + missing_);
+    for (std::uint64_t first = 0; first < samples; first += kBatch) {
+      const std::uint64_t batch = std::min(kBatch, samples - first);
+      for (std::uint64_t b = 0; b < batch; ++b) {
+        for (std::uint32_t i = 0; i < dealt; i += 2) {
+          // Two bounded draws from one 64-bit output.
+          const std::uint64_t bits = random_.next();
+          std::swap(deck[i], deck[i + SampleRandom::scaled(bits >> 32, deckSize - i)]);
+          if (i + 1 < dealt)
+            std::swap(deck[i + 1],
+                      deck[i + 1 + SampleRandom::scaled(bits & 0xFFFFFFFFu, deckSize - i - 1)]);
+        }
+        Hand board = board_;
+        for (int i = 0; i < missing_; ++i) board += deck[2 * randomPlayers_ + i];
+        for (int p = 0, next = 0; p < players; ++p)
+          if (randomSeat_[p]) {
+            hands[b][p] = board + deck[next] + deck[next + 1];
+            next += 2;
+          } else {
+            hands[b][p] = board + fixedHoles_[p];
+          }
+      }
+      for (std::uint64_t b = 0; b < batch; ++b)
+        for (int p = 0; p < players; ++p) ranks[b][p] = RankTables::rank(hands[b][p]);
+      for (std::uint64_t b = 0; b < batch; ++b) {
+        if constexpr (Players == 2) {
+          const unsigned winners = static_cast<unsigned>(ranks[b][0] >= ranks[b][1]) |
+                                   static_cast<unsigned>(ranks[b][1] >= ranks[b][0]) << 1;
+          ++tally.byWinners[winners];
+        } else {
+          tally.add(ranks[b].data(), players, 1);
+        }
+      }
+      if constexpr (Players == 2) tally.total += batch;
     }
   }
 
-  void reseed(std::uint64_t seed) { random_ = SampleRandom(seed); }
-
-  void run(std::uint64_t samples, Tally& tally) {
+  void runRanged(std::uint64_t samples, Tally& tally) {
     std::array<HandRank, kMaxPlayers> ranks{};
     std::array<Hand, kMaxPlayers> holes = fixedHoles_;
-    const auto deckSize = static_cast<std::uint32_t>(deck_.size());
+    const auto deckSize = static_cast<std::uint32_t>(deckSize_);
     for (std::uint64_t n = 0; n < samples; ++n) {
       CardMask used = 0;
       // The range players, all again while two of them collide.
@@ -93,12 +164,95 @@ public:
 private:
   const PreparedQuery& q_;
   SampleRandom random_;
-  std::vector<CardIndex> deck_;
+  std::array<CardIndex, kCards> deck_{};      // the cards left, in order
+  std::array<CardIndex, kCards> shuffled_{};  // the same, as this chunk has shuffled them
+  int deckSize_ = 0;
+  int randomPlayers_ = 0;
+  std::array<bool, kMaxPlayers> randomSeat_{};
   std::vector<std::vector<Hand>> hands_;
   std::array<Hand, kMaxPlayers> fixedHoles_{};
   std::vector<int> rangePlayers_;  // the players with more than one combination
   Hand board_;
   int missing_ = 0;
+};
+
+// The sampling threads, kept for the whole process once started: on this kind of machine a
+// thread's start and, more so, its end cost far more than a wait for the next job. One job at a
+// time; a caller that finds the pool busy starts threads of its own.
+class SamplingPool {
+public:
+  static SamplingPool& instance() {
+    static SamplingPool* pool = new SamplingPool;  // never ended: its threads wait forever
+    return *pool;
+  }
+
+  // Runs job on the caller and on `helpers` pool threads (any missing are started by the first
+  // new one, so that the caller samples at once); returns once no helper is in the job.
+  // False, with nothing run, when another caller's job holds the pool.
+  bool tryRun(int helpers, const std::function<void()>& job) {
+    const std::unique_lock busy(busy_, std::try_to_lock);
+    if (!busy) return false;
+    bool start = false;
+    {
+      const std::lock_guard guard(lock_);
+      job_ = &job;
+      wanted_ = helpers;
+      target_ = std::max(target_, helpers);
+      start = claimStart();
+    }
+    if (start) std::thread([this] { loop(); }).detach();
+    wake_.notify_all();
+    job();
+    {
+      const std::lock_guard guard(lock_);
+      wanted_ = 0;  // a helper not yet in the job stays out of it
+      job_ = nullptr;
+    }
+    // The helpers leave within a chunk's time: spinning beats sleeping, whose wake-up can take
+    // far longer on a shared machine.
+    while (active_.load() != 0) std::this_thread::yield();
+    return true;
+  }
+
+private:
+  // With lock_ held: whether the caller is to start a thread, which then starts the rest in one
+  // go (outside the lock) while the caller samples.
+  bool claimStart() {
+    if (started_ >= target_ || starting_) return false;
+    ++started_;
+    starting_ = true;
+    return true;
+  }
+
+  void loop() {
+    std::unique_lock guard(lock_);
+    starting_ = false;
+    const int more = target_ - started_;
+    started_ = target_;
+    guard.unlock();
+    for (int t = 0; t < more; ++t) std::thread([this] { loop(); }).detach();
+    guard.lock();
+    for (;;) {
+      wake_.wait(guard, [&] { return wanted_ > 0; });
+      --wanted_;
+      ++active_;
+      const std::function<void()>* job = job_;
+      guard.unlock();
+      (*job)();
+      guard.lock();
+      --active_;
+    }
+  }
+
+  std::mutex busy_;  // held by the caller of the job in hand
+  std::mutex lock_;
+  std::condition_variable wake_;
+  const std::function<void()>* job_ = nullptr;
+  int wanted_ = 0;              // helpers still to join the job
+  std::atomic<int> active_{0};  // helpers in it
+  int started_ = 0;             // threads started, or starting
+  int target_ = 0;              // the most helpers any job asked for
+  bool starting_ = false;
 };
 
 }  // namespace
@@ -131,59 +285,68 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
                   const std::function<void(const Tally&)>& progress, int& usedThreads) {
   const auto start = std::chrono::steady_clock::now();
   const std::uint64_t chunks = (options.maxSamples + kChunkSamples - 1) / kChunkSamples;
+  // A share lies in [0, 1], so its variance is at most 1/4: the target error needs at most
+  // 1/(4 e^2) samples, known before any is drawn, so every thread can start at once.
+  const double target = options.targetError;
+  const std::uint64_t boundChunks =
+      target > 0 ? std::min<std::uint64_t>(
+                       chunks, static_cast<std::uint64_t>(0.25 / (target * target) /
+                                                          static_cast<double>(kChunkSamples)) +
+                                   1)
+                 : chunks;
+  // Each thread has about kChunksPerThread chunks: starting a thread costs more than a small job
+  // gains from it. The answer does not depend on their number.
+  usedThreads = static_cast<int>(std::clamp<std::uint64_t>(boundChunks / kChunksPerThread, 1,
+                                                           static_cast<std::uint64_t>(threads)));
   std::mutex lock;
-  std::map<std::uint64_t, Tally> finished;  // chunks done but not yet counted (a later one)
-  std::uint64_t counted = 0;                // chunks 0 .. counted-1 are in the tally
+  // Chunks done but not yet counted (a later chunk than the next to count). Reserved here, so
+  // that the threads seldom allocate: a thread's first allocation sets up a heap of its own.
+  std::vector<std::pair<std::uint64_t, Tally>> finished;
+  finished.reserve(static_cast<std::size_t>(usedThreads) * 4);
+  std::uint64_t counted = 0;  // chunks 0 .. counted-1 are in the tally
   std::atomic<std::uint64_t> next{0};
   std::atomic<bool> done{false};
   bool stopped = false;
-  double error = 1;  // the largest error over the chunks counted
 
   // Counts the finished chunks that follow the counted ones, checking after each whether to stop.
   const auto count = [&] {
-    for (auto it = finished.begin(); it != finished.end() && it->first == counted && !done;
-         it = finished.erase(it)) {
-      tally.merge(it->second);
+    for (std::size_t i = 0; i < finished.size() && !done;) {
+      if (finished[i].first != counted) {
+        ++i;
+        continue;
+      }
+      tally.merge(finished[i].second);
+      finished[i] = finished.back();
+      finished.pop_back();
+      i = 0;
       ++counted;
-      error = 0;
+      double error = 0;  // the largest error over the chunks counted
       for (int p = 0; p < q.players; ++p)
         if (options.errorPlayer < 0 || options.errorPlayer == p)
           error = std::max(error, shareError(tally, p));
       const bool late = options.timeLimit.count() > 0 &&
                         std::chrono::steady_clock::now() - start >= options.timeLimit;
       stopped = stop.stop_requested();
-      if (stopped || late || error <= options.targetError || counted == chunks) done = true;
+      if (stopped || late || error <= target || counted == chunks) done = true;
       if (progress) progress(tally);
     }
   };
-  const auto work = [&](std::uint64_t until) {
+  const auto work = [&] {
     Sampler sampler(q, 0);
-    for (std::uint64_t chunk; !done && (chunk = next++) < until;) {
+    for (std::uint64_t chunk; !done && (chunk = next++) < chunks;) {
       Tally chunkTally;
       sampler.reseed(mixed(seed) ^ mixed(chunk + 1));
       sampler.run(std::min(kChunkSamples, options.maxSamples - chunk * kChunkSamples), chunkTally);
       const std::lock_guard guard(lock);
-      finished.emplace(chunk, chunkTally);
+      finished.emplace_back(chunk, chunkTally);
       count();
     }
   };
-  // Step 1. A few chunks on this thread alone, to judge how many samples the error still needs.
-  const std::uint64_t probe = std::min(chunks, kProbeChunks);
-  work(probe);
-  next = std::min<std::uint64_t>(next, probe);  // the chunk taken past the probe is left to do
-  // Step 2. Threads for the rest, each with about kChunksPerThread chunks: starting a thread
-  // costs more than a small job gains from it. The answer does not depend on their number.
-  usedThreads = 1;
-  if (!done) {
-    const double ratio = options.targetError > 0 ? error / options.targetError : 1e9;
-    const double needed = std::min(static_cast<double>(chunks), counted * ratio * ratio + 1);
-    const auto left = static_cast<std::uint64_t>(needed) -
-                      std::min<std::uint64_t>(counted, static_cast<std::uint64_t>(needed));
-    usedThreads = static_cast<int>(
-        std::clamp<std::uint64_t>(left / kChunksPerThread, 1, static_cast<std::uint64_t>(threads)));
-    std::vector<std::jthread> pool;
-    for (int t = 1; t < usedThreads; ++t) pool.emplace_back(work, chunks);
-    work(chunks);
+  const std::function<void()> job = work;
+  if (usedThreads == 1 || !SamplingPool::instance().tryRun(usedThreads - 1, job)) {
+    std::vector<std::jthread> own;
+    for (int t = 1; t < usedThreads; ++t) own.emplace_back(work);
+    work();
   }
   return !stopped;
 }

@@ -31,8 +31,11 @@ public:
 
   // 0 .. bound-1 by multiply-and-shift of the top 32 bits; the bias, under 2^-26 for the
   // bounds used here (at most 50), is far below any sampling error.
-  std::uint32_t below(std::uint32_t bound) {
-    return static_cast<std::uint32_t>(((next() >> 32) * bound) >> 32);
+  std::uint32_t below(std::uint32_t bound) { return scaled(next() >> 32, bound); }
+
+  // 0 .. bound-1 from 32 random bits, as below() does it; two calls can share one output.
+  static std::uint32_t scaled(std::uint64_t bits32, std::uint32_t bound) {
+    return static_cast<std::uint32_t>((bits32 * bound) >> 32);
   }
 
 private:

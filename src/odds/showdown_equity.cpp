@@ -129,9 +129,14 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
     // Random players are ranges of every two unknown cards here.
     finished = detail::enumerateExactly(q, threads, tally, stop, threads);
   } else {
-    const std::uint64_t seed =
-        options.seed ? *options.seed
-                     : (std::uint64_t{std::random_device{}()} << 32 | std::random_device{}());
+    std::uint64_t seed = 0;
+    if (options.seed) {
+      seed = *options.seed;
+    } else {
+      std::random_device device;  // opened once: each opening costs tens of microseconds
+      seed = std::uint64_t{device()} << 32;
+      seed |= device();
+    }
     const auto progress = [&](const detail::Tally& t) {
       if (!options.progress) return;
       EquityAnswer a = answerOf(t, q.players, false);
