@@ -144,8 +144,8 @@ void MainWindow::buildLabels() {
     label->setFont(tableFont(row.font));
     setTextColour(label, row.colour);
     label->setAccessibleName(qtText(row.accessible));
+    // Sized to its text once it is adopted by the table, in the font it has there.
     label->move(row.left, row.top);
-    label->adjustSize();
     labels_[i] = label;
   }
 }
