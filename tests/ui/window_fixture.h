@@ -115,6 +115,8 @@ protected:
   template <typename W = QWidget>
   W* find(const char* name) {
     W* widget = window_->findChild<W*>(name);
+    // The options panel is made when first needed: a control not found may be one of its.
+    if (!widget) widget = window_->options().findChild<W*>(name);
     EXPECT_NE(widget, nullptr) << name;
     return widget;
   }

@@ -1,5 +1,6 @@
 #include "ui/app/main_window.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -96,9 +97,6 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   buildMenu();
   buildLabels();
   buildButtons();
-  options_ = new OptionsPanel(table_);
-  options_->hide();
-  connectOptions();
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
   desktop_->setFixedClock(files_.fixedClock);
   match_ = makeMatch(preferences_.rules, *desktop_, chosenOpponents());
@@ -146,8 +144,8 @@ void MainWindow::buildLabels() {
     label->setFont(tableFont(row.font));
     setTextColour(label, row.colour);
     label->setAccessibleName(qtText(row.accessible));
+    // Sized to its text once it is adopted by the table, in the font it has there.
     label->move(row.left, row.top);
-    label->adjustSize();
     labels_[i] = label;
   }
 }
@@ -178,8 +176,42 @@ void MainWindow::buildButtons() {
   }
 }
 
+OptionsPanel& MainWindow::options() {
+  if (!options_) buildOptionsPanel();
+  return *options_;
+}
+
+// The panel as the start-up left it: hidden, showing the values kept for it, its controls grown
+// with the table like those made at the start.
+void MainWindow::buildOptionsPanel() {
+  options_ = new OptionsPanel(table_);
+  options_->hide();
+  const OptionsValues& v = optionsValues_;
+  options_->rulesList()->setItemIndex(v.rules);
+  options_->opponentsList()->setItemIndex(v.opponents);
+  options_->cardBackList()->setItemIndex(v.cardBack);
+  options_->backgroundList()->setItemIndex(v.background);
+  options_->initialCashEdit()->setText(v.initialCash);
+  options_->playUntilEdit()->setText(v.playUntil);
+  options_->levelList()->setItemIndex(v.level);
+  options_->limitArrows()->setPosition(v.limitStep);
+  options_->keepMatchCheck()->setChecked(v.keepMatch);
+  options_->setBetTexts(v.smallBet, v.bigBet);
+  connectOptions();
+  table_->adoptLater(*options_);
+}
+
+int MainWindow::levelItem() const {
+  return options_ ? options_->levelList()->itemIndex() : optionsValues_.level;
+}
+
+int MainWindow::limitStep() const {
+  return options_ ? options_->limitArrows()->position() : optionsValues_.limitStep;
+}
+
 void MainWindow::connectOptions() {
   OptionsPanel* o = options_;
+  connect(o->keepMatchCheck(), &QCheckBox::toggled, this, &MainWindow::setKeepMatch);
   connect(o, &OptionsPanel::initialCashEntered, this, [this] {
     const std::string text = options_->initialCashEdit()->text().toStdString();
     dispatch([&] { match_->applyInitialCash(*settings_, text); });
@@ -198,17 +230,17 @@ void MainWindow::connectOptions() {
   connect(o, &OptionsPanel::opponentsChosen, this, &MainWindow::chooseOpponents);
 }
 
-// The options controls show the settings the start-up has loaded.
+// The options show the settings the start-up has loaded (the panel is not built yet).
 void MainWindow::showOptionsOfStartUp() {
   const OptionsShown shown = optionsAtStartUp(match_->state());
-  options_->rulesList()->setItemIndex(static_cast<int>(match_->rules()));
-  options_->opponentsList()->setItemIndex(preferences_.opponents == OpponentsChoice::Strong ? 1
-                                                                                            : 0);
-  options_->cardBackList()->setItemIndex(shown.cardBackItem);
-  options_->backgroundList()->setItemIndex(shown.backgroundItem);
-  options_->initialCashEdit()->setText(qtText(shown.initialCashText));
-  options_->playUntilEdit()->setText(qtText(shown.untilText));
-  options_->levelList()->setItemIndex(shown.levelItem);
+  OptionsValues& v = optionsValues_;
+  v.rules = static_cast<int>(match_->rules());
+  v.opponents = preferences_.opponents == OpponentsChoice::Strong ? 1 : 0;
+  v.cardBack = shown.cardBackItem;
+  v.background = shown.backgroundItem;
+  v.initialCash = qtText(shown.initialCashText);
+  v.playUntil = qtText(shown.untilText);
+  v.level = shown.levelItem;
 }
 
 void MainWindow::dispatch(const std::function<void()>& handler) {
@@ -224,7 +256,7 @@ void MainWindow::dispatch(const std::function<void()>& handler) {
 }
 
 void MainWindow::dealNextHand() {
-  const auto level = aiLevelOfItem(options_->levelList()->itemIndex());
+  const auto level = aiLevelOfItem(levelItem());
   dispatch([&] { match_->deal(*settings_, level); });
 }
 
@@ -241,7 +273,8 @@ void MainWindow::fold() {
 }
 
 void MainWindow::startNewMatch() {
-  const std::string text = options_->initialCashEdit()->text().toStdString();
+  const std::string text =
+      (options_ ? options_->initialCashEdit()->text() : optionsValues_.initialCash).toStdString();
   dispatch([&] {
     // Under other rules than the match's, the match is replaced once the question is answered
     // Yes; the picture then shows the new one.
@@ -297,7 +330,12 @@ void MainWindow::syncDisplay() {
       button->setAccessibleName(caption);
     }
   }
-  options_->setBetTexts(texts.smallBet, texts.bigBet);
+  if (options_) {
+    options_->setBetTexts(texts.smallBet, texts.bigBet);
+  } else {
+    optionsValues_.smallBet = texts.smallBet;
+    optionsValues_.bigBet = texts.bigBet;
+  }
   syncExtras();
 }
 
@@ -331,7 +369,7 @@ void MainWindow::savePreferences() {
   if (!files_.preferences.isEmpty()) writePreferences(files_.preferences, preferences_);
 }
 
-void MainWindow::toggleOptionsPanel() { options_->setHidden(!options_->isHidden()); }
+void MainWindow::toggleOptionsPanel() { options().setHidden(!options().isHidden()); }
 
 void MainWindow::showRules() {
   if (!rules_) rules_ = new RulesBox(this);

@@ -57,7 +57,8 @@ public:
   const TableState& state() const { return match_->state(); }
   const Match& match() const { return *match_; }
   TableView& table() const { return *table_; }
-  OptionsPanel& options() const { return *options_; }
+  // The options panel, built when first asked for: until then the window keeps what it shows.
+  OptionsPanel& options();
 
   // Runs a handler; a HandlerError it raises is shown in a message box, and either way the
   // widgets then show the state.
@@ -115,6 +116,9 @@ private:
   void buildButtons();
   void connectOptions();
   void showOptionsOfStartUp();
+  void buildOptionsPanel();
+  int levelItem() const;  // the AI level chosen in the options
+  int limitStep() const;  // the betting limit's position in the options
   void syncDisplay();
   void showLabel(std::size_t index, const std::string& text, bool yellow);
   // The rules chosen in the options panel, for the next New game.
@@ -126,7 +130,22 @@ private:
   WindowFiles files_;
   Preferences preferences_;
   TableView* table_ = nullptr;
-  OptionsPanel* options_ = nullptr;
+  OptionsPanel* options_ = nullptr;  // built when the panel is first opened
+  // What the panel shows while it is not built, handed to it when it is.
+  struct OptionsValues {
+    int rules = 0;
+    int opponents = 0;
+    int cardBack = 0;
+    int background = 0;
+    int level = 0;
+    int limitStep = kLimitStepMin;
+    bool keepMatch = false;
+    QString initialCash;
+    QString playUntil;
+    std::string smallBet;
+    std::string bigBet;
+  };
+  OptionsValues optionsValues_;
   std::array<QLabel*, kMainLabels.size()> labels_{};
   std::array<QPushButton*, kButtons.size()> buttons_{};
   std::unique_ptr<QtDesktop> desktop_;

@@ -80,8 +80,7 @@ void MainWindow::buildExtras() {
 
   keptMatch_ = std::make_unique<KeptMatchRecorder>([this] { saveKeptMatch(); });
   addMatchListener(*keptMatch_);
-  options_->keepMatchCheck()->setChecked(preferences_.keepMatch);
-  connect(options_->keepMatchCheck(), &QCheckBox::toggled, this, &MainWindow::setKeepMatch);
+  optionsValues_.keepMatch = preferences_.keepMatch;
 
   buildMoreMenus();
 
@@ -155,8 +154,8 @@ void MainWindow::startUpWithKeptMatch() {
   match_->startUp(file);
   showOptionsOfStartUp();
   // The level is read at the next deal; the betting limit applies as its arrows would.
-  options_->levelList()->setItemIndex(kept.aiLevelItem);
-  options_->limitArrows()->setPosition(kept.limitStep);
+  optionsValues_.level = kept.aiLevelItem;
+  optionsValues_.limitStep = kept.limitStep;
   match_->applyBettingLimit(kept.limitStep);
 }
 
@@ -168,8 +167,8 @@ void MainWindow::saveKeptMatch() {
   kept.cash = keptMatch_->cashToKeep().value_or(ts.cash);
   kept.initialCash = ts.initialCash;
   kept.untilMargin = ts.untilMargin;
-  kept.aiLevelItem = std::max(0, options_->levelList()->itemIndex());
-  kept.limitStep = options_->limitArrows()->position();
+  kept.aiLevelItem = std::max(0, levelItem());
+  kept.limitStep = limitStep();
   savePreferences();
 }
 

@@ -28,18 +28,31 @@ bool placedByItsParent(const QWidget* widget, const QWidget* table) {
 
 void ScaledControls::adopt(QWidget& table, ScaledStyle& style) {
   controls_.clear();
-  for (QWidget* widget : table.findChildren<QWidget*>()) {
-    widget->setStyle(&style);
-    if (placedByItsParent(widget, &table)) continue;
-    const auto* frame = qobject_cast<const QFrame*>(widget);
-    const bool label = qobject_cast<const QLabel*>(widget) != nullptr;
-    controls_.push_back({widget, widget->parentWidget() == &table, label, widget->geometry(),
-                         widget->font().pixelSize(), frame && !label ? frame->lineWidth() : 0});
-  }
+  for (QWidget* widget : table.findChildren<QWidget*>()) keep(table, *widget, style);
 }
 
-void ScaledControls::apply(const TableFit& fit) {
-  for (const Control& c : controls_) {
+void ScaledControls::adoptLater(QWidget& table, QWidget& control, ScaledStyle& style,
+                                const TableFit& fit) {
+  const std::size_t from = controls_.size();
+  keep(table, control, style);
+  for (QWidget* widget : control.findChildren<QWidget*>()) keep(table, *widget, style);
+  apply(fit, from);
+}
+
+void ScaledControls::keep(QWidget& table, QWidget& widget, ScaledStyle& style) {
+  widget.setStyle(&style);
+  if (placedByItsParent(&widget, &table)) return;
+  const auto* frame = qobject_cast<const QFrame*>(&widget);
+  const bool label = qobject_cast<const QLabel*>(&widget) != nullptr;
+  controls_.push_back({&widget, widget.parentWidget() == &table, label, widget.geometry(),
+                       widget.font().pixelSize(), frame && !label ? frame->lineWidth() : 0});
+}
+
+void ScaledControls::apply(const TableFit& fit) { apply(fit, 0); }
+
+void ScaledControls::apply(const TableFit& fit, std::size_t from) {
+  for (std::size_t i = from; i < controls_.size(); ++i) {
+    const Control& c = controls_[i];
     QWidget* widget = c.widget;
     if (!widget) continue;
     if (c.pixelSize > 0) {

@@ -18,10 +18,15 @@ public:
   // Keeps what every descendant of table shows at scale 1 (call it once they are laid out).
   // Children of the radio groups and the arrows are laid out by their parents.
   void adopt(QWidget& table, ScaledStyle& style);
+  // Keeps control, a child of table laid out at scale 1 after the others, and its descendants.
+  // They are placed for fit at once.
+  void adoptLater(QWidget& table, QWidget& control, ScaledStyle& style, const TableFit& fit);
   // Places and sizes every adopted control for fit.
   void apply(const TableFit& fit);
 
 private:
+  void apply(const TableFit& fit, std::size_t from);
+  void keep(QWidget& table, QWidget& widget, ScaledStyle& style);
   struct Control {
     QPointer<QWidget> widget;
     bool onTable;      // a direct child of the table: moved by the table's origin too

@@ -28,6 +28,10 @@ void TableView::adoptControls() {
   controls_.apply(fit_);
 }
 
+void TableView::adoptLater(QWidget& control) {
+  controls_.adoptLater(*this, control, *style_, fit_);
+}
+
 // Until the buffer has been painted whole, drawing into it is work lost: the next frame redraws
 // it from the state (the start-up's deal is drawn only once, at the first paint).
 void TableView::drawTable(const TableState& ts) {

@@ -37,6 +37,8 @@ public:
 
   // Takes the children laid out at scale 1 as the controls that grow with the table.
   void adoptControls();
+  // Takes control, a child laid out at scale 1 after the others, as one more, placed at once.
+  void adoptLater(QWidget& control);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
