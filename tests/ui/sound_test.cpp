@@ -1,5 +1,6 @@
-// The sound: every event of the game that has a sound plays it, nothing plays with sound off, and
-// our synthesised sounds are valid WAV files of their planned length.
+// The sound: every event of the game that has a sound plays it, a played match of either rule
+// set sounds every deal and every hand's end, nothing plays with sound off, and our synthesised
+// sounds are valid WAV files of their planned length.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -8,6 +9,9 @@
 #include <fstream>
 #include <vector>
 
+#include "cli/session.h"
+#include "cli/simulate.h"
+#include "settings/memory_settings.h"
 #include "ui/sound/game_sounds.h"
 #include "ui/sound/sound_synth.h"
 
@@ -74,6 +78,56 @@ TEST(Sound, EachEventPlaysItsSound) {
     EXPECT_EQ(output.played, expected);
   }
 }
+
+// Counts the hands a match deals and the hands that end with a pot won (a classic showdown may
+// pay nobody), to hold the sounds heard against.
+class HandCounter : public MatchListener {
+public:
+  void onMatchEvent(const MatchEvent& event) override {
+    if (std::holds_alternative<HandStartedEvent>(event)) ++dealt;
+    const auto* end = std::get_if<HandEndedEvent>(&event);
+    if (!end || end->ending == HandEnding::Abandoned) return;
+    bool paid = false;
+    for (int pot = 0; pot < end->potCount; ++pot)
+      for (std::int32_t share : end->pots[pot].won) paid = paid || share > 0;
+    ended += paid ? 1 : 0;
+  }
+  int dealt = 0, ended = 0;
+};
+
+class PlayedSoundTest : public ::testing::TestWithParam<RuleSet> {};
+
+// A seeded match played by the random user: every deal and every hand's end is heard, under
+// either rule set, from the match's events alone.
+TEST_P(PlayedSoundTest, EveryDealAndEveryHandsEndIsHeard) {
+  MemorySettings settings;
+  cli::Session session(settings, 20261225, GetParam());
+  RecordingOutput output;
+  GameSounds sounds(output);
+  HandCounter hands;
+  session.desktop.matchListeners.push_back(&sounds);
+  session.desktop.matchListeners.push_back(&hands);
+  ASSERT_TRUE(cli::startSession(session));
+  const cli::SimulationSummary summary = cli::simulate(session, 300, cli::Policy::Random, 7);
+  ASSERT_TRUE(summary.violation.empty()) << summary.violation;
+  const auto heard = [&](std::initializer_list<Sound> kinds) {
+    int n = 0;
+    for (Sound played : output.played)
+      for (Sound kind : kinds) n += played == kind ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(hands.ended, 100);
+  EXPECT_EQ(heard({Sound::YouWin, Sound::OpponentWins, Sound::MatchOver}), hands.ended);
+  EXPECT_GE(heard({Sound::Deal}), hands.dealt);  // the streets are dealt aloud too
+  EXPECT_GT(heard({Sound::Chips}), 0);
+  EXPECT_GT(heard({Sound::Fold}), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRules, PlayedSoundTest,
+                         ::testing::Values(RuleSet::Classic, RuleSet::Standard),
+                         [](const auto& info) {
+                           return info.param == RuleSet::Classic ? "classic" : "standard";
+                         });
 
 TEST(Sound, NothingPlaysWithSoundOffAndTheVolumeReachesTheOutput) {
   RecordingOutput output;
