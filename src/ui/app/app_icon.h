@@ -1,6 +1,6 @@
 #pragma once
-// The window's icon: the icon theme's once the game is installed, else the copy built into the
-// program, so that the window has its icon wherever the program is run from.
+// The window's icon, built into the program as raw pixels at a few sizes: no icon theme is read
+// and no picture decoded to show it, and the window has its icon wherever it is run from.
 #include <QIcon>
 
 namespace holdem::ui {

@@ -10,7 +10,9 @@
 #include "history/history_store.h"
 #include "settings/ini_settings.h"
 #include "ui/app/app_icon.h"
+#include "ui/app/app_style.h"
 #include "ui/app/command_line.h"
+#include "ui/app/font_warmup.h"
 #include "ui/app/main_window.h"
 #include "ui/app/startup_time.h"
 #include "ui/table/table_view.h"
@@ -40,12 +42,14 @@ int runWindow(int argc, char** argv) {
   const std::string settingsPath =
       line.settingsPath.empty() ? holdem::defaultSettingsPath() : line.settingsPath;
 
+  holdem::ui::warmUpFontConfiguration();
   // The application. Its name gives the window's WM_CLASS, which the launcher's
   // StartupWMClass names; the desktop file name lets the desktop pair window and launcher.
   QApplication app(argc, argv);
   QApplication::setApplicationName("holdem");
   QApplication::setApplicationVersion(HOLDEM_VERSION);
   QGuiApplication::setDesktopFileName("org.example.holdem");
+  QApplication::setStyle(new holdem::ui::AppStyle);
 
   // The window. Without one, the settings file could not be written: the box has told
   // the user, standard error and the exit status tell whoever started the program.
