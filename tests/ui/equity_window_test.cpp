@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTest>
 
+#include "support/eventually.h"
 #include "ui/equity/range_grid.h"
 #include "window_fixture.h"
 
@@ -33,7 +34,7 @@ protected:
 TEST_F(EquityWindowTest, OpensFromTheHistoryMenuWithAnExactAnswer) {
   EquityWindow& w = calculator();
   EXPECT_TRUE(w.isVisible());
-  QTRY_VERIFY(w.answer() && w.answer()->exact);
+  ASSERT_TRUE(eventually([&] { return w.answer() && w.answer()->exact; }));
   EXPECT_TRUE(w.playerResult(0)->text().startsWith("equity 46.2%"))
       << w.playerResult(0)->text().toStdString();
   EXPECT_TRUE(w.playerResult(1)->text().startsWith("equity 53.8%"));
@@ -57,12 +58,14 @@ TEST_F(EquityWindowTest, TheGridAndTheSliderEditTheChosenPlayersRange) {
   QApplication::sendEvent(grid, &move);
   QTest::mouseRelease(grid, Qt::LeftButton, {}, aqs);
   EXPECT_EQ(w.playerInput(1)->text().toStdString(), "AA, AKs, AQs, QQ");
-  QTRY_VERIFY(w.answer() && w.answer()->players.size() == 3);
+  EXPECT_TRUE(eventually([&] { return w.answer() && w.answer()->players.size() == 3; }));
   w.percentSlider()->setValue(15);
   EXPECT_EQ(w.playerInput(1)->text().toStdString(), "15%");
   EXPECT_TRUE(w.grid()->selection()[odds::gridIndex({12, 12, odds::ClassShape::Pair})]);
   type(w.boardInput(), "Qh 7h 2c");
-  QTRY_VERIFY(w.answer() && !w.answer()->players.empty() && w.answer()->standardError <= 0.0005);
+  EXPECT_TRUE(eventually([&] {
+    return w.answer() && !w.answer()->players.empty() && w.answer()->standardError <= 0.0005;
+  }));
 }
 
 TEST_F(EquityWindowTest, BadInputIsNamedInTheStatusLine) {
@@ -82,7 +85,8 @@ TEST_F(EquityWindowTest, BadInputIsNamedInTheStatusLine) {
     type(w.playerInput(1), "QsQc");
     type(w.boardInput(), "");
     type(r.player < 0 ? w.boardInput() : w.playerInput(r.player), r.text);
-    QTRY_COMPARE(w.statusLine()->text(), QString(r.status));
+    EXPECT_TRUE(eventually([&] { return w.statusLine()->text() == QString(r.status); }))
+        << w.statusLine()->text().toStdString();
   }
 }
 

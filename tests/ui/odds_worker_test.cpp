@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "support/eventually.h"
 #include "support/table_setup.h"
 
 namespace holdem::ui {
@@ -29,8 +30,9 @@ TEST(OddsWorker, ShowsTheLineAtOnceAndTheChancesOnceKnown) {
   OddsWorker worker;
   worker.show(riverHand("As Ks"));  // a royal flush
   EXPECT_EQ(worker.text().toStdString(), "Straight flush | win ... | against 1 | pot 30");
-  QTRY_COMPARE(worker.text(), QString::fromUtf8("Straight flush | win 100.0% | tie 0.0% "
-                                                "| against 1 | pot 30"));
+  const QString answered =
+      QString::fromUtf8("Straight flush | win 100.0% | tie 0.0% | against 1 | pot 30");
+  EXPECT_TRUE(eventually([&] { return worker.text() == answered; })) << worker.text().toStdString();
 }
 
 TEST(OddsWorker, TheSameSpotIsNotWorkedOutAgain) {
@@ -38,7 +40,7 @@ TEST(OddsWorker, TheSameSpotIsNotWorkedOutAgain) {
   QSignalSpy changes(&worker, &OddsWorker::textChanged);
   const TableState ts = riverHand("As Ks");
   worker.show(ts);
-  QTRY_COMPARE(changes.count(), 2);
+  EXPECT_TRUE(eventually([&] { return changes.count() == 2; })) << changes.count();
   worker.show(ts);
   QTest::qWait(50);
   EXPECT_EQ(changes.count(), 2);
@@ -48,7 +50,7 @@ TEST(OddsWorker, ANewerSpotWinsAndClearEmptiesTheLine) {
   OddsWorker worker;
   worker.show(riverHand("As Ks"));
   worker.show(riverHand("2h 7c", "Th Jd Qs Kd Ac"));  // the board's straight for anyone
-  QTRY_VERIFY(worker.text().contains("%"));
+  ASSERT_TRUE(eventually([&] { return worker.text().contains("%"); }));
   EXPECT_TRUE(worker.text().startsWith("Straight Ace High")) << worker.text().toStdString();
   EXPECT_TRUE(worker.text().contains("tie 100.0%")) << worker.text().toStdString();
   worker.clear();

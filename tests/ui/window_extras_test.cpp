@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QToolButton>
 
+#include "support/eventually.h"
 #include "ui/options/radio_group.h"
 #include "ui/options/up_down.h"
 #include "ui/table/info_line.h"
@@ -73,7 +74,7 @@ TEST_F(WindowTest, TheOddsLineShowsTheUsersChancesWhileOnAndNothingOnceOff) {
   menu("oddsAction")->trigger();
   EXPECT_TRUE(window().preferences().showOdds);
   // The first hand: seven opponents in, the big blind's 2 to call.
-  QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
+  ASSERT_TRUE(eventually([&] { return window().infoLine().part(InfoPart::Odds).contains("%"); }));
   const QString line = window().infoLine().part(InfoPart::Odds);
   EXPECT_TRUE(line.contains("against 7 | pot 3, 2 to call (1.5:1, need 40%)"))
       << line.toStdString();
@@ -81,7 +82,7 @@ TEST_F(WindowTest, TheOddsLineShowsTheUsersChancesWhileOnAndNothingOnceOff) {
   click("foldButton");
   EXPECT_TRUE(window().infoLine().part(InfoPart::Odds).isEmpty()) << "the user is out";
   click("dealButton");
-  QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
+  ASSERT_TRUE(eventually([&] { return window().infoLine().part(InfoPart::Odds).contains("%"); }));
   menu("oddsAction")->trigger();
   EXPECT_TRUE(window().infoLine().part(InfoPart::Odds).isEmpty());
   EXPECT_TRUE(window().infoLine().isHidden());
@@ -97,7 +98,7 @@ TEST_F(WindowTest, UnderTheStandardRulesTheOddsLineCountsTheSeatsStillInTheHand)
   window_ = std::make_unique<MainWindow>(std::make_unique<IniSettings>(path_),
                                          WindowFiles{preferences, {}, kTestClock});
   window_->show();
-  QTRY_VERIFY(window().infoLine().part(InfoPart::Odds).contains("%"));
+  ASSERT_TRUE(eventually([&] { return window().infoLine().part(InfoPart::Odds).contains("%"); }));
   const QString line = window().infoLine().part(InfoPart::Odds);
   EXPECT_TRUE(line.contains("| against 7 | pot 3, 2 to call (1.5:1, need 40%)"))
       << line.toStdString();

@@ -1,9 +1,11 @@
-// The window's hand history: recording turned off and on again records again, and a history
-// that can no longer be written is told once while the game goes on.
+// The window's hand history: the file opened at the first command, recording turned off and on
+// again records again, and a history that can no longer be written is told once while the game
+// goes on.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -31,7 +33,7 @@ protected:
                                            WindowFiles{{}, historyPath(), kTestClock});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    QTRY_VERIFY(window_->history().store() != nullptr);  // opened after the first paint
+    EXPECT_EQ(window_->history().store(), nullptr) << "the file waits for the first command";
   }
 
   QString historyPath() const { return dir_.filePath("history.sqlite3"); }
@@ -80,7 +82,24 @@ TEST_F(WindowHistoryTest, RecordingTurnedOffAndOnAgainStoresTheHandsPlayedAfter)
   EXPECT_EQ(storedHands(), (std::vector<int>{1, 3, 5}));
 }
 
+TEST_F(WindowHistoryTest, TheFileOpensAtTheFirstCommandWithTheHandDealtBefore) {
+  EXPECT_FALSE(QFileInfo::exists(historyPath()));
+  foldThenDeal();
+  EXPECT_NE(window_->history().store(), nullptr);
+  EXPECT_EQ(storedHands(), (std::vector<int>{1}));
+}
+
+TEST_F(WindowHistoryTest, AWindowClosedBeforeAnyCommandStoresItsHandAsAbandoned) {
+  window_.reset();
+  history::HistoryStore reader(historyPath().toStdString(), nullptr,
+                               history::HistoryStore::Access::Read);
+  std::vector<history::HandEnd> ends;
+  for (const history::HandSummary& hand : reader.page(std::nullopt, 10)) ends.push_back(hand.end);
+  EXPECT_EQ(ends, (std::vector<history::HandEnd>{history::HandEnd::Abandoned}));
+}
+
 TEST_F(WindowHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+  foldThenDeal();  // the file is open before no write can succeed
   // From now on no file of this process may grow: every hand's write fails.
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
   rlimit before{};

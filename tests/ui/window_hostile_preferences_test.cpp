@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "settings/ini_settings.h"
+#include "support/eventually.h"
 #include "table/table_state.h"
 #include "ui/app/main_window.h"
 #include "ui/app/preferences.h"
@@ -164,7 +165,8 @@ TEST(HostilePreferences, AnOversizedFileIsRefusedToldAndLeftAsItIs) {
     window.showAsLastTime();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QMessageBox* told = nullptr;
-    QTRY_VERIFY((told = window.findChild<QMessageBox*>()) != nullptr && told->isVisible());
+    ASSERT_TRUE(eventually(
+        [&] { return (told = window.findChild<QMessageBox*>()) != nullptr && told->isVisible(); }));
     EXPECT_TRUE(told->text().contains("is larger than 1048576 bytes"))
         << told->text().toStdString();
     EXPECT_FALSE(told->isModal()) << "the game goes on";

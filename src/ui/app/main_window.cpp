@@ -104,7 +104,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   buildExtras();
 
   // The game's start-up, then the widgets show what it has set.
-  // The hand history listens from the first deal; its file opens once the table has painted.
+  // The hand history listens from the first deal; its file opens at the first command.
   history_ = std::make_unique<HistoryFeature>(
       *this, [this]() -> const TableState& { return match_->state(); }, files_.history,
       preferences_, [this] { savePreferences(); });
@@ -112,8 +112,6 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   addStatisticsCommand(*this);
   desktop_->addMatchListener(history_->recorder());
   desktop_->addMatchListener(history_->log());
-  connect(table_, &TableView::firstPainted, history_.get(), &HistoryFeature::openFile,
-          Qt::QueuedConnection);
   startUpWithKeptMatch();
   syncDisplay();
 }

@@ -44,8 +44,9 @@ HistoryFeature::HistoryFeature(QMainWindow& window, std::function<const TableSta
 }
 
 HistoryFeature::~HistoryFeature() {
-  // A hand still in play is stored as abandoned.
+  // A hand still in play is stored as abandoned, in a file opened for it if no command came.
   recorder_.finish();
+  if (!opened_) openFile();
   sink_.drop();
 }
 
@@ -72,6 +73,7 @@ void HistoryFeature::addMenu(QMenuBar& bar) {
 }
 
 void HistoryFeature::afterCommand() {
+  if (!opened_) openFile();
   if (store_) store_->flush();
 }
 
@@ -128,6 +130,7 @@ void HistoryFeature::setRecording(bool on) {
 void HistoryFeature::setLogShown(bool on) { log_->setVisible(on); }
 
 void HistoryFeature::showHistory() {
+  if (!opened_) openFile();
   history::HistoryStore* source = store_.get();
   if (!source) {
     if (!reader_)

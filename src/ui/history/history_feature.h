@@ -1,6 +1,7 @@
 #pragma once
 // The hand history in the window: the recorder listening from the start-up, the history file
-// opened after the first paint, the log dock, the History menu and the History window.
+// opened at the first command (until then the start-up's hand waits in memory: a window left
+// alone has no use for the database), the log dock, the History menu and the History window.
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -39,7 +40,7 @@ public:
   void addMenu(QMenuBar& bar);
   // After every command: the finished hand written at once.
   void afterCommand();
-  // Opens the file when recording is on; the window calls it once it has painted.
+  // Opens the file when recording is on: at the first command, the History window or the end.
   void openFile();
   void showHistory();  // the menu command "Hands…"
   void setRecording(bool on);
@@ -61,7 +62,7 @@ private:
   HistoryWindow* historyWindow_ = nullptr;
   QAction* logAction_ = nullptr;
   QAction* recordAction_ = nullptr;
-  bool opened_ = false;  // the first paint has passed
+  bool opened_ = false;  // the first command has come
 };
 
 }  // namespace holdem::ui
