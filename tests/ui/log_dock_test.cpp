@@ -1,6 +1,6 @@
 // The log panel on match events: a hand's lines under its heading, the heading showing the cards
 // played once a New game deals again, each winner with the pot taken, and only the previous hand
-// kept above the current one.
+// kept above the current one, whether the dock was shown, hidden or not yet made.
 #include "ui/history/log_dock.h"
 
 #include <gtest/gtest.h>
@@ -43,12 +43,14 @@ std::vector<MatchEvent> sidePotHand(const CardsDealtEvent* again = nullptr) {
 }
 
 TEST(LogDock, TellsEachHandWithThePotsTaken) {
-  LogDock dock;
+  // The log follows the match from the start; the dock, made later, shows what it kept.
+  history::HandLog log;
   CardsDealtEvent again;
   again.hole = testing::scriptedHole();
   again.hole[You] = testing::holeCards("7c 7h");
   again.board = testing::scriptedBoard();
-  for (const MatchEvent& e : sidePotHand(&again)) dock.onMatchEvent(e);
+  for (const MatchEvent& e : sidePotHand(&again)) log.onMatchEvent(e);
+  LogDock dock(log);
   EXPECT_EQ(linesOf(dock),
             (QStringList{"New hand: you hold 7♣ 7♥", "Geek posts the small blind 1",
                          "Master posts the big blind 2", "You call 1 and are all-in",
@@ -57,9 +59,14 @@ TEST(LogDock, TellsEachHandWithThePotsTaken) {
                          "Master wins 4 from the side pot with One pair Fives"}));
   EXPECT_TRUE(dock.lines()->item(0)->font().bold());
 
-  // Two more hands: the first of these three goes, a blank line parts the other two.
-  for (int round = 0; round < 2; ++round)
-    for (const MatchEvent& e : sidePotHand()) dock.onMatchEvent(e);
+  // Two more hands, one while the dock is shown and one while it is hidden: the first of these
+  // three goes, a blank line parts the other two.
+  dock.show();
+  for (const MatchEvent& e : sidePotHand()) log.onMatchEvent(e);
+  EXPECT_EQ(linesOf(dock).count("New hand: you hold A♥ K♦"), 1) << "followed while shown";
+  dock.hide();
+  for (const MatchEvent& e : sidePotHand()) log.onMatchEvent(e);
+  dock.show();
   const QStringList lines = linesOf(dock);
   EXPECT_EQ(lines.count("New hand: you hold A♥ K♦"), 2);
   EXPECT_EQ(lines.count(""), 1);

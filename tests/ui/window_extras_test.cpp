@@ -2,12 +2,15 @@
 // say what Call and Raise pay, the standard shortcuts, the menus after the three commands, and
 // the match kept between runs.
 #include <QCheckBox>
+#include <QDockWidget>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSettings>
 #include <QToolButton>
 
+#include "history/card_text.h"
 #include "support/eventually.h"
 #include "ui/options/radio_group.h"
 #include "ui/options/up_down.h"
@@ -50,6 +53,29 @@ TEST_F(WindowTest, TheStandardShortcutsAreOnTheirCommandsAndShownInTheGameMenu) 
   ASSERT_EQ(watcher.seen.size(), 2u) << "F1 opens the rules box";
   menu("quitAction")->trigger();
   EXPECT_FALSE(window().isVisible()) << "Quit closes the window";
+}
+
+// New game deals twice; the log, opened before, names the cards of the second deal: those shown.
+TEST_F(WindowTest, TheLogAfterNewGameNamesTheCardsOnTheTable) {
+  EXPECT_EQ(window().findChild<QDockWidget*>("logDock"), nullptr) << "made when first shown";
+  menu("historyLogAction")->trigger();
+  auto* dock = window().findChild<QDockWidget*>("logDock");
+  ASSERT_NE(dock, nullptr);
+  EXPECT_TRUE(dock->isVisible());
+  ModalWatcher watcher;
+  watcher.answers = {QMessageBox::Yes};
+  QTest::keyClick(&window(), Qt::Key_N, Qt::ControlModifier);
+  ASSERT_EQ(watcher.seen.size(), 1u);
+  const auto& hole = window().state().hole[You];
+  const QString heading =
+      QString::fromStdString("New hand: you hold " + history::cardSymbolText(hole[0]) + " " +
+                             history::cardSymbolText(hole[1]));
+  const auto* lines = dock->findChild<QListWidget*>("logLines");
+  ASSERT_NE(lines, nullptr);
+  QStringList shown;
+  for (int i = 0; i < lines->count(); ++i) shown << lines->item(i)->text();
+  ASSERT_FALSE(shown.filter("New hand").isEmpty());
+  EXPECT_EQ(shown.filter("New hand").last(), heading) << shown.join(" / ").toStdString();
 }
 
 TEST_F(WindowTest, TheInfoLineSaysHowToGoOnOnceTheMatchIsOver) {

@@ -28,11 +28,16 @@ HistoryFeature::HistoryFeature(QMainWindow& window, std::function<const TableSta
       path_(std::move(path)),
       preferences_(preferences),
       savePreferences_(std::move(savePreferences)),
-      recorder_(sink_),
-      log_(new LogDock(&window)) {
+      recorder_(sink_) {
   if (path_.isEmpty() || !preferences_.recordHistory) sink_.drop();
+  if (preferences_.showLog) ensureLogDock();
+}
+
+// The dock, made the first time it is to be shown.
+LogDock& HistoryFeature::ensureLogDock() {
+  if (log_) return *log_;
+  log_ = new LogDock(handLog_, &window_);
   window_.addDockWidget(Qt::RightDockWidgetArea, log_);
-  log_->setVisible(preferences_.showLog);
   connect(log_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
     // Closing the dock by its button is remembered too; minimising the window is not.
     if (window_.isMinimized() || !window_.isVisible()) return;
@@ -41,6 +46,7 @@ HistoryFeature::HistoryFeature(QMainWindow& window, std::function<const TableSta
     preferences_.showLog = visible;
     savePreferences_();
   });
+  return *log_;
 }
 
 HistoryFeature::~HistoryFeature() {
@@ -127,7 +133,9 @@ void HistoryFeature::setRecording(bool on) {
   store_->flush();
 }
 
-void HistoryFeature::setLogShown(bool on) { log_->setVisible(on); }
+void HistoryFeature::setLogShown(bool on) {
+  if (on || log_) ensureLogDock().setVisible(on);
+}
 
 void HistoryFeature::showHistory() {
   if (!opened_) openFile();

@@ -1,13 +1,15 @@
 #pragma once
 // The hand history in the window: the recorder listening from the start-up, the history file
 // opened at the first command (until then the start-up's hand waits in memory: a window left
-// alone has no use for the database), the log dock, the History menu and the History window.
+// alone has no use for the database), the log and its dock made when first shown, the History
+// menu and the History window.
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "history/deferred_sink.h"
+#include "history/hand_log.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
 #include "table/table_state.h"
@@ -32,7 +34,9 @@ public:
   ~HistoryFeature() override;
 
   history::HandRecorder& recorder() { return recorder_; }
-  LogDock& log() { return *log_; }
+  // The log panel's lines, kept from the first deal on; the dock, once it has been shown.
+  history::HandLog& log() { return handLog_; }
+  LogDock* logDock() const { return log_; }
   HistoryWindow* historyWindow() const { return historyWindow_; }
   history::HistoryStore* store() const { return store_.get(); }
 
@@ -48,6 +52,7 @@ public:
 
 private:
   void tell(const std::string& message);
+  LogDock& ensureLogDock();
 
   QMainWindow& window_;
   std::function<const TableState&()> table_;
@@ -58,7 +63,8 @@ private:
   history::HandRecorder recorder_;
   std::unique_ptr<history::HistoryStore> store_;
   std::unique_ptr<history::HistoryStore> reader_;  // the file read while recording is off
-  LogDock* log_;
+  history::HandLog handLog_;
+  LogDock* log_ = nullptr;
   HistoryWindow* historyWindow_ = nullptr;
   QAction* logAction_ = nullptr;
   QAction* recordAction_ = nullptr;

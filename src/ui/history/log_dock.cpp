@@ -10,7 +10,8 @@ namespace {
 constexpr int kLogWidth = 260;  // pixels: the longest sentence fits
 }
 
-LogDock::LogDock(QWidget* parent) : QDockWidget("Log", parent), lines_(new QListWidget(this)) {
+LogDock::LogDock(history::HandLog& log, QWidget* parent)
+    : QDockWidget("Log", parent), log_(log), lines_(new QListWidget(this)) {
   setObjectName("logDock");
   setFeatures(QDockWidget::DockWidgetClosable);
   lines_->setObjectName("logLines");
@@ -19,21 +20,23 @@ LogDock::LogDock(QWidget* parent) : QDockWidget("Log", parent), lines_(new QList
   lines_->setFocusPolicy(Qt::NoFocus);
   lines_->setMinimumWidth(kLogWidth);
   setWidget(lines_);
+  refill();
+  log_.setChanged([this] {
+    // A hidden list is not filled for nothing: it is when it is shown.
+    if (isVisible())
+      refill();
+    else
+      stale_ = true;
+  });
 }
 
-void LogDock::onMatchEvent(const MatchEvent& event) {
-  if (std::holds_alternative<HandStartedEvent>(event)) {
-    // Only the previous hand stays above the new one.
-    for (int i = 0; i < currentHandStart_; ++i) delete lines_->takeItem(0);
-    currentHandStart_ = lines_->count();
-    if (currentHandStart_ > 0) lines_->addItem(QString());
-    currentHandStart_ = lines_->count();
-  }
-  for (const history::LogLine& line : words_.linesOf(event)) {
-    if (line.replacesHeading && currentHandStart_ < lines_->count()) {
-      lines_->item(currentHandStart_)->setText(qtText(line.text));
-      continue;
-    }
+LogDock::~LogDock() { log_.setChanged(nullptr); }
+
+// The two hands' lines at most: refilling the list is cheaper than keeping it in step.
+void LogDock::refill() {
+  stale_ = false;
+  lines_->clear();
+  for (const history::HandLog::Line& line : log_.lines()) {
     auto* item = new QListWidgetItem(qtText(line.text), lines_);
     if (line.heading) {
       QFont bold = item->font();
@@ -41,12 +44,12 @@ void LogDock::onMatchEvent(const MatchEvent& event) {
       item->setFont(bold);
     }
   }
-  // A hidden list is not laid out for nothing: it scrolls when it is shown.
-  if (lines_->isVisible()) lines_->scrollToBottom();
+  lines_->scrollToBottom();
 }
 
 void LogDock::showEvent(QShowEvent* event) {
   QDockWidget::showEvent(event);
+  if (stale_) refill();
   lines_->scrollToBottom();
 }
 

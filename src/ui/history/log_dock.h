@@ -1,20 +1,20 @@
 #pragma once
-// The log panel: a dock beside the table listing, in words and as they happen, what the match
-// reports of the current and the previous hand.
+// The log panel: a dock beside the table listing the hand log's lines. It is made when first
+// shown; the log has kept the lines from the first deal on.
 #include <QDockWidget>
 
-#include "events.h"
-#include "history/event_words.h"
+#include "history/hand_log.h"
 
 class QListWidget;
 
 namespace holdem::ui {
 
-class LogDock : public QDockWidget, public MatchListener {
+class LogDock : public QDockWidget {
   Q_OBJECT
 public:
-  explicit LogDock(QWidget* parent = nullptr);
-  void onMatchEvent(const MatchEvent& event) override;
+  // Shows log's lines, following it from now on; log outlives the dock.
+  explicit LogDock(history::HandLog& log, QWidget* parent = nullptr);
+  ~LogDock() override;
 
   QListWidget* lines() const { return lines_; }
 
@@ -22,9 +22,11 @@ protected:
   void showEvent(QShowEvent* event) override;
 
 private:
+  void refill();
+
+  history::HandLog& log_;
   QListWidget* lines_;
-  history::LogWords words_;
-  int currentHandStart_ = 0;  // the row where the current hand's lines begin
+  bool stale_ = false;  // the log changed while the dock was hidden
 };
 
 }  // namespace holdem::ui
