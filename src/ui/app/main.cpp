@@ -73,8 +73,7 @@ int runWindow(int argc, char** argv) {
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
   }
-  // The icon once the table is up: looking it up in the icon theme and decoding the built-in
-  // pictures takes longer than drawing the table.
+  // The icon once the table is up: nothing of the first frame waits for it.
   QObject::connect(
       &window->table(), &holdem::ui::TableView::firstPainted, &app,
       [] { QApplication::setWindowIcon(holdem::ui::appIcon()); }, Qt::QueuedConnection);
