@@ -3,32 +3,34 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
-#include <array>
 
 namespace holdem::ui {
 namespace {
 
-// Debian's fonts-wine package: a free face with Tahoma's metrics, regular and bold.
-constexpr std::array<const char*, 2> kTahomaFiles{"/usr/share/wine/fonts/tahoma.ttf",
-                                                  "/usr/share/wine/fonts/tahomabd.ttf"};
+// Debian's fonts-wine package: a free face with Tahoma's metrics, regular and bold. The bold
+// face is registered only when bold table text is first asked for: reading a face costs the
+// first window almost a millisecond, and the classic table draws no bold Tahoma.
+constexpr const char* kTahomaRegularFile = "/usr/share/wine/fonts/tahoma.ttf";
+constexpr const char* kTahomaBoldFile = "/usr/share/wine/fonts/tahomabd.ttf";
 
 struct LoadedFamily {
   QString family;
   bool tahoma = false;
 };
 
+// The family of a face file once registered; empty when the file is missing or unreadable.
+QString registeredFamily(const char* file) {
+  if (!QFile::exists(file)) return {};
+  const QStringList families =
+      QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFont(file));
+  return families.isEmpty() ? QString() : families.front();
+}
+
 LoadedFamily loadFamily() {
   LoadedFamily loaded;
-  for (const char* file : kTahomaFiles) {
-    if (!QFile::exists(file)) continue;
-    const int id = QFontDatabase::addApplicationFont(file);
-    const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    if (!families.isEmpty() && loaded.family.isEmpty()) {
-      loaded.family = families.front();
-      loaded.tahoma = true;
-    }
-  }
-  if (loaded.family.isEmpty()) {
+  loaded.family = registeredFamily(kTahomaRegularFile);
+  loaded.tahoma = !loaded.family.isEmpty();
+  if (!loaded.tahoma) {
     QFont sans;
     sans.setStyleHint(QFont::SansSerif);
     loaded.family = sans.defaultFamily();
@@ -41,11 +43,26 @@ const LoadedFamily& family() {
   return loaded;
 }
 
+void registerBoldFace() {
+  static const bool registered = [] {
+    if (family().tahoma) registeredFamily(kTahomaBoldFile);
+    return true;
+  }();
+  static_cast<void>(registered);
+}
+
 }  // namespace
 
 QString tableFontFamily() { return family().family; }
 
 bool tableFontIsTahoma() { return family().tahoma; }
+
+QFont boldTableFont(FontKind kind) {
+  registerBoldFace();
+  QFont font = tableFont(kind);
+  font.setBold(true);
+  return font;
+}
 
 QFont tableFont(FontKind kind) {
   QFont font(tableFontFamily());

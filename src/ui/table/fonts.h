@@ -15,5 +15,7 @@ QString tableFontFamily();
 bool tableFontIsTahoma();
 
 QFont tableFont(FontKind kind);
+// The table's family in bold at kind's size, whatever the kind's own weight.
+QFont boldTableFont(FontKind kind);
 
 }  // namespace holdem::ui

@@ -40,9 +40,7 @@ const QColor kDealerFace(255, 255, 255);
 const QColor kDealerEdge(0, 0, 0);
 
 QFont markFont(ExtraKind kind) {
-  QFont font = tableFont(FontKind::Normal);
-  font.setBold(kind != ExtraKind::Bet);
-  return font;
+  return kind == ExtraKind::Bet ? tableFont(FontKind::Normal) : boldTableFont(FontKind::Normal);
 }
 
 QString turnText(int seat) { return seat == You ? "your turn" : "to act"; }
