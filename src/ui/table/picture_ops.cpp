@@ -71,11 +71,11 @@ void PictureOps::drawCard(QPoint at, const QImage& picture) { add(CardImage{at, 
 void PictureOps::drawCorners(QPoint card) { add(CardCorners{card}); }
 
 void PictureOps::drawExtras(const TableExtras& extras) {
-  ExtrasDrawing drawing{std::make_shared<const TableExtras>(extras), {}};
-  for (const ExtraMark& mark : extraMarks(extras)) {
+  auto marks = std::make_shared<const std::vector<ExtraMark>>(extraMarks(extras));
+  ExtrasDrawing drawing{marks, {}};
+  for (const ExtraMark& mark : *marks) {
     const QRect logical = mark.rect.adjusted(-kMarkBleed, -kMarkBleed, kMarkBleed, kMarkBleed);
-    const QRect device = deviceRectAt(logical, ratio_).intersected(pictureRect());
-    if (!device.isEmpty()) drawing.marks.push_back(device);
+    drawing.reach.push_back(deviceRectAt(logical, ratio_).intersected(pictureRect()));
   }
   add(std::move(drawing));
 }
@@ -89,7 +89,7 @@ QRegion PictureOps::touched(const PictureOp& op) const {
   } else if (const auto* corners = std::get_if<CardCorners>(&op)) {
     for (const QRect& r : cornerRects(corners->card, ratio_)) region += r;
   } else if (const auto* drawing = std::get_if<ExtrasDrawing>(&op)) {
-    for (const QRect& r : drawing->marks) region += r;
+    for (const QRect& r : drawing->reach) region += r;
   }
   return region.intersected(pictureRect());
 }

@@ -42,11 +42,11 @@ struct CardCorners {
   QPoint card;
 };
 
-// The extras drawn in the picture's logical pixels; `marks` holds the device rectangles they
-// may touch, one per mark, cut to the picture.
+// The extras' marks drawn in the picture's logical pixels; `reach` holds the device rectangle
+// each mark may touch, cut to the picture.
 struct ExtrasDrawing {
-  std::shared_ptr<const TableExtras> extras;
-  std::vector<QRect> marks;
+  std::shared_ptr<const std::vector<ExtraMark>> marks;
+  std::vector<QRect> reach;
 };
 
 using PictureOp = std::variant<TileFill, CardImage, CardCorners, ExtrasDrawing>;

@@ -59,9 +59,13 @@ void fillTiled(QImage& target, QPoint at, const QImage& tile, const QRect& rect)
   }
 }
 
-bool anyIntersects(const std::vector<QRect>& rects, const QRect& area) {
-  return std::any_of(rects.begin(), rects.end(),
-                     [&](const QRect& r) { return r.intersects(area); });
+// The marks that may touch area, in drawing order.
+std::vector<ExtraMark> marksWithin(const ExtrasDrawing& drawing, const QRect& area) {
+  std::vector<ExtraMark> marks;
+  for (std::size_t i = 0; i < drawing.reach.size(); ++i) {
+    if (drawing.reach[i].intersects(area)) marks.push_back((*drawing.marks)[i]);
+  }
+  return marks;
 }
 
 // Onto a painter in device pixels: `rect` is in the picture's device pixels, already cut to
@@ -100,12 +104,13 @@ void replayInto(QImage& target, QPoint at, const PictureOps& ops, std::size_t co
       for (const QRect& r : cornerRects(corners->card, ops.ratio()))
         fillSolid(target, at, r.intersected(area), kCornerBlack);
     } else if (const auto* drawing = std::get_if<ExtrasDrawing>(&op)) {
-      if (!anyIntersects(drawing->marks, area)) continue;
+      const std::vector<ExtraMark> marks = marksWithin(*drawing, area);
+      if (marks.empty()) continue;
       // In the table's logical pixels, scaled by the picture's ratio and moved by whole pixels.
       QPainter painter(&target);
       const qreal r = ops.ratio();
       painter.setWorldTransform(QTransform(r, 0, 0, r, -at.x(), -at.y()));
-      drawExtras(painter, *drawing->extras);
+      drawMarks(painter, marks);
     }
   }
 }
@@ -132,8 +137,8 @@ void replayOnto(QPainter& painter, QPoint origin, const QRect& exposed, const Pi
     } else if (const auto* drawing = std::get_if<ExtrasDrawing>(&op)) {
       // Text and discs blend with what is under them: each mark is drawn into a small image
       // of the picture so far, exactly as into the whole picture, and copied over.
-      for (const QRect& mark : drawing->marks) {
-        const QRect r = mark.intersected(area);
+      for (const QRect& reach : drawing->reach) {
+        const QRect r = reach.intersected(area);
         if (r.isEmpty()) continue;
         QImage patch(r.size(), QImage::Format_RGB32);
         if (patch.isNull()) continue;
