@@ -1,17 +1,21 @@
-// The table picture: a full redraw of the back buffer at ratio 1 and 2, one drawTable, and the
-// first-time cost of drawing the pictures (each face, back and tile as first needed).
+// The table picture: a full redraw rendered as an image at ratio 1 and 2, one drawTable, the
+// replay of a table onto the window at every paint, and the first-time cost of drawing the
+// pictures (each face, back and tile as first needed).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <cstdlib>
+#include <string>
 
 #include "table/card.h"
 #include "table/seats.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
+#include "ui/table/picture_replay.h"
+#include "ui/table/table_extras.h"
 #include "ui/table/table_fit.h"
 #include "ui/table/table_margins.h"
 #include "ui/table/table_picture.h"
@@ -47,7 +51,46 @@ TableState showdownTable(int backgroundIndex) {
   return ts;
 }
 
-// A full repaint with every picture already drawn once.
+// The standard rules' extras at their fullest: every seat's bet, the dealer button and a turn.
+ui::TableExtras fullExtras() {
+  ui::TableExtras extras;
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    extras.bet[static_cast<std::size_t>(seat)] = std::to_string(seat * 4 + 2);
+  extras.dealer[Master] = true;
+  extras.toAct[You] = true;
+  return extras;
+}
+
+// What a paint of the window costs: a full table of dealt cards with extras replayed onto a
+// frame of the table's size, in device pixels, as the view paints it.
+void BM_Replay(benchmark::State& state) {
+  const qreal ratio = ratioOf(state);
+  ui::TablePicture picture(ratio);
+  picture.setExtras(fullExtras());
+  picture.redraw(showdownTable(ui::images::Casino));
+  QImage frame(picture.ops().pictureRect().size(), QImage::Format_RGB32);
+  frame.setDevicePixelRatio(ratio);
+  for (auto _ : state) {
+    QPainter painter(&frame);
+    ui::paintInDevicePixels(painter, ratio);
+    picture.paint(painter, QPoint(0, 0), frame.rect());
+    painter.end();
+    benchmark::DoNotOptimize(frame.constBits());
+  }
+}
+BENCHMARK(BM_Replay)->ArgName("ratio%")->Arg(100)->Arg(125)->Arg(150)->Arg(200)->Unit(
+    benchmark::kMicrosecond);
+
+// The same table rendered into a new image, as the tests and the pictures tool ask for it.
+void BM_ImageOnDemand(benchmark::State& state) {
+  ui::TablePicture picture(ratioOf(state));
+  picture.setExtras(fullExtras());
+  picture.redraw(showdownTable(ui::images::Casino));
+  for (auto _ : state) benchmark::DoNotOptimize(picture.image().constBits());
+}
+BENCHMARK(BM_ImageOnDemand)->ArgName("ratio%")->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// A full repaint with every picture already drawn once, rendered as an image.
 void BM_Redraw(benchmark::State& state) {
   ui::TablePicture picture(ratioOf(state));
   const TableState ts = showdownTable(static_cast<int>(state.range(1)));
@@ -141,7 +184,7 @@ BENCHMARK(BM_FirstTile)
     ->Unit(benchmark::kMillisecond);
 
 // A whole repaint of a full-screen 3840 x 2160 table: the picture redrawn at its real size
-// (scale 2160 / 466 at ratio 1) and copied into a screen-sized frame with the tile at the sides.
+// (scale 2160 / 466 at ratio 1) and replayed onto a screen-sized frame with the tile at the sides.
 void BM_FullScreen4K(benchmark::State& state) {
   const ui::TableFit fit = ui::fitTable(QSize(3840, 2160), 1.0);
   ui::TablePicture picture(fit.pictureRatio());
@@ -157,8 +200,7 @@ void BM_FullScreen4K(benchmark::State& state) {
     for (const QRect& margin :
          ui::tableMargins(screen.rect(), QRect(fit.deviceOrigin, fit.deviceSize)))
       painter.drawTiledPixmap(margin, pixmap);
-    painter.drawImage(QRect(fit.deviceOrigin, fit.deviceSize), picture.image(),
-                      picture.image().rect());
+    picture.paint(painter, fit.deviceOrigin, screen.rect());
     painter.end();
     benchmark::DoNotOptimize(screen.constBits());
   }

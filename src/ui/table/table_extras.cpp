@@ -73,10 +73,14 @@ std::vector<ExtraMark> extraMarks(const TableExtras& extras) {
 }
 
 void drawExtras(QPainter& painter, const TableExtras& extras) {
+  drawMarks(painter, extraMarks(extras));
+}
+
+void drawMarks(QPainter& painter, const std::vector<ExtraMark>& marks) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  for (const ExtraMark& mark : extraMarks(extras)) {
+  for (const ExtraMark& mark : marks) {
     painter.setFont(markFont(mark.kind));
     switch (mark.kind) {
       case ExtraKind::Bet:

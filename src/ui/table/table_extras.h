@@ -38,6 +38,8 @@ std::vector<ExtraMark> extraMarks(const TableExtras& extras);
 
 // Draws the marks with painter in the table's logical pixels.
 void drawExtras(QPainter& painter, const TableExtras& extras);
+// Draws the given marks, in their order, the same way.
+void drawMarks(QPainter& painter, const std::vector<ExtraMark>& marks);
 
 // The extras in words, for a screen reader: "Dealer button: Pinhead. Robot's bet: 2. Your turn."
 QString extrasDescription(const TableExtras& extras);

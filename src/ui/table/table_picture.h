@@ -1,6 +1,7 @@
 #pragma once
-// The table picture: a back buffer of the window's table area, kept at the screen's device pixel
-// ratio. drawTable and clearCardArea paint into it at once; the window only copies it out.
+// The table picture: what has been drawn on the window's table area, kept as a display list at
+// the screen's device pixel ratio rather than as pixels. drawTable and clearCardArea add to it;
+// the window replays it at every paint, and image() renders it on demand.
 #include <QImage>
 #include <QRect>
 #include <optional>
@@ -8,7 +9,10 @@
 #include "desktop.h"
 #include "table/table_state.h"
 #include "ui/images/picture_cache.h"
+#include "ui/table/picture_ops.h"
 #include "ui/table/table_extras.h"
+
+class QPainter;
 
 namespace holdem::ui {
 
@@ -19,12 +23,18 @@ public:
 
   explicit TablePicture(qreal devicePixelRatio = 1.0);
 
-  // Re-creates the buffer at a new ratio; the caller repaints it with redraw. A buffer too large
-  // for memory is made at ratio 1 instead, and the picture is scaled where it is shown.
+  // Starts an unpainted picture at a new ratio; the caller repaints it with redraw. A picture too
+  // large for memory as an image is drawn at ratio 1 instead, and scaled where it is shown.
   void setDevicePixelRatio(qreal devicePixelRatio);
   qreal devicePixelRatio() const;  // the ratio asked for
-  // The buffer: kWidth x kHeight logical pixels, its devicePixelRatio set.
-  const QImage& image() const;
+  // The picture rendered into a new image: kWidth x kHeight logical pixels, its devicePixelRatio
+  // set.
+  QImage image() const;
+  // Paints the picture onto painter, which draws in device pixels (paintInDevicePixels), with
+  // its top-left pixel at origin; only the device rectangle `exposed` needs painting.
+  void paint(QPainter& painter, QPoint origin, const QRect& exposed) const;
+  // What the picture holds: the operations since the last full background.
+  const PictureOps& ops() const { return ops_; }
 
   void paintBackground(const TableState& ts);
   void drawTable(const TableState& ts);  // the game has set uncontested
@@ -46,9 +56,9 @@ private:
   void drawCard(int pictureIndex, int x, int y);
   void fillWithTile(const QRect& logical, int backgroundIndex);
 
-  qreal ratio_ = 1.0;       // the buffer's ratio
+  qreal ratio_ = 1.0;       // the picture's ratio
   qreal askedRatio_ = 1.0;  // the ratio asked for: ratio_ unless memory ran short
-  QImage buffer_;
+  PictureOps ops_;
   images::PictureCache pictures_;
   // The background of the last paintBackground: the pattern clearCardArea fills with.
   std::optional<int> fillBackground_;

@@ -5,6 +5,7 @@
 
 #include "ui/images/background_tiles.h"
 #include "ui/table/layout.h"
+#include "ui/table/picture_replay.h"
 #include "ui/table/scaled_style.h"
 #include "ui/table/table_margins.h"
 
@@ -32,7 +33,7 @@ void TableView::adoptLater(QWidget& control) {
   controls_.adoptLater(*this, control, *style_, fit_);
 }
 
-// Until the buffer has been painted whole, drawing into it is work lost: the next frame redraws
+// Until the picture has been painted whole, drawing into it is work lost: the next frame redraws
 // it from the state (the start-up's deal is drawn only once, at the first paint).
 void TableView::drawTable(const TableState& ts) {
   if (pictureIsCurrent_) picture_.drawTable(ts);
@@ -94,7 +95,7 @@ void TableView::paintMargins(QPainter& painter) {
   }
 }
 
-void TableView::paintEvent(QPaintEvent*) {
+void TableView::paintEvent(QPaintEvent* event) {
   // The first frame, and every frame at another scale or on a screen of another density, comes
   // from a full redraw at the picture's ratio, so that the cards stay sharp.
   if (fitTable(size(), devicePixelRatioF()) != fit_) refit();
@@ -105,10 +106,11 @@ void TableView::paintEvent(QPaintEvent*) {
     pictureIsCurrent_ = true;
   }
   QPainter painter(this);
-  // Device pixels from here on: the picture is copied one to one.
-  painter.scale(1.0 / fit_.devicePixelRatio, 1.0 / fit_.devicePixelRatio);
-  const QImage& image = picture_.image();
-  painter.drawImage(QRect(fit_.deviceOrigin, fit_.deviceSize), image, image.rect());
+  // Device pixels from here on: the picture's operations are replayed one to one.
+  paintInDevicePixels(painter, fit_.devicePixelRatio);
+  const qreal dpr = fit_.devicePixelRatio;
+  const QRectF exposed(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr);
+  picture_.paint(painter, fit_.deviceOrigin, exposed.toAlignedRect());
   paintMargins(painter);
   if (!painted_) {
     painted_ = true;

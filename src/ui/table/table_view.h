@@ -1,5 +1,5 @@
 #pragma once
-// The table area of the main window: it shows the table picture's back buffer and carries the
+// The table area of the main window: it replays the table picture at every paint and carries the
 // labels, buttons and the options panel as its children. The table keeps its proportions and
 // grows with the window as one picture: the picture is drawn at scale x the screen's ratio, the
 // controls are placed and sized at the same scale, and the background tile fills the rest.
@@ -24,7 +24,7 @@ public:
   // The state the picture is repainted from when its size or ratio changes.
   void showState(const TableState& ts) { ts_ = &ts; }
 
-  // The picture operations the game asks for; each paints the buffer and schedules a repaint.
+  // The picture operations the game asks for; each adds to the picture and schedules a repaint.
   void drawTable(const TableState& ts);
   void clearCardArea(const TableState& ts, CardArea area);
   void redraw(const TableState& ts);
@@ -65,7 +65,7 @@ private:
   qint64 marginTileKey_ = 0;
   ScaledStyle* style_;
   ScaledControls controls_;
-  bool pictureIsCurrent_ = false;  // the buffer has been painted from the state at its ratio
+  bool pictureIsCurrent_ = false;  // the picture has been painted from the state at its ratio
   bool painted_ = false;
 };
 
