@@ -66,7 +66,13 @@ void ScaledControls::apply(const TableFit& fit, std::size_t from) {
     const QRect at = c.onTable ? fit.toWidget(c.geometry) : fit.scaled(c.geometry);
     if (c.sizedToText) {
       widget->move(at.topLeft());
-      widget->adjustSize();
+      // An empty label is sized when the game gives it a text: measuring it now would read its
+      // face (the result line's bold one) for nothing. Until then it has no size, which also
+      // keeps Qt from measuring it when it is shown.
+      if (static_cast<QLabel*>(widget)->text().isEmpty())
+        widget->resize(0, 0);
+      else
+        widget->adjustSize();
     } else {
       widget->setGeometry(at);
     }
