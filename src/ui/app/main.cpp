@@ -73,10 +73,15 @@ int runWindow(int argc, char** argv) {
       QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     });
   }
-  // The icon once the table is up: nothing of the first frame waits for it.
+  // The icon once the table is up: nothing of the first frame waits for it. By then the font
+  // configuration has long been read.
   QObject::connect(
       &window->table(), &holdem::ui::TableView::firstPainted, &app,
-      [] { QApplication::setWindowIcon(holdem::ui::appIcon()); }, Qt::QueuedConnection);
+      [] {
+        QApplication::setWindowIcon(holdem::ui::appIcon());
+        holdem::ui::finishFontWarmUp();
+      },
+      Qt::QueuedConnection);
   window->showAsLastTime();
   app.exec();
   return 0;
