@@ -4,6 +4,9 @@
 // the missing board cards from the cards left. The threads take chunks of samples, each with its
 // own generator stream for each chunk of samples; the chunks are counted in order and the error
 // checked after each, so that a seed gives the same answer at every run and any thread count.
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -25,7 +28,9 @@ namespace {
 // Samples of one chunk: each chunk has its own generator stream, and the chunks are counted in
 // order, so the answer does not depend on which thread sampled which chunk.
 constexpr std::uint64_t kChunkSamples = 1024;
-constexpr std::uint64_t kChunksPerThread = 48;  // about a millisecond of sampling
+// About 0.8 ms of sampling each (a sample takes about 22 ns here): more threads gain nothing in a
+// fresh process on this kind of machine, whose cores are shared.
+constexpr std::uint64_t kChunksPerThread = 36;
 constexpr int kBoardSize = 5;
 
 std::uint64_t mixed(std::uint64_t z) {
@@ -186,22 +191,31 @@ public:
     return *pool;
   }
 
-  // Runs job on the caller and on `helpers` pool threads (any missing are started by the first
-  // new one, so that the caller samples at once); returns once no helper is in the job.
+  // Has the pool grow to `helpers` threads, without waiting: the caller starts one, which starts
+  // the next and so on, so that the caller pays for one thread's start only.
+  void grow(int helpers) {
+    bool start = false;
+    {
+      const std::lock_guard guard(lock_);
+      target_ = std::max(target_, helpers);
+      start = claimStart();
+    }
+    if (start) startThread();
+  }
+
+  // Runs job on the caller and on `helpers` pool threads (any missing are started as grow()
+  // does, while the caller samples); returns once no helper is in the job.
   // False, with nothing run, when another caller's job holds the pool.
   bool tryRun(int helpers, const std::function<void()>& job) {
     const std::unique_lock busy(busy_, std::try_to_lock);
     if (!busy) return false;
-    bool start = false;
     {
       const std::lock_guard guard(lock_);
       job_ = &job;
       wanted_ = helpers;
-      target_ = std::max(target_, helpers);
-      start = claimStart();
     }
-    if (start) std::thread([this] { loop(); }).detach();
     wake_.notify_all();
+    grow(helpers);
     job();
     {
       const std::lock_guard guard(lock_);
@@ -215,8 +229,11 @@ public:
   }
 
 private:
-  // With lock_ held: whether the caller is to start a thread, which then starts the rest in one
-  // go (outside the lock) while the caller samples.
+  SamplingPool() {
+    if (sched_getaffinity(0, sizeof cores_, &cores_) != 0) CPU_ZERO(&cores_);
+  }
+
+  // With lock_ held: whether the caller is to start the next thread (one start at a time).
   bool claimStart() {
     if (started_ >= target_ || starting_) return false;
     ++started_;
@@ -224,14 +241,44 @@ private:
     return true;
   }
 
+  // A new thread placed on another core than its starter's: placed by the kernel, it often
+  // shares the starter's core, which then waits the better part of a millisecond for it.
+  void startThread() {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    cpu_set_t next;
+    CPU_ZERO(&next);
+    const int here = sched_getcpu();
+    for (int step = 1; here >= 0 && step < CPU_SETSIZE; ++step)
+      if (const int cpu = (here + step) % CPU_SETSIZE; CPU_ISSET(cpu, &cores_)) {
+        if (cpu != here) CPU_SET(cpu, &next);
+        break;
+      }
+    if (CPU_COUNT(&next) == 1) pthread_attr_setaffinity_np(&attributes, sizeof next, &next);
+    pthread_t thread;
+    const auto body = [](void* pool) -> void* {
+      static_cast<SamplingPool*>(pool)->loop();
+      return nullptr;
+    };
+    if (pthread_create(&thread, &attributes, body, this) == 0) {
+      pthread_detach(thread);
+    } else {
+      const std::lock_guard guard(lock_);
+      --started_;
+      starting_ = false;
+    }
+    pthread_attr_destroy(&attributes);
+  }
+
   void loop() {
+    if (CPU_COUNT(&cores_) > 0) sched_setaffinity(0, sizeof cores_, &cores_);  // free to move
     std::unique_lock guard(lock_);
     starting_ = false;
-    const int more = target_ - started_;
-    started_ = target_;
-    guard.unlock();
-    for (int t = 0; t < more; ++t) std::thread([this] { loop(); }).detach();
-    guard.lock();
+    if (claimStart()) {
+      guard.unlock();
+      startThread();
+      guard.lock();
+    }
     for (;;) {
       wake_.wait(guard, [&] { return wanted_ > 0; });
       --wanted_;
@@ -244,6 +291,7 @@ private:
     }
   }
 
+  cpu_set_t cores_;  // the cores this process may run on
   std::mutex busy_;  // held by the caller of the job in hand
   std::mutex lock_;
   std::condition_variable wake_;
