@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "odds/card_pick.h"
 #include "odds/equity_work.h"
 #include "odds/random.h"
 
@@ -47,7 +48,6 @@ public:
   Sampler(const PreparedQuery& q, std::uint64_t seed) : q_(q), random_(seed) {
     for (CardIndex c = 0; c < kCards; ++c)
       if (!(q.known & bit(c))) deck_[deckSize_++] = c;
-    shuffled_ = deck_;
     board_ = handOf(q.board);
     missing_ = kBoardSize - static_cast<int>(q.board.size());
     for (int p = 0; p < q.players; ++p) {
@@ -62,51 +62,72 @@ public:
       for (const Combo& c : q.combos[p]) hands_[p].push_back(Hand{} + c[0] + c[1]);
   }
 
-  // A new generator stream, and the deck back in its first order, so that a chunk's samples
-  // depend on its seed alone and not on the chunks this thread sampled before.
-  void reseed(std::uint64_t seed) {
-    random_ = SampleRandom(seed);
-    shuffled_ = deck_;
-  }
+  // A new generator stream, so that a chunk's samples depend on its seed alone and not on the
+  // chunks this thread sampled before.
+  void reseed(std::uint64_t seed) { random_ = SampleRandom(seed); }
 
   void run(std::uint64_t samples, Tally& tally) {
-    if (rangePlayers_.empty())
-      q_.players == 2 ? runUnranged<2>(samples, tally) : runUnranged<0>(samples, tally);
-    else
+    if (!rangePlayers_.empty())
       runRanged(samples, tally);
+    else if (hasFastBitDeposit())
+      q_.players == 2 ? runUnrangedByDeposit<2>(samples, tally)
+                      : runUnrangedByDeposit<0>(samples, tally);
+    else
+      q_.players == 2 ? runUnranged<2>(samples, tally, BySearch{})
+                      : runUnranged<0>(samples, tally, BySearch{});
   }
 
 private:
-  // No range players: the random players' cards, then the missing board cards, are the front of
-  // a partial Fisher-Yates shuffle of the cards left, with no draw ever thrown back. Players is 2
-  // for the heads-up case, whose tally needs no loop, or 0 for any number. The samples go in
+  struct BySearch {
+    CardIndex operator()(CardMask cards, std::uint32_t n) const {
+      return nthCardBySearch(cards, n);
+    }
+  };
+  struct ByDeposit {
+    [[gnu::target("bmi2")]] CardIndex operator()(CardMask cards, std::uint32_t n) const {
+      return nthCardByDeposit(cards, n);
+    }
+  };
+
+  // The same loop built for processors with a fast bit deposit, which it inlines.
+  template <int Players>
+  [[gnu::target("bmi2")]] void runUnrangedByDeposit(std::uint64_t samples, Tally& tally) {
+    runUnranged<Players>(samples, tally, ByDeposit{});
+  }
+
+  // No range players: the random players' cards, then the missing board cards, each drawn from
+  // the cards left (nthCard picks it from their mask), with no draw ever thrown back. Players is
+  // 2 for the heads-up case, whose tally needs no loop, or 0 for any number. The samples go in
   // batches: first every deal of the batch, then every rank, so that the table look-ups of many
   // samples are in flight at once rather than each waiting on the deal before it.
-  template <int Players>
-  void runUnranged(std::uint64_t samples, Tally& tally) {
+  template <int Players, typename NthCard>
+  [[gnu::always_inline]] void runUnranged(std::uint64_t samples, Tally& tally, NthCard nthCard) {
     constexpr std::uint64_t kBatch = 32;
     const int players = Players > 0 ? Players : q_.players;
     std::array<std::array<Hand, kMaxPlayers>, kBatch> hands;
     std::array<std::array<HandRank, kMaxPlayers>, kBatch> ranks{};
-    CardIndex* deck = shuffled_.data();
+    std::array<CardIndex, kCards> deal{};
     const auto deckSize = static_cast<std::uint32_t>(deckSize_);
     const auto dealt = static_cast<std::uint32_t>(2 * randomPlayers_ + missing_);
     for (std::uint64_t first = 0; first < samples; first += kBatch) {
       const std::uint64_t batch = std::min(kBatch, samples - first);
       for (std::uint64_t b = 0; b < batch; ++b) {
+        CardMask left = ~q_.known & ((CardMask{1} << kCards) - 1);
         for (std::uint32_t i = 0; i < dealt; i += 2) {
           // Two bounded draws from one 64-bit output.
           const std::uint64_t bits = random_.next();
-          std::swap(deck[i], deck[i + SampleRandom::scaled(bits >> 32, deckSize - i)]);
-          if (i + 1 < dealt)
-            std::swap(deck[i + 1],
-                      deck[i + 1 + SampleRandom::scaled(bits & 0xFFFFFFFFu, deckSize - i - 1)]);
+          deal[i] = nthCard(left, SampleRandom::scaled(bits >> 32, deckSize - i));
+          left ^= bit(deal[i]);
+          if (i + 1 < dealt) {
+            deal[i + 1] = nthCard(left, SampleRandom::scaled(bits & 0xFFFFFFFFu, deckSize - i - 1));
+            left ^= bit(deal[i + 1]);
+          }
         }
         Hand board = board_;
-        for (int i = 0; i < missing_; ++i) board += deck[2 * randomPlayers_ + i];
+        for (int i = 0; i < missing_; ++i) board += deal[2 * randomPlayers_ + i];
         for (int p = 0, next = 0; p < players; ++p)
           if (randomSeat_[p]) {
-            hands[b][p] = board + deck[next] + deck[next + 1];
+            hands[b][p] = board + deal[next] + deal[next + 1];
             next += 2;
           } else {
             hands[b][p] = board + fixedHoles_[p];
@@ -169,8 +190,7 @@ private:
 private:
   const PreparedQuery& q_;
   SampleRandom random_;
-  std::array<CardIndex, kCards> deck_{};      // the cards left, in order
-  std::array<CardIndex, kCards> shuffled_{};  // the same, as this chunk has shuffled them
+  std::array<CardIndex, kCards> deck_{};  // the cards left, in order
   int deckSize_ = 0;
   int randomPlayers_ = 0;
   std::array<bool, kMaxPlayers> randomSeat_{};
