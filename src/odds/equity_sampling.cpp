@@ -211,16 +211,21 @@ public:
     return *pool;
   }
 
-  // Has the pool grow to `helpers` threads, without waiting: the caller starts one, which starts
-  // the next and so on, so that the caller pays for one thread's start only.
+  // Has the pool grow to `helpers` threads, without waiting: the caller starts one, unless one
+  // is starting others already; each new thread starts any still missing, so that the caller pays
+  // for one thread's start only and the rest start two, four, ... at a time.
   void grow(int helpers) {
-    bool start = false;
+    int index = -1, home = -1;
     {
       const std::lock_guard guard(lock_);
       target_ = std::max(target_, helpers);
-      start = claimStart();
+      if (started_ < target_ && starters_ == 0) {
+        index = started_++;
+        ++starters_;
+        home = home_ = sched_getcpu();
+      }
     }
-    if (start) startThread();
+    if (index >= 0) startThread(index, home);
   }
 
   // Runs job on the caller and on `helpers` pool threads (any missing are started as grow()
@@ -253,28 +258,16 @@ private:
     if (sched_getaffinity(0, sizeof cores_, &cores_) != 0) CPU_ZERO(&cores_);
   }
 
-  // With lock_ held: whether the caller is to start the next thread (one start at a time).
-  bool claimStart() {
-    if (started_ >= target_ || starting_) return false;
-    ++started_;
-    starting_ = true;
-    return true;
-  }
-
-  // A new thread placed on another core than its starter's: placed by the kernel, it often
-  // shares the starter's core, which then waits the better part of a millisecond for it.
-  void startThread() {
+  // A new thread placed on a core of its own, the index-th after the caller's: placed by the
+  // kernel, it often shares its starter's core, which then waits the better part of a millisecond
+  // for it. It frees itself to move as soon as it runs.
+  void startThread(int index, int home) {
     pthread_attr_t attributes;
     pthread_attr_init(&attributes);
-    cpu_set_t next;
-    CPU_ZERO(&next);
-    const int here = sched_getcpu();
-    for (int step = 1; here >= 0 && step < CPU_SETSIZE; ++step)
-      if (const int cpu = (here + step) % CPU_SETSIZE; CPU_ISSET(cpu, &cores_)) {
-        if (cpu != here) CPU_SET(cpu, &next);
-        break;
-      }
-    if (CPU_COUNT(&next) == 1) pthread_attr_setaffinity_np(&attributes, sizeof next, &next);
+    cpu_set_t place;
+    CPU_ZERO(&place);
+    if (const int core = coreAfter(home, index); core >= 0) CPU_SET(core, &place);
+    if (CPU_COUNT(&place) == 1) pthread_attr_setaffinity_np(&attributes, sizeof place, &place);
     pthread_t thread;
     const auto body = [](void* pool) -> void* {
       static_cast<SamplingPool*>(pool)->loop();
@@ -284,21 +277,34 @@ private:
       pthread_detach(thread);
     } else {
       const std::lock_guard guard(lock_);
-      --started_;
-      starting_ = false;
+      target_ = --started_;  // no more tries
+      --starters_;
     }
     pthread_attr_destroy(&attributes);
   }
 
+  // The index-th core (from 0, cyclically) after the caller's core `home`, which is left out;
+  // -1 when there is no other.
+  int coreAfter(int home, int index) const {
+    const int others = CPU_COUNT(&cores_) - (home >= 0 && CPU_ISSET(home, &cores_) ? 1 : 0);
+    if (home < 0 || others <= 0) return -1;
+    for (int step = 1, left = index % others;; ++step) {
+      const int core = (home + step) % CPU_SETSIZE;
+      if (core != home && CPU_ISSET(core, &cores_) && left-- == 0) return core;
+    }
+  }
+
   void loop() {
-    if (CPU_COUNT(&cores_) > 0) sched_setaffinity(0, sizeof cores_, &cores_);  // free to move
+    if (CPU_COUNT(&cores_) > 0) sched_setaffinity(0, sizeof cores_, &cores_);
     std::unique_lock guard(lock_);
-    starting_ = false;
-    if (claimStart()) {
+    while (started_ < target_) {
+      const int index = started_++, home = home_;
+      ++starters_;
       guard.unlock();
-      startThread();
+      startThread(index, home);
       guard.lock();
     }
+    --starters_;
     for (;;) {
       wake_.wait(guard, [&] { return wanted_ > 0; });
       --wanted_;
@@ -320,7 +326,8 @@ private:
   std::atomic<int> active_{0};  // helpers in it
   int started_ = 0;             // threads started, or starting
   int target_ = 0;              // the most helpers any job asked for
-  bool starting_ = false;
+  int starters_ = 0;            // threads on their way, or starting others
+  int home_ = -1;               // the core of the caller that last started one
 };
 
 }  // namespace
