@@ -58,13 +58,13 @@ void run(benchmark::State& state, const Case& c, int threads) {
 
 const Case kCases[] = {
     {"AhKh vs QsQc pre-flop", {"AhKh", "QsQc"}, "", 1712304, 462145},
-    {"AhKh vs 1 random", {"AhKh", "random"}, "", 218112, 669191},
-    {"AhKh vs 3 random", {"AhKh", "random", "random", "random"}, "", 238592, 413793},
+    {"AhKh vs 1 random", {"AhKh", "random"}, "", 217088, 670415},
+    {"AhKh vs 3 random", {"AhKh", "random", "random", "random"}, "", 238592, 413211},
     {"AhKh vs 7 random",
      {"AhKh", "random", "random", "random", "random", "random", "random", "random"},
      "",
-     184320,
-     251007},
+     182272,
+     248383},
     {"AhKh vs QQ+,AK pre-flop", {"AhKh", "QQ+,AK"}, "", 35958384, 419040},
     {"AhKh vs QQ+,AK,KQs on Qh7h2c", {"AhKh", "QQ+,AK,KQs"}, "Qh7h2c", 20790, 514021},
     {"AhKh vs 20% on Qh7h2c4d", {"AhKh", "20%"}, "Qh7h2c4d", 8668, 626269},

@@ -4,6 +4,9 @@
 // the missing board cards from the cards left. The threads take chunks of samples, each with its
 // own generator stream for each chunk of samples; the chunks are counted in order and the error
 // checked after each, so that a seed gives the same answer at every run and any thread count.
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <bit>
@@ -16,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "odds/card_pick.h"
 #include "odds/equity_work.h"
 #include "odds/random.h"
 
@@ -25,7 +29,9 @@ namespace {
 // Samples of one chunk: each chunk has its own generator stream, and the chunks are counted in
 // order, so the answer does not depend on which thread sampled which chunk.
 constexpr std::uint64_t kChunkSamples = 1024;
-constexpr std::uint64_t kChunksPerThread = 48;  // about a millisecond of sampling
+// About 0.8 ms of sampling each (a sample takes about 22 ns here): more threads gain nothing in a
+// fresh process on this kind of machine, whose cores are shared.
+constexpr std::uint64_t kChunksPerThread = 36;
 constexpr int kBoardSize = 5;
 
 std::uint64_t mixed(std::uint64_t z) {
@@ -42,7 +48,6 @@ public:
   Sampler(const PreparedQuery& q, std::uint64_t seed) : q_(q), random_(seed) {
     for (CardIndex c = 0; c < kCards; ++c)
       if (!(q.known & bit(c))) deck_[deckSize_++] = c;
-    shuffled_ = deck_;
     board_ = handOf(q.board);
     missing_ = kBoardSize - static_cast<int>(q.board.size());
     for (int p = 0; p < q.players; ++p) {
@@ -57,51 +62,72 @@ public:
       for (const Combo& c : q.combos[p]) hands_[p].push_back(Hand{} + c[0] + c[1]);
   }
 
-  // A new generator stream, and the deck back in its first order, so that a chunk's samples
-  // depend on its seed alone and not on the chunks this thread sampled before.
-  void reseed(std::uint64_t seed) {
-    random_ = SampleRandom(seed);
-    shuffled_ = deck_;
-  }
+  // A new generator stream, so that a chunk's samples depend on its seed alone and not on the
+  // chunks this thread sampled before.
+  void reseed(std::uint64_t seed) { random_ = SampleRandom(seed); }
 
   void run(std::uint64_t samples, Tally& tally) {
-    if (rangePlayers_.empty())
-      q_.players == 2 ? runUnranged<2>(samples, tally) : runUnranged<0>(samples, tally);
-    else
+    if (!rangePlayers_.empty())
       runRanged(samples, tally);
+    else if (hasFastBitDeposit())
+      q_.players == 2 ? runUnrangedByDeposit<2>(samples, tally)
+                      : runUnrangedByDeposit<0>(samples, tally);
+    else
+      q_.players == 2 ? runUnranged<2>(samples, tally, BySearch{})
+                      : runUnranged<0>(samples, tally, BySearch{});
   }
 
 private:
-  // No range players: the random players' cards, then the missing board cards, are the front of
-  // a partial Fisher-Yates shuffle of the cards left, with no draw ever thrown back. Players is 2
-  // for the heads-up case, whose tally needs no loop, or 0 for any number. The samples go in
+  struct BySearch {
+    CardIndex operator()(CardMask cards, std::uint32_t n) const {
+      return nthCardBySearch(cards, n);
+    }
+  };
+  struct ByDeposit {
+    [[gnu::target("bmi2")]] CardIndex operator()(CardMask cards, std::uint32_t n) const {
+      return nthCardByDeposit(cards, n);
+    }
+  };
+
+  // The same loop built for processors with a fast bit deposit, which it inlines.
+  template <int Players>
+  [[gnu::target("bmi2")]] void runUnrangedByDeposit(std::uint64_t samples, Tally& tally) {
+    runUnranged<Players>(samples, tally, ByDeposit{});
+  }
+
+  // No range players: the random players' cards, then the missing board cards, each drawn from
+  // the cards left (nthCard picks it from their mask), with no draw ever thrown back. Players is
+  // 2 for the heads-up case, whose tally needs no loop, or 0 for any number. The samples go in
   // batches: first every deal of the batch, then every rank, so that the table look-ups of many
   // samples are in flight at once rather than each waiting on the deal before it.
-  template <int Players>
-  void runUnranged(std::uint64_t samples, Tally& tally) {
+  template <int Players, typename NthCard>
+  [[gnu::always_inline]] void runUnranged(std::uint64_t samples, Tally& tally, NthCard nthCard) {
     constexpr std::uint64_t kBatch = 32;
     const int players = Players > 0 ? Players : q_.players;
     std::array<std::array<Hand, kMaxPlayers>, kBatch> hands;
     std::array<std::array<HandRank, kMaxPlayers>, kBatch> ranks{};
-    CardIndex* deck = shuffled_.data();
+    std::array<CardIndex, kCards> deal{};
     const auto deckSize = static_cast<std::uint32_t>(deckSize_);
     const auto dealt = static_cast<std::uint32_t>(2 * randomPlayers_ + missing_);
     for (std::uint64_t first = 0; first < samples; first += kBatch) {
       const std::uint64_t batch = std::min(kBatch, samples - first);
       for (std::uint64_t b = 0; b < batch; ++b) {
+        CardMask left = ~q_.known & ((CardMask{1} << kCards) - 1);
         for (std::uint32_t i = 0; i < dealt; i += 2) {
           // Two bounded draws from one 64-bit output.
           const std::uint64_t bits = random_.next();
-          std::swap(deck[i], deck[i + SampleRandom::scaled(bits >> 32, deckSize - i)]);
-          if (i + 1 < dealt)
-            std::swap(deck[i + 1],
-                      deck[i + 1 + SampleRandom::scaled(bits & 0xFFFFFFFFu, deckSize - i - 1)]);
+          deal[i] = nthCard(left, SampleRandom::scaled(bits >> 32, deckSize - i));
+          left ^= bit(deal[i]);
+          if (i + 1 < dealt) {
+            deal[i + 1] = nthCard(left, SampleRandom::scaled(bits & 0xFFFFFFFFu, deckSize - i - 1));
+            left ^= bit(deal[i + 1]);
+          }
         }
         Hand board = board_;
-        for (int i = 0; i < missing_; ++i) board += deck[2 * randomPlayers_ + i];
+        for (int i = 0; i < missing_; ++i) board += deal[2 * randomPlayers_ + i];
         for (int p = 0, next = 0; p < players; ++p)
           if (randomSeat_[p]) {
-            hands[b][p] = board + deck[next] + deck[next + 1];
+            hands[b][p] = board + deal[next] + deal[next + 1];
             next += 2;
           } else {
             hands[b][p] = board + fixedHoles_[p];
@@ -164,8 +190,7 @@ private:
 private:
   const PreparedQuery& q_;
   SampleRandom random_;
-  std::array<CardIndex, kCards> deck_{};      // the cards left, in order
-  std::array<CardIndex, kCards> shuffled_{};  // the same, as this chunk has shuffled them
+  std::array<CardIndex, kCards> deck_{};  // the cards left, in order
   int deckSize_ = 0;
   int randomPlayers_ = 0;
   std::array<bool, kMaxPlayers> randomSeat_{};
@@ -186,22 +211,36 @@ public:
     return *pool;
   }
 
-  // Runs job on the caller and on `helpers` pool threads (any missing are started by the first
-  // new one, so that the caller samples at once); returns once no helper is in the job.
+  // Has the pool grow to `helpers` threads, without waiting: the caller starts one, unless one
+  // is starting others already; each new thread starts any still missing, so that the caller pays
+  // for one thread's start only and the rest start two, four, ... at a time.
+  void grow(int helpers) {
+    int index = -1, home = -1;
+    {
+      const std::lock_guard guard(lock_);
+      target_ = std::max(target_, helpers);
+      if (started_ < target_ && starters_ == 0) {
+        index = started_++;
+        ++starters_;
+        home = home_ = sched_getcpu();
+      }
+    }
+    if (index >= 0) startThread(index, home);
+  }
+
+  // Runs job on the caller and on `helpers` pool threads (any missing are started as grow()
+  // does, while the caller samples); returns once no helper is in the job.
   // False, with nothing run, when another caller's job holds the pool.
   bool tryRun(int helpers, const std::function<void()>& job) {
     const std::unique_lock busy(busy_, std::try_to_lock);
     if (!busy) return false;
-    bool start = false;
     {
       const std::lock_guard guard(lock_);
       job_ = &job;
       wanted_ = helpers;
-      target_ = std::max(target_, helpers);
-      start = claimStart();
     }
-    if (start) std::thread([this] { loop(); }).detach();
     wake_.notify_all();
+    grow(helpers);
     job();
     {
       const std::lock_guard guard(lock_);
@@ -215,23 +254,57 @@ public:
   }
 
 private:
-  // With lock_ held: whether the caller is to start a thread, which then starts the rest in one
-  // go (outside the lock) while the caller samples.
-  bool claimStart() {
-    if (started_ >= target_ || starting_) return false;
-    ++started_;
-    starting_ = true;
-    return true;
+  SamplingPool() {
+    if (sched_getaffinity(0, sizeof cores_, &cores_) != 0) CPU_ZERO(&cores_);
+  }
+
+  // A new thread placed on a core of its own, the index-th after the caller's: placed by the
+  // kernel, it often shares its starter's core, which then waits the better part of a millisecond
+  // for it. It frees itself to move as soon as it runs.
+  void startThread(int index, int home) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    cpu_set_t place;
+    CPU_ZERO(&place);
+    if (const int core = coreAfter(home, index); core >= 0) CPU_SET(core, &place);
+    if (CPU_COUNT(&place) == 1) pthread_attr_setaffinity_np(&attributes, sizeof place, &place);
+    pthread_t thread;
+    const auto body = [](void* pool) -> void* {
+      static_cast<SamplingPool*>(pool)->loop();
+      return nullptr;
+    };
+    if (pthread_create(&thread, &attributes, body, this) == 0) {
+      pthread_detach(thread);
+    } else {
+      const std::lock_guard guard(lock_);
+      target_ = --started_;  // no more tries
+      --starters_;
+    }
+    pthread_attr_destroy(&attributes);
+  }
+
+  // The index-th core (from 0, cyclically) after the caller's core `home`, which is left out;
+  // -1 when there is no other.
+  int coreAfter(int home, int index) const {
+    const int others = CPU_COUNT(&cores_) - (home >= 0 && CPU_ISSET(home, &cores_) ? 1 : 0);
+    if (home < 0 || others <= 0) return -1;
+    for (int step = 1, left = index % others;; ++step) {
+      const int core = (home + step) % CPU_SETSIZE;
+      if (core != home && CPU_ISSET(core, &cores_) && left-- == 0) return core;
+    }
   }
 
   void loop() {
+    if (CPU_COUNT(&cores_) > 0) sched_setaffinity(0, sizeof cores_, &cores_);
     std::unique_lock guard(lock_);
-    starting_ = false;
-    const int more = target_ - started_;
-    started_ = target_;
-    guard.unlock();
-    for (int t = 0; t < more; ++t) std::thread([this] { loop(); }).detach();
-    guard.lock();
+    while (started_ < target_) {
+      const int index = started_++, home = home_;
+      ++starters_;
+      guard.unlock();
+      startThread(index, home);
+      guard.lock();
+    }
+    --starters_;
     for (;;) {
       wake_.wait(guard, [&] { return wanted_ > 0; });
       --wanted_;
@@ -244,6 +317,7 @@ private:
     }
   }
 
+  cpu_set_t cores_;  // the cores this process may run on
   std::mutex busy_;  // held by the caller of the job in hand
   std::mutex lock_;
   std::condition_variable wake_;
@@ -252,7 +326,8 @@ private:
   std::atomic<int> active_{0};  // helpers in it
   int started_ = 0;             // threads started, or starting
   int target_ = 0;              // the most helpers any job asked for
-  bool starting_ = false;
+  int starters_ = 0;            // threads on their way, or starting others
+  int home_ = -1;               // the core of the caller that last started one
 };
 
 }  // namespace

@@ -2,6 +2,9 @@
 // turns the tally into chances.
 #include "odds/showdown_equity.h"
 
+#include <sched.h>
+#include <sys/random.h>
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -107,8 +110,12 @@ EquityAnswer answerOf(const detail::Tally& t, int players, bool exact) {
 }  // namespace
 
 namespace detail {
+// The cores this process may run on, from one system call: the standard library's count reads
+// a file of the system's, which costs a fresh process about as much as a thousand samples.
 int threadCount(int asked) {
   if (asked > 0) return asked;
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
   return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 }  // namespace detail
@@ -133,9 +140,12 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
     if (options.seed) {
       seed = *options.seed;
     } else {
-      std::random_device device;  // opened once: each opening costs tens of microseconds
-      seed = std::uint64_t{device()} << 32;
-      seed |= device();
+      // One system call; std::random_device costs tens of microseconds on a virtual machine.
+      if (getrandom(&seed, sizeof seed, 0) != static_cast<ssize_t>(sizeof seed)) {
+        std::random_device device;
+        seed = std::uint64_t{device()} << 32;
+        seed |= device();
+      }
     }
     const auto progress = [&](const detail::Tally& t) {
       if (!options.progress) return;
