@@ -1,5 +1,6 @@
 // The table picture: a full redraw of the back buffer at ratio 1 and 2, one drawTable, and the
-// first-time cost of drawing the pictures (each face, back and tile as first needed).
+// first-time cost of drawing the pictures (each face, back and tile as first needed), and of
+// reading a shipped tile.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
+#include "ui/images/shipped_tiles.h"
 #include "ui/table/table_fit.h"
 #include "ui/table/table_margins.h"
 #include "ui/table/table_picture.h"
@@ -139,6 +141,18 @@ BENCHMARK(BM_FirstTile)
     ->ArgsProduct({{100, 200},
                    {ui::images::Casino, ui::images::Bricks, ui::images::Navy, ui::images::Wood}})
     ->Unit(benchmark::kMillisecond);
+
+// Reading a tile shipped at build time instead: rcc's decompression and one copy.
+void BM_ShippedTile(benchmark::State& state) {
+  const int tile = static_cast<int>(state.range(1));
+  const QSize size = ui::images::deviceSizeOf(ui::images::tileLogicalSize(tile), ratioOf(state));
+  for (auto _ : state) benchmark::DoNotOptimize(ui::images::shippedTile(tile, size));
+}
+BENCHMARK(BM_ShippedTile)
+    ->ArgNames({"ratio%", "tile"})
+    ->ArgsProduct({{100, 200},
+                   {ui::images::Casino, ui::images::Bricks, ui::images::Navy, ui::images::Wood}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole repaint of a full-screen 3840 x 2160 table: the picture redrawn at its real size
 // (scale 2160 / 466 at ratio 1) and copied into a screen-sized frame with the tile at the sides.
