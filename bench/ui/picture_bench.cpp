@@ -1,6 +1,6 @@
 // The table picture: a full redraw rendered as an image at ratio 1 and 2, one drawTable, the
 // replay of a table onto the window at every paint, and the first-time cost of drawing the
-// pictures (each face, back and tile as first needed).
+// pictures (each face, back and tile as first needed), and of reading a shipped tile.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -14,6 +14,7 @@
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
+#include "ui/images/shipped_tiles.h"
 #include "ui/table/picture_replay.h"
 #include "ui/table/table_extras.h"
 #include "ui/table/table_fit.h"
@@ -182,6 +183,18 @@ BENCHMARK(BM_FirstTile)
     ->ArgsProduct({{100, 200},
                    {ui::images::Casino, ui::images::Bricks, ui::images::Navy, ui::images::Wood}})
     ->Unit(benchmark::kMillisecond);
+
+// Reading a tile shipped at build time instead: rcc's decompression and one copy.
+void BM_ShippedTile(benchmark::State& state) {
+  const int tile = static_cast<int>(state.range(1));
+  const QSize size = ui::images::deviceSizeOf(ui::images::tileLogicalSize(tile), ratioOf(state));
+  for (auto _ : state) benchmark::DoNotOptimize(ui::images::shippedTile(tile, size));
+}
+BENCHMARK(BM_ShippedTile)
+    ->ArgNames({"ratio%", "tile"})
+    ->ArgsProduct({{100, 200},
+                   {ui::images::Casino, ui::images::Bricks, ui::images::Navy, ui::images::Wood}})
+    ->Unit(benchmark::kMicrosecond);
 
 // A whole repaint of a full-screen 3840 x 2160 table: the picture redrawn at its real size
 // (scale 2160 / 466 at ratio 1) and replayed onto a screen-sized frame with the tile at the sides.

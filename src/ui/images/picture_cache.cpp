@@ -7,6 +7,7 @@
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_backs.h"
 #include "ui/images/card_face.h"
+#include "ui/images/shipped_tiles.h"
 
 namespace holdem::ui::images {
 
@@ -55,7 +56,7 @@ const QImage& PictureCache::tile(int backgroundIndex, qreal devicePixelRatio) {
   const int which = tileFor(backgroundIndex);
   const QSize size = deviceSizeOf(tileLogicalSize(which), devicePixelRatio);
   QImage& slot = tiles_[keyOf(which, size)];
-  if (slot.isNull()) slot = renderTile(which, size);
+  if (slot.isNull()) slot = tileAt(which, size);
   return slot;
 }
 
