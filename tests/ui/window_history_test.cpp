@@ -17,6 +17,7 @@
 #include "history/history_store.h"
 #include "settings/memory_settings.h"
 #include "ui/app/main_window.h"
+#include "ui/app/preferences.h"
 #include "ui/history/history_feature.h"
 
 namespace holdem::ui {
@@ -24,13 +25,18 @@ namespace {
 
 constexpr std::uint32_t kTestClock = 20261222;
 
-class WindowHistoryTest : public ::testing::Test {
+// Each test under both rule sets, chosen in the preferences file.
+class WindowHistoryTest : public ::testing::TestWithParam<RuleSet> {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());
-    // Settings in memory: only the history touches the disk.
+    Preferences preferences;
+    preferences.rules = GetParam();
+    const QString preferencesPath = dir_.filePath("preferences.conf");
+    ASSERT_TRUE(writePreferences(preferencesPath, preferences));
+    // Settings in memory: only the history and the preferences touch the disk.
     window_ = std::make_unique<MainWindow>(std::make_unique<MemorySettings>(),
-                                           WindowFiles{{}, historyPath(), kTestClock});
+                                           WindowFiles{preferencesPath, historyPath(), kTestClock});
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     EXPECT_EQ(window_->history().store(), nullptr) << "the file waits for the first command";
@@ -65,7 +71,7 @@ protected:
   std::unique_ptr<MainWindow> window_;
 };
 
-TEST_F(WindowHistoryTest, RecordingTurnedOffAndOnAgainStoresTheHandsPlayedAfter) {
+TEST_P(WindowHistoryTest, RecordingTurnedOffAndOnAgainStoresTheHandsPlayedAfter) {
   foldThenDeal();  // hand 1 stored
   setRecording(false);
   foldThenDeal();  // hand 2, off
@@ -82,14 +88,14 @@ TEST_F(WindowHistoryTest, RecordingTurnedOffAndOnAgainStoresTheHandsPlayedAfter)
   EXPECT_EQ(storedHands(), (std::vector<int>{1, 3, 5}));
 }
 
-TEST_F(WindowHistoryTest, TheFileOpensAtTheFirstCommandWithTheHandDealtBefore) {
+TEST_P(WindowHistoryTest, TheFileOpensAtTheFirstCommandWithTheHandDealtBefore) {
   EXPECT_FALSE(QFileInfo::exists(historyPath()));
   foldThenDeal();
   EXPECT_NE(window_->history().store(), nullptr);
   EXPECT_EQ(storedHands(), (std::vector<int>{1}));
 }
 
-TEST_F(WindowHistoryTest, AWindowClosedBeforeAnyCommandStoresItsHandAsAbandoned) {
+TEST_P(WindowHistoryTest, AWindowClosedBeforeAnyCommandStoresItsHandAsAbandoned) {
   window_.reset();
   history::HistoryStore reader(historyPath().toStdString(), nullptr,
                                history::HistoryStore::Access::Read);
@@ -98,7 +104,7 @@ TEST_F(WindowHistoryTest, AWindowClosedBeforeAnyCommandStoresItsHandAsAbandoned)
   EXPECT_EQ(ends, (std::vector<history::HandEnd>{history::HandEnd::Abandoned}));
 }
 
-TEST_F(WindowHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
+TEST_P(WindowHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {
   foldThenDeal();  // the file is open before no write can succeed
   // From now on no file of this process may grow: every hand's write fails.
   const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -123,6 +129,12 @@ TEST_F(WindowHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
   }
   EXPECT_EQ(told, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothRules, WindowHistoryTest,
+                         ::testing::Values(RuleSet::Classic, RuleSet::Standard),
+                         [](const ::testing::TestParamInfo<RuleSet>& info) {
+                           return info.param == RuleSet::Classic ? "Classic" : "Standard";
+                         });
 
 }  // namespace
 }  // namespace holdem::ui
