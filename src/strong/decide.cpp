@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "odds/random.h"
@@ -14,6 +15,15 @@
 namespace holdem::strong {
 
 namespace {
+
+// Scratch of one kind, one per thread, on the heap. A large thread_local object would sit in the
+// static TLS block that every thread of the process is given and clears, deciding or not.
+template <class Scratch>
+Scratch& threadScratch() {
+  thread_local std::unique_ptr<Scratch> scratch;
+  if (!scratch) scratch = std::make_unique<Scratch>();
+  return *scratch;
+}
 
 constexpr double kMinSteal = 0.8, kMaxSteal = 1.8;
 constexpr double kRollScale = 1.0 / 4294967296.0;
@@ -143,7 +153,8 @@ Judgement preflop(const SeatView& v, const Style& style, odds::SampleRandom& ran
     return j;
   }
   // Facing a raise: equity against the ranges of the seats that have put chips in by choice.
-  thread_local std::array<Weights, kSeats> ranges;
+  struct PreflopRanges : std::array<Weights, kSeats> {};
+  PreflopRanges& ranges = threadScratch<PreflopRanges>();
   std::array<const Weights*, kSeats> in{};
   int n = 0;
   for (int s = 0; s < kSeats; ++s) {
@@ -190,7 +201,8 @@ const StreetStrength& strengthOf(const std::vector<CardIndex>& board) {
     std::uint64_t board = 0;
     StreetStrength strength;
   };
-  thread_local std::array<Cached, kStreets> cache;
+  struct Cache : std::array<Cached, kStreets> {};
+  Cache& cache = threadScratch<Cache>();
   std::uint64_t mask = 0;
   for (CardIndex c : board) mask |= cardBit(c);
   Cached& slot = cache[board.size() - 3];
@@ -215,7 +227,8 @@ Judgement postflop(const SeatView& v, const Style& style, odds::SampleRandom& ra
     streetBoard(v, static_cast<Street>(st), board);
     streets.street[st] = &strengthOf(board);
   }
-  thread_local std::array<Weights, kSeats> ranges;
+  struct PostflopRanges : std::array<Weights, kSeats> {};
+  PostflopRanges& ranges = threadScratch<PostflopRanges>();
   std::array<const Weights*, kSeats> in{};
   int n = 0;
   double foldRate = 0, mostAggressive = 0;
