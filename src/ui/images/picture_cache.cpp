@@ -1,12 +1,8 @@
 #include "ui/images/picture_cache.h"
 
-#include <QPainter>
 #include <cmath>
 
-#include "table/card.h"
 #include "ui/images/background_tiles.h"
-#include "ui/images/card_backs.h"
-#include "ui/images/card_face.h"
 #include "ui/images/shipped_tiles.h"
 
 namespace holdem::ui::images {
@@ -26,23 +22,6 @@ std::uint64_t keyOf(int index, QSize size) {
 QSize deviceSizeOf(QSize logical, qreal devicePixelRatio) {
   return QSize(static_cast<int>(std::lround(logical.width() * devicePixelRatio)),
                static_cast<int>(std::lround(logical.height() * devicePixelRatio)));
-}
-
-QImage renderCardPicture(int index, QSize deviceSize) {
-  QImage image(deviceSize, QImage::Format_RGB32);
-  if (image.isNull()) return image;  // too large for memory: the card is not drawn
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(static_cast<qreal>(deviceSize.width()) / kCardWidth,
-                static_cast<qreal>(deviceSize.height()) / kCardHeight);
-  if (index < kFaceCount) {
-    paintFace(painter, index / kRankCount, index % kRankCount);
-  } else if (index == kCardBackEgypt) {
-    paintEgyptBack(painter);
-  } else {
-    paintPalmTreeBack(painter);
-  }
-  return image;
 }
 
 const QImage& PictureCache::card(int index, QSize deviceSize) {

@@ -7,14 +7,9 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "ui/images/card_picture.h"
+
 namespace holdem::ui::images {
-
-constexpr int kFaceCount = 52;
-constexpr int kCardPictureCount = 54;  // the faces, then the backs "Egypt" and "Palm tree"
-
-// Paints card picture index (0-51 faces, 52 Egypt, 53 Palm tree) at exactly deviceSize pixels.
-// The caller passes an index in 0-53.
-QImage renderCardPicture(int index, QSize deviceSize);
 
 // The device size of one logical size at a ratio, as the table rounds it.
 QSize deviceSizeOf(QSize logical, qreal devicePixelRatio);
