@@ -1,12 +1,9 @@
 #include "ui/images/picture_cache.h"
 
-#include <QPainter>
 #include <cmath>
 
-#include "table/card.h"
 #include "ui/images/background_tiles.h"
-#include "ui/images/card_backs.h"
-#include "ui/images/card_face.h"
+#include "ui/images/shipped_cards.h"
 #include "ui/images/shipped_tiles.h"
 
 namespace holdem::ui::images {
@@ -28,27 +25,10 @@ QSize deviceSizeOf(QSize logical, qreal devicePixelRatio) {
                static_cast<int>(std::lround(logical.height() * devicePixelRatio)));
 }
 
-QImage renderCardPicture(int index, QSize deviceSize) {
-  QImage image(deviceSize, QImage::Format_RGB32);
-  if (image.isNull()) return image;  // too large for memory: the card is not drawn
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(static_cast<qreal>(deviceSize.width()) / kCardWidth,
-                static_cast<qreal>(deviceSize.height()) / kCardHeight);
-  if (index < kFaceCount) {
-    paintFace(painter, index / kRankCount, index % kRankCount);
-  } else if (index == kCardBackEgypt) {
-    paintEgyptBack(painter);
-  } else {
-    paintPalmTreeBack(painter);
-  }
-  return image;
-}
-
 const QImage& PictureCache::card(int index, QSize deviceSize) {
   if (index < 0 || index >= kCardPictureCount) return none_;
   QImage& slot = cards_[keyOf(index, deviceSize)];
-  if (slot.isNull()) slot = renderCardPicture(index, deviceSize);
+  if (slot.isNull()) slot = cardAt(index, deviceSize);
   return slot;
 }
 

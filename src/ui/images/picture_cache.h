@@ -1,20 +1,16 @@
 #pragma once
 // The three picture lists of the table, drawn by our own code the first time each picture is
-// needed, at exactly the device size it is drawn at, and kept in memory from then on (a tile
-// shipped at that size is read instead, src/ui/images/shipped_tiles.h).
+// needed, at exactly the device size it is drawn at, and kept in memory from then on (a card
+// picture or tile shipped at that size is read instead, src/ui/images/shipped_cards.h and
+// shipped_tiles.h).
 #include <QImage>
 #include <QSize>
 #include <cstdint>
 #include <unordered_map>
 
+#include "ui/images/card_picture.h"
+
 namespace holdem::ui::images {
-
-constexpr int kFaceCount = 52;
-constexpr int kCardPictureCount = 54;  // the faces, then the backs "Egypt" and "Palm tree"
-
-// Paints card picture index (0-51 faces, 52 Egypt, 53 Palm tree) at exactly deviceSize pixels.
-// The caller passes an index in 0-53.
-QImage renderCardPicture(int index, QSize deviceSize);
 
 // The device size of one logical size at a ratio, as the table rounds it.
 QSize deviceSizeOf(QSize logical, qreal devicePixelRatio);

@@ -1,10 +1,9 @@
 #include "ui/images/shipped_tiles.h"
 
-#include <QResource>
 #include <QString>
-#include <cstring>
 
 #include "ui/images/background_tiles.h"
+#include "ui/images/shipped_pixels.h"
 
 namespace holdem::ui::images {
 
@@ -15,27 +14,13 @@ QString resourceName(int tile, int ratio) {
   return QStringLiteral(":/holdem/tiles/%1@%2x.rgb32").arg(tile).arg(ratio);
 }
 
-// The whole ratio at which the tile is deviceSize pixels; 0 when there is none.
-int wholeRatioOf(int tile, QSize deviceSize) {
-  const QSize logical = tileLogicalSize(tile);
-  const int ratio = deviceSize.width() / logical.width();
-  return ratio >= 1 && logical * ratio == deviceSize ? ratio : 0;
-}
-
 }  // namespace
 
 QImage shippedTile(int tile, QSize deviceSize) {
   if (tile < 0 || tile >= kTileCount) return {};
-  const int ratio = wholeRatioOf(tile, deviceSize);
+  const int ratio = wholeRatioOf(tileLogicalSize(tile), deviceSize);
   if (ratio == 0) return {};
-  const QResource resource(resourceName(tile, ratio));
-  if (!resource.isValid()) return {};
-  // The rows of raw 32-bit pixels, unpacked by rcc's decompression.
-  const QByteArray pixels = resource.uncompressedData();
-  QImage image(deviceSize, QImage::Format_RGB32);
-  if (image.isNull() || pixels.size() != image.sizeInBytes()) return {};
-  std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
-  return image;
+  return readShippedPixels(resourceName(tile, ratio), deviceSize);
 }
 
 QImage tileAt(int tile, QSize deviceSize) {
