@@ -29,7 +29,8 @@ constexpr std::uint64_t kCountersAtThree = std::uint64_t{0x3333} << kSuitCounter
 constexpr std::uint64_t kFlushBits = std::uint64_t{0x8888} << kSuitCounterShift;
 constexpr Lanes kEmptyLanes{kCountersAtThree, 0};
 
-constexpr std::array<Lanes, kCards> kCardLanes = [] {
+// One copy in the program, not one in each file that reads it.
+inline constexpr std::array<Lanes, kCards> kCardLanes = [] {
   std::array<Lanes, kCards> lanes{};
   for (CardIndex c = 0; c < kCards; ++c)
     lanes[c] = Lanes{generated::kRankNumbers[rankOf(c)] +

@@ -24,7 +24,8 @@ constexpr int comboIndex(CardIndex a, CardIndex b) {
   return high * (high - 1) / 2 + low;
 }
 
-constexpr std::array<Combo, kCombos> kComboCards = [] {
+// One copy in the program, not one in each file that reads it.
+inline constexpr std::array<Combo, kCombos> kComboCards = [] {
   std::array<Combo, kCombos> combos{};
   for (CardIndex high = 1; high < odds::kCards; ++high)
     for (CardIndex low = 0; low < high; ++low) combos[comboIndex(low, high)] = {low, high};
