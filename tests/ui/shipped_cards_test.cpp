@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/first_difference.h"
 #include "table/card.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
@@ -18,22 +19,11 @@ namespace holdem {
 namespace {
 
 namespace images = ui::images;
-
-// The index of the first byte where the two images differ, or -1 when they are byte-identical
-// (same format, size and bytes).
-qsizetype firstDifference(const QImage& a, const QImage& b) {
-  if (a.format() != b.format() || a.size() != b.size() || a.sizeInBytes() != b.sizeInBytes()) {
-    return 0;
-  }
-  for (qsizetype i = 0; i < a.sizeInBytes(); ++i) {
-    if (a.constBits()[i] != b.constBits()[i]) return i;
-  }
-  return -1;
-}
+using testing::firstDifference;
 
 QSize atRatio(int ratio) { return QSize(images::kCardWidth, images::kCardHeight) * ratio; }
 
-class ShippedCardTest : public testing::TestWithParam<int> {};
+class ShippedCardTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(ShippedCardTest, EveryPictureIsWhatRenderCardPicturePaintsAndWhatTheCacheGives) {
   const QSize size = atRatio(GetParam());
@@ -47,8 +37,8 @@ TEST_P(ShippedCardTest, EveryPictureIsWhatRenderCardPicturePaintsAndWhatTheCache
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ratios, ShippedCardTest, testing::Values(1, 2),
-                         [](const testing::TestParamInfo<int>& info) {
+INSTANTIATE_TEST_SUITE_P(Ratios, ShippedCardTest, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
                            return "Ratio" + std::to_string(info.param);
                          });
 
@@ -58,7 +48,7 @@ struct PaintedCase {
   QSize deviceSize;
 };
 
-std::string caseName(const testing::TestParamInfo<PaintedCase>& info) { return info.param.name; }
+std::string caseName(const ::testing::TestParamInfo<PaintedCase>& info) { return info.param.name; }
 void PrintTo(const PaintedCase& c, std::ostream* out) { *out << c.name; }
 
 // Fractional ratios, a whole ratio the build does not ship, and sizes the window's scaling gives
@@ -73,7 +63,7 @@ constexpr std::array kPainted{
     PaintedCase{"FaceTallerThanRatio2", 38, QSize(142, 193)},
 };
 
-class PaintedCardTest : public testing::TestWithParam<PaintedCase> {};
+class PaintedCardTest : public ::testing::TestWithParam<PaintedCase> {};
 
 TEST_P(PaintedCardTest, IsNotShippedAndIsPaintedByTheCache) {
   const PaintedCase& c = GetParam();
@@ -84,7 +74,7 @@ TEST_P(PaintedCardTest, IsNotShippedAndIsPaintedByTheCache) {
   EXPECT_EQ(firstDifference(card, images::renderCardPicture(c.index, c.deviceSize)), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherSizes, PaintedCardTest, testing::ValuesIn(kPainted), caseName);
+INSTANTIATE_TEST_SUITE_P(OtherSizes, PaintedCardTest, ::testing::ValuesIn(kPainted), caseName);
 
 TEST(ShippedCard, IsNullForAnIndexOutsideThePictures) {
   for (const int index : {-1, images::kCardPictureCount, 1000}) {

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/first_difference.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/picture_cache.h"
 
@@ -17,6 +18,7 @@ namespace holdem {
 namespace {
 
 namespace images = ui::images;
+using testing::firstDifference;
 
 struct TileCase {
   const char* name;
@@ -25,19 +27,7 @@ struct TileCase {
   QSize deviceSize;
 };
 
-// The index of the first byte where the two images differ, or -1 when they are byte-identical
-// (same format, size and bytes).
-qsizetype firstDifference(const QImage& a, const QImage& b) {
-  if (a.format() != b.format() || a.size() != b.size() || a.sizeInBytes() != b.sizeInBytes()) {
-    return 0;
-  }
-  for (qsizetype i = 0; i < a.sizeInBytes(); ++i) {
-    if (a.constBits()[i] != b.constBits()[i]) return i;
-  }
-  return -1;
-}
-
-std::string caseName(const testing::TestParamInfo<TileCase>& info) { return info.param.name; }
+std::string caseName(const ::testing::TestParamInfo<TileCase>& info) { return info.param.name; }
 void PrintTo(const TileCase& c, std::ostream* out) { *out << c.name; }
 
 // name, tile, device pixel ratio, device size
@@ -61,7 +51,7 @@ constexpr std::array kComputed{
     TileCase{"Wood3", images::Wood, 3.0, QSize(420, 330)},
 };
 
-class ShippedTileTest : public testing::TestWithParam<TileCase> {};
+class ShippedTileTest : public ::testing::TestWithParam<TileCase> {};
 
 TEST_P(ShippedTileTest, IsWhatRenderTileComputesAndWhatTheCacheGives) {
   const TileCase& c = GetParam();
@@ -72,10 +62,10 @@ TEST_P(ShippedTileTest, IsWhatRenderTileComputesAndWhatTheCacheGives) {
   EXPECT_EQ(firstDifference(cache.tile(c.tile, c.ratio), shipped), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTileAtRatios1And2, ShippedTileTest, testing::ValuesIn(kShipped),
+INSTANTIATE_TEST_SUITE_P(EveryTileAtRatios1And2, ShippedTileTest, ::testing::ValuesIn(kShipped),
                          caseName);
 
-class ComputedTileTest : public testing::TestWithParam<TileCase> {};
+class ComputedTileTest : public ::testing::TestWithParam<TileCase> {};
 
 TEST_P(ComputedTileTest, IsNotShippedAndIsComputedByTheCache) {
   const TileCase& c = GetParam();
@@ -86,7 +76,7 @@ TEST_P(ComputedTileTest, IsNotShippedAndIsComputedByTheCache) {
   EXPECT_EQ(firstDifference(tile, images::renderTile(c.tile, c.deviceSize)), -1);
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherSizes, ComputedTileTest, testing::ValuesIn(kComputed), caseName);
+INSTANTIATE_TEST_SUITE_P(OtherSizes, ComputedTileTest, ::testing::ValuesIn(kComputed), caseName);
 
 }  // namespace
 }  // namespace holdem

@@ -3,11 +3,11 @@
 // renderCardPicture paints at that ratio, written as the raw 32-bit pixels of its rows, top first.
 // Painting paths into a QImage needs no QGuiApplication, so this runs where no display is.
 #include <QImage>
-#include <QSaveFile>
 #include <QSize>
 #include <QString>
 #include <cstdio>
 
+#include "ui/generate/raw_rows.h"
 #include "ui/images/card_face.h"
 #include "ui/images/card_picture.h"
 
@@ -23,17 +23,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QImage image = renderCardPicture(index, QSize(kCardWidth, kCardHeight) * ratio);
-  QSaveFile out(QString::fromLocal8Bit(argv[3]));
-  if (image.isNull() || !out.open(QIODevice::WriteOnly)) {
+  if (!holdem::ui::generate::writeRawRows(image, argv[3])) {
     std::fprintf(stderr, "card_pixels: cannot write %s\n", argv[3]);
     return 1;
   }
-  const qsizetype rowBytes = static_cast<qsizetype>(image.width()) * sizeof(QRgb);
-  for (int y = 0; y < image.height(); ++y) {
-    if (out.write(reinterpret_cast<const char*>(image.constScanLine(y)), rowBytes) != rowBytes) {
-      std::fprintf(stderr, "card_pixels: cannot write %s\n", argv[3]);
-      return 1;
-    }
-  }
-  return out.commit() ? 0 : 1;
+  return 0;
 }
