@@ -130,6 +130,39 @@ TEST_P(WindowHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
   EXPECT_EQ(told, 1);
 }
 
+// The log panel follows the hand log the history feature keeps; a quit after the panel was made,
+// however it came to be made, takes both down without one touching what the other freed.
+TEST(WindowQuit, QuitsCleanlyAfterTheLogPanelWasMade) {
+  const struct {
+    const char* name;
+    bool shownAtStart;
+    std::vector<bool> menuToggles;  // the Log panel command's state, set in turn
+  } kRows[] = {
+      {"shown by the preferences", true, {}},
+      {"shown from the menu", false, {true}},
+      {"shown and hidden again", false, {true, false}},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir dir;
+    Preferences preferences;
+    preferences.showLog = row.shownAtStart;
+    const QString preferencesPath = dir.filePath("preferences.conf");
+    ASSERT_TRUE(writePreferences(preferencesPath, preferences));
+    auto window = std::make_unique<MainWindow>(
+        std::make_unique<MemorySettings>(),
+        WindowFiles{preferencesPath, dir.filePath("history.sqlite3"), kTestClock});
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    for (const bool on : row.menuToggles)
+      window->findChild<QAction*>("historyLogAction")->setChecked(on);
+    ASSERT_NE(window->history().logDock(), nullptr);
+    window->findChild<QAction*>("quitAction")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRules, WindowHistoryTest,
                          ::testing::Values(RuleSet::Classic, RuleSet::Standard),
                          [](const ::testing::TestParamInfo<RuleSet>& info) {

@@ -50,11 +50,18 @@ LogDock& HistoryFeature::ensureLogDock() {
 }
 
 HistoryFeature::~HistoryFeature() {
+  // The dock and the History window are the main window's children, so Qt would delete them
+  // only after this feature, whose log and store they read: they go first.
+  delete historyWindow_.data();
+  delete log_.data();
   // A hand still in play is stored as abandoned, in a file opened for it if no command came.
   recorder_.finish();
   if (!opened_) openFile();
   sink_.drop();
 }
+
+LogDock* HistoryFeature::logDock() const { return log_; }
+HistoryWindow* HistoryFeature::historyWindow() const { return historyWindow_; }
 
 void HistoryFeature::addMenu(QMenuBar& bar) {
   QMenu* menu = bar.addMenu("History");

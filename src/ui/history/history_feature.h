@@ -4,6 +4,7 @@
 // alone has no use for the database), the log and its dock made when first shown, the History
 // menu and the History window.
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -36,8 +37,8 @@ public:
   history::HandRecorder& recorder() { return recorder_; }
   // The log panel's lines, kept from the first deal on; the dock, once it has been shown.
   history::HandLog& log() { return handLog_; }
-  LogDock* logDock() const { return log_; }
-  HistoryWindow* historyWindow() const { return historyWindow_; }
+  LogDock* logDock() const;
+  HistoryWindow* historyWindow() const;
   history::HistoryStore* store() const { return store_.get(); }
 
   // The History menu, after the window's own commands.
@@ -64,8 +65,8 @@ private:
   std::unique_ptr<history::HistoryStore> store_;
   std::unique_ptr<history::HistoryStore> reader_;  // the file read while recording is off
   history::HandLog handLog_;
-  LogDock* log_ = nullptr;
-  HistoryWindow* historyWindow_ = nullptr;
+  QPointer<LogDock> log_;  // made when first shown; the window may have deleted it already
+  QPointer<HistoryWindow> historyWindow_;
   QAction* logAction_ = nullptr;
   QAction* recordAction_ = nullptr;
   bool opened_ = false;  // the first command has come
