@@ -14,7 +14,7 @@ CONFIGURE_GAME := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=OFF -DHOLDEM_BUILD_BENCH=OFF
 CONFIGURE_TESTS := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_BUILD_BENCH=ON
 # Optimised a little and with the debug self-checks on.
 CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
-	-DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" -DHOLDEM_SANITIZE=ON -DHOLDEM_BUILD_UI=OFF \
+	-DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" -DHOLDEM_SANITIZE=ON \
 	-DHOLDEM_BUILD_BENCH=OFF
 CONFIGURE_FUZZ := CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDEM_FUZZ=ON -DHOLDEM_BUILD_UI=OFF \
@@ -48,7 +48,7 @@ test-exhaustive: deps-test
 
 # The game's tests and a soak of random play under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps-test
-	$(call configure,$(SANITIZE_BUILD),HOLDEM_SANITIZE:BOOL=ON,$(CONFIGURE_SANITIZE))
+	$(call configure,$(SANITIZE_BUILD),HOLDEM_BUILD_UI:BOOL=ON,$(CONFIGURE_SANITIZE))
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
