@@ -14,6 +14,7 @@
 
 #include "errors.h"
 #include "settings/ini_settings.h"
+#include "support/not_a_file.h"
 #include "support/settings_fixture.h"
 
 namespace holdem {
@@ -27,6 +28,9 @@ using testing_files::runningAsRoot;
 using testing_files::ScratchFolder;
 using testing_files::writeFile;
 namespace fs = std::filesystem;
+
+// Long enough for any write that does not wait, short enough to end one that would.
+constexpr unsigned kNoWaitSeconds = 20;
 
 const std::string kOldText = "[Cash]\nplayer=1\n";
 const std::string kNewText = "[Cash]\nplayer=2\n";
@@ -136,6 +140,37 @@ TEST(FileSafety, ALinkIsFollowedOnlyWhenItBelongsToTheWriterOrToRoot) {
     EXPECT_EQ(readFile(target), c.followed ? kNewText : kOldText);
     EXPECT_EQ(fs::exists(target + ".lock"), c.followed) << "a lock only beside a file written";
   }
+}
+
+// Only a regular file is written: anything else at the path is refused with the reason, without
+// being opened, and is left as it was, with no folder made along a link.
+TEST(FileSafety, OnlyARegularFileIsWritten) {
+  for (const testing_files::NotAFile& kind : testing_files::kNotAFile) {
+    SCOPED_TRACE(kind.name);
+    ScratchFolder folder;
+    const std::string path = folder / "holdem.ini";
+    if (!kind.make(folder.path(), path)) {
+      EXPECT_FALSE(runningAsRoot()) << "root can make every kind";
+      continue;
+    }
+    const int code = runInChild([&] {
+      ::alarm(kNoWaitSeconds);  // a write that waits on an open ends the child: a failure
+      IniSettings settings(path);
+      return writeOutcome(settings).find(kind.reason) != std::string::npos ? 0 : kChildFailed;
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(kind.unchanged(folder.path(), path));
+  }
+}
+
+// A link of the user's own to a file not made yet, in a folder that exists, is written through.
+TEST(FileSafety, ALinkToAFileNotMadeYetIsWrittenThrough) {
+  ScratchFolder folder;
+  const std::string path = folder / "holdem.ini";
+  fs::create_symlink("real.ini", path);
+  IniSettings settings(path);
+  EXPECT_EQ(writeOutcome(settings), "written");
+  EXPECT_EQ(readFile(folder / "real.ini"), kNewText);
 }
 
 // Files above the limit of 1 MB read as empty and are never replaced; at the limit they are

@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::size_t kReadChunk = 1 << 16;
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the umask
-constexpr mode_t kNewFolderMode = 0700;
 // Only the permission bits are kept: a setuid, setgid or sticky bit never passes to the new file.
 constexpr mode_t kPermissionBits = 0777;
 constexpr std::string_view kLockSuffix = ".lock";
@@ -64,25 +63,6 @@ struct WriteFailed {
 // Fails with the step that went wrong and the system's reason, when ok is false.
 void require(bool ok, std::string_view step) {
   if (!ok) fail(std::string(step) + ": " + std::strerror(errno));
-}
-
-std::string folderOf(const std::string& path) {
-  auto slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Creates the folder and any missing parents.
-void makeFolders(const std::string& folder) {
-  for (auto slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    std::string part = folder.substr(0, slash);
-    require(::mkdir(part.c_str(), kNewFolderMode) == 0 || errno == EEXIST,
-            "cannot create the folder " + part);
-    if (slash == std::string::npos) break;
-  }
-  struct stat st {};
-  require(::stat(folder.c_str(), &st) == 0, "cannot reach the folder " + folder);
-  if (!S_ISDIR(st.st_mode)) fail(folder + " is not a folder");
 }
 
 void writeAll(int fd, std::string_view text) {
@@ -186,9 +166,8 @@ void rewriteFile(const std::string& path, const std::function<std::string(std::s
                  std::chrono::milliseconds lockWait) {
   try {
     // The file itself (through links that may be trusted), its folder, and the lock.
-    WriteTarget target = resolveWriteTarget(path);
+    WriteTarget target = prepareWriteTarget(path);
     if (!target.refusal.empty()) fail(target.refusal);
-    makeFolders(folderOf(target.path));
     Fd lock = lockBeside(target.path, lockWait);
 
     // The text as it stands now, so that other writers' keys are kept. A file that

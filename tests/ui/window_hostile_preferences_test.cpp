@@ -1,8 +1,11 @@
 // A preferences file the window did not write: a saved frame of any size or place gives a
 // window on the screen that paints and quits, and a file too large is refused, left as it is,
 // and told, with the defaults used.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
@@ -16,6 +19,7 @@
 
 #include "settings/ini_settings.h"
 #include "support/eventually.h"
+#include "support/not_a_file.h"
 #include "table/table_state.h"
 #include "ui/app/main_window.h"
 #include "ui/app/preferences.h"
@@ -176,6 +180,44 @@ TEST(HostilePreferences, AnOversizedFileIsRefusedToldAndLeftAsItIs) {
   QFile file(preferences);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before);
+}
+
+// Preferences at a path that is not a regular file are refused and told once at the start; the
+// game never opens them, so the Odds command and Quit go on, and the path is left as it was.
+TEST(HostilePreferences, APathThatIsNotARegularFileIsToldOnceAndLeftAsItIs) {
+  for (const testing_files::NotAFile& kind : testing_files::kNotAFile) {
+    SCOPED_TRACE(kind.name);
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string path = folder + "/preferences.conf";
+    if (!kind.make(folder, path)) {
+      EXPECT_NE(::geteuid(), 0u) << "root can make every kind";
+      continue;
+    }
+    // Both ends of a pipe held here: an open of it by the window would not wait, but it would
+    // show, as bytes in the pipe or as the pipe replaced.
+    const int pipe =
+        testing_files::isKind(path, S_IFIFO) ? ::open(path.c_str(), O_RDWR | O_NONBLOCK) : -1;
+    {
+      MainWindow window(std::make_unique<IniSettings>(dir.filePath("holdem.ini").toStdString()),
+                        WindowFiles{QString::fromStdString(path), {}, kTestClock});
+      window.showAsLastTime();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+      ASSERT_TRUE(eventually([&] { return window.findChild<QMessageBox*>() != nullptr; }));
+      window.findChild<QAction*>("oddsAction")->trigger();
+      window.findChild<QAction*>("quitAction")->trigger();
+      QApplication::processEvents();
+      const auto told = window.findChildren<QMessageBox*>();
+      ASSERT_EQ(told.size(), 1);
+      EXPECT_TRUE(told.front()->text().contains(kind.reason)) << told.front()->text().toStdString();
+    }
+    EXPECT_TRUE(kind.unchanged(folder, path));
+    if (pipe >= 0) {
+      char byte = 0;
+      EXPECT_LT(::read(pipe, &byte, 1), 1) << "nothing was written into the pipe";
+      ::close(pipe);
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "ui/app/preferences.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "settings/atomic_file.h"
+#include "settings/write_target.h"
 #include "ui/table/layout.h"
 
 namespace holdem::ui {
@@ -89,14 +90,27 @@ QString defaultPreferencesPath() {
          "/holdem/preferences.conf";
 }
 
+namespace {
+
+// Where the preferences are written, through the one rule of every file the program writes;
+// the refusal is empty when the path may be written.
+WriteTarget targetOf(const QString& path) {
+  return resolveWriteTarget(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
 QString preferencesRefusal(const QString& path) {
-  const QFileInfo file(path);
-  if (path.isEmpty() || !file.isFile() || file.size() <= qint64{kMaxSettingsBytes}) return {};
-  return QString(
-             "%1 is larger than %2 bytes: the preferences are the defaults, and the file is "
-             "left as it is")
-      .arg(path)
-      .arg(kMaxSettingsBytes);
+  if (path.isEmpty()) return {};
+  constexpr char kLeft[] = ": the preferences are the defaults, and the file is left as it is";
+  const WriteTarget target = targetOf(path);
+  if (!target.refusal.empty()) {
+    const QString why = QFile::decodeName(target.refusal.c_str());
+    return (why.contains(path) ? why : path + ": " + why) + kLeft;
+  }
+  const QFileInfo file(QFile::decodeName(target.path.c_str()));
+  if (!file.isFile() || file.size() <= qint64{kMaxSettingsBytes}) return {};
+  return QString("%1 is larger than %2 bytes%3").arg(path).arg(kMaxSettingsBytes).arg(kLeft);
 }
 
 Preferences readPreferences(const QString& path) {
@@ -123,8 +137,10 @@ Preferences readPreferences(const QString& path) {
 
 bool writePreferences(const QString& path, const Preferences& p) {
   if (path.isEmpty() || !preferencesRefusal(path).isEmpty()) return false;
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QSettings file(path, QSettings::IniFormat);
+  // Checked and its folders made before QSettings opens it: an open of a pipe would wait.
+  const WriteTarget target = prepareWriteTarget(QFile::encodeName(path).toStdString());
+  if (!target.refusal.empty()) return false;
+  QSettings file(QFile::decodeName(target.path.c_str()), QSettings::IniFormat);
   file.setValue(kGeometry, p.windowGeometry);
   file.setValue(kFullScreen, p.fullScreen);
   file.setValue(kSound, p.sound);
