@@ -5,6 +5,9 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -128,6 +131,44 @@ TEST_P(WindowHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn)
     EXPECT_FALSE(box->isModal());
   }
   EXPECT_EQ(told, 1);
+}
+
+// A history that cannot open is told once, with its own reason, however many parts of the window
+// then ask for it: the recorder at the first command, the History window and the Statistics.
+TEST(WindowHistoryOpen, AHistoryThatCannotOpenIsToldOnceWithItsReason) {
+  const struct {
+    const char* name;
+    const char* path;  // the history, in a folder holding "plain", a text file
+    const char* reason;
+  } kRows[] = {
+      {"not a database", "plain", "file is not a database"},
+      {"under a file", "plain/history.sqlite3", "plain is not a folder"},
+      {"a folder", "folder", "is not a regular file"},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    QTemporaryDir dir;
+    {
+      QFile plain(dir.filePath("plain"));
+      ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+      plain.write("not a database\n");
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    MainWindow window(std::make_unique<MemorySettings>(),
+                      WindowFiles{{}, dir.filePath(row.path), kTestClock});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.findChild<QPushButton*>("foldButton"), Qt::LeftButton);
+    window.findChild<QAction*>("historyHandsAction")->trigger();
+    window.findChild<QAction*>("statisticsAction")->trigger();
+    QApplication::processEvents();
+    QStringList told;
+    for (const QMessageBox* box : window.findChildren<QMessageBox*>())
+      if (box->isVisible()) told << box->text();
+    ASSERT_EQ(told.size(), 1) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told.front().contains(row.reason)) << told.front().toStdString();
+    EXPECT_FALSE(QFileInfo(dir.filePath("plain")).isDir());
+  }
 }
 
 // The log panel follows the hand log the history feature keeps; a quit after the panel was made,

@@ -1,12 +1,12 @@
 #include "ui/history/history_feature.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
+#include "settings/write_target.h"
 #include "ui/app/screen_fit.h"
 #include "ui/equity/equity_window.h"
 #include "ui/history/history_window.h"
@@ -99,6 +99,29 @@ void HistoryFeature::tell(const std::string& message) {
   box->show();
 }
 
+void HistoryFeature::tellOpenFailure(const std::string& message) {
+  if (openFailureTold_) return;
+  openFailureTold_ = true;
+  tell(message);
+}
+
+history::HistoryStore& HistoryFeature::readSource() {
+  if (!opened_) openFile();
+  if (store_) return *store_;
+  if (!reader_)
+    reader_ = std::make_unique<history::HistoryStore>(
+        QFile::encodeName(path_).toStdString(),
+        [this](const std::string& message) { tellOpenFailure(message); },
+        history::HistoryStore::Access::Read);
+  return *reader_;
+}
+
+history::HistoryStore* HistoryFeature::readableStore() {
+  if (path_.isEmpty()) return nullptr;
+  history::HistoryStore& source = readSource();
+  return source.isOpen() ? &source : nullptr;
+}
+
 void HistoryFeature::openFile() {
   opened_ = true;
   if (path_.isEmpty() || !preferences_.recordHistory) return;
@@ -107,9 +130,21 @@ void HistoryFeature::openFile() {
     sink_.setTarget(store_.get());
     return;
   }
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  store_ = std::make_unique<history::HistoryStore>(
-      path_.toStdString(), [this](const std::string& message) { tell(message); });
+  // The file obeys the rule of every file the program writes, checked before SQLite opens it.
+  const std::string path = QFile::encodeName(path_).toStdString();
+  if (const WriteTarget target = prepareWriteTarget(path); !target.refusal.empty()) {
+    tellOpenFailure("Cannot open the hand history " + path + ": " + target.refusal +
+                    "; play goes on without it");
+    sink_.drop();
+    return;
+  }
+  // While it is made, store_ is not set yet: what it reports then is a failure to open.
+  store_ = std::make_unique<history::HistoryStore>(path, [this](const std::string& message) {
+    if (store_)
+      tell(message);
+    else
+      tellOpenFailure(message);
+  });
   if (store_->isOpen()) {
     sink_.setTarget(store_.get());
   } else {
@@ -145,18 +180,10 @@ void HistoryFeature::setLogShown(bool on) {
 }
 
 void HistoryFeature::showHistory() {
-  if (!opened_) openFile();
-  history::HistoryStore* source = store_.get();
-  if (!source) {
-    if (!reader_)
-      reader_ = std::make_unique<history::HistoryStore>(
-          path_.toStdString(), [this](const std::string& message) { tell(message); },
-          history::HistoryStore::Access::Read);
-    source = reader_.get();
-  }
+  history::HistoryStore& source = readSource();
   if (!historyWindow_) {
     historyWindow_ =
-        new HistoryWindow(*source, table_().backgroundIndex, table_().cardBackImage, &window_);
+        new HistoryWindow(source, table_().backgroundIndex, table_().cardBackImage, &window_);
     historyWindow_->resize(sizeWithinScreen(*historyWindow_, kHistoryWindowSize));
   } else {
     historyWindow_->reload();

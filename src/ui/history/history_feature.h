@@ -40,6 +40,9 @@ public:
   LogDock* logDock() const;
   HistoryWindow* historyWindow() const;
   history::HistoryStore* store() const { return store_.get(); }
+  // The file to read from: the one recording, else the file opened once for reading; nullptr when
+  // it cannot be opened (told once, like every failure to open it).
+  history::HistoryStore* readableStore();
 
   // The History menu, after the window's own commands.
   void addMenu(QMenuBar& bar);
@@ -53,6 +56,10 @@ public:
 
 private:
   void tell(const std::string& message);
+  // A failure to open the file, by the recorder or a reader, told only if none was before: the
+  // same cause is not told again in other words.
+  void tellOpenFailure(const std::string& message);
+  history::HistoryStore& readSource();  // the recording file, or the reader made once
   LogDock& ensureLogDock();
 
   QMainWindow& window_;
@@ -70,6 +77,7 @@ private:
   QAction* logAction_ = nullptr;
   QAction* recordAction_ = nullptr;
   bool opened_ = false;  // the first command has come
+  bool openFailureTold_ = false;
 };
 
 }  // namespace holdem::ui

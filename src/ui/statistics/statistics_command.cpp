@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
-#include <memory>
 
 #include "history/history_store.h"
 #include "ui/app/main_window.h"
@@ -23,16 +22,7 @@ constexpr const char* kWindowName = "statisticsWindow";
 
 // The file the window records into, or the same file read on its own while recording is off.
 StatisticsPlugin::StoreSource storeOf(MainWindow& window) {
-  auto reader = std::make_shared<std::unique_ptr<history::HistoryStore>>();
-  const std::string path = window.files().history.toStdString();
-  return [&window, reader, path]() -> history::HistoryStore* {
-    if (history::HistoryStore* recording = window.history().store()) return recording;
-    if (path.empty()) return nullptr;
-    if (!*reader || !(*reader)->isOpen())
-      *reader = std::make_unique<history::HistoryStore>(path, nullptr,
-                                                        history::HistoryStore::Access::Read);
-    return (*reader)->isOpen() ? reader->get() : nullptr;
-  };
+  return [&window]() -> history::HistoryStore* { return window.history().readableStore(); };
 }
 
 // The window's class comes from the module, so it is kept by pointer rather than found by its
