@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -18,11 +19,16 @@ constexpr std::size_t kReadChunk = 1 << 16;
 ScriptInput::Next ScriptInput::next(std::string& line) {
   for (;;) {
     if (stopSignal() != 0) return Next::Stopped;
-    if (const auto end = buffer_.find('\n', start_); end != std::string::npos) {
+    // Only the bytes not searched yet are searched: a long line costs its length, once.
+    const std::size_t from = std::max(start_, searched_);
+    const auto end = buffer_.find('\n', from);
+    searchedBytes_ += (end == std::string::npos ? buffer_.size() : end + 1) - from;
+    if (end != std::string::npos) {
       line.assign(buffer_, start_, end - start_);
-      start_ = end + 1;
+      start_ = searched_ = end + 1;
       return Next::Line;
     }
+    searched_ = buffer_.size();
     if (ended_) {
       if (start_ >= buffer_.size()) return Next::End;
       line.assign(buffer_, start_);
@@ -31,6 +37,7 @@ ScriptInput::Next ScriptInput::next(std::string& line) {
     }
     // What was handed out goes, so that the buffer holds one line at most.
     buffer_.erase(0, start_);
+    searched_ -= start_;
     start_ = 0;
 
     // Waits for input or a stop signal, whichever comes first.

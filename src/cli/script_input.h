@@ -16,11 +16,15 @@ public:
   // raises std::bad_alloc.
   Next next(std::string& line);
   const std::string& error() const { return error_; }
+  // The bytes looked at for line ends so far: each byte read once, however long its line.
+  std::size_t searchedBytes() const { return searchedBytes_; }
 
 private:
   int descriptor_;
   std::string buffer_;
-  std::size_t start_ = 0;  // the first character of buffer_ not handed out yet
+  std::size_t start_ = 0;     // the first character of buffer_ not handed out yet
+  std::size_t searched_ = 0;  // buffer_ holds no line end before this, from start_ on
+  std::size_t searchedBytes_ = 0;
   bool ended_ = false;
   std::string error_;
 };
