@@ -31,6 +31,9 @@ constexpr std::int64_t kMostPoints = 2000;
 constexpr qreal kMatchMarkerSize = 4;
 constexpr int kFigureTableHeight = 290;
 constexpr int kChartWidth = 720;
+// The axes' labels: whole numbers printed from the double the axis holds, so that a figure past
+// 2^31 chips is not cut to 32 bits as "%d" would.
+constexpr char kWholeNumber[] = "%.0f";
 constexpr QSize kWindowSize{1300, 900};
 
 // clang-format off
@@ -128,10 +131,10 @@ StatisticsWindow::StatisticsWindow(StoreSource store, QWidget* parent)
   chart_->setTitle("Your results by hand");
   handAxis_ = new QValueAxis;
   handAxis_->setTitleText("Hand");
-  handAxis_->setLabelFormat("%d");
+  handAxis_->setLabelFormat(kWholeNumber);
   chipAxis_ = new QValueAxis;
   chipAxis_->setTitleText("Chips");
-  chipAxis_->setLabelFormat("%d");
+  chipAxis_->setLabelFormat(kWholeNumber);
   chart_->addAxis(handAxis_, Qt::AlignBottom);
   chart_->addAxis(chipAxis_, Qt::AlignLeft);
   for (QXYSeries* series : std::initializer_list<QXYSeries*>{total_, allInAdjusted_, atShowdown_,
