@@ -24,6 +24,7 @@
 #include "ui/app/match_over.h"
 #include "ui/app/qt_desktop.h"
 #include "ui/app/qt_text.h"
+#include "ui/app/screen_fit.h"
 #include "ui/app/window_placement.h"
 #include "ui/options/options_panel.h"
 #include "ui/options/radio_group.h"
@@ -233,7 +234,10 @@ void MainWindow::keepOnScreen() {
   const QScreen* shown = QGuiApplication::screenAt(frameGeometry().center());
   if (!shown) shown = screen();
   if (!shown) return;
-  const QSize margins = frameGeometry().size() - size();
+  // The frame the window manager adds; before it is known (until the window has been shown and
+  // framed, which may come after show() returns) the most a frame takes is left for it.
+  const QSize framed = frameGeometry().size() - size();
+  const QSize margins = framed.isNull() ? kFrameAllowance : framed;
   const QRect placed =
       placeOnScreen(frameGeometry(), shown->availableGeometry(), minimumSizeHint() + margins);
   resize(placed.size() - margins);
