@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,7 @@
 #include "history/history_export.h"
 #include "settings/memory_settings.h"
 #include "support/read_only_folder.h"
+#include "support/settings_fixture.h"
 #include "support/signature_script.h"
 
 namespace holdem::testing {
@@ -330,6 +332,50 @@ TEST_F(StoreTest, AReaderLeavesNoFileBehind) {
     EXPECT_EQ(filesIn(folder), std::set<std::string>{"h.sqlite3"});
   }
   EXPECT_TRUE(told.empty()) << told.front();
+}
+
+// A copy killed while recording leaves the file and its log; once the log's index is gone too,
+// a reader of another user reads every hand, in a shared folder or one it cannot write, and
+// leaves no file beside it, so that the owner's next run records as before.
+TEST_F(StoreTest, AReaderOfAKilledRecordingLeavesNothingThatStopsTheOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a reader of another user needs root to be made";
+  constexpr uid_t kReader = 61003;  // no entry in the password database is needed
+  const struct {
+    const char* name;
+    mode_t folderMode;
+  } kRows[] = {{"a shared folder", 01777}, {"a folder the reader cannot write", 0755}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const fs::path folder = dir / "shared";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_EQ(::chmod(dir.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), row.folderMode), 0);
+    const std::string path = (folder / "h.sqlite3").string();
+    const int recorded = testing_files::runInChild([&] {
+      HistoryStore writer(path, nullptr);
+      storeHands(writer, 5);
+      ::_exit(writer.isOpen() ? 0 : 1);  // killed: nothing closed, the log kept
+      return 1;
+    });
+    ASSERT_EQ(recorded, 0);
+    ASSERT_TRUE(fs::exists(path + "-wal"));
+    fs::remove(path + "-shm");
+    const std::set<std::string> left = filesIn(folder);
+
+    const int read = testing_files::runInChild([&] {
+      if (::setgid(kReader) != 0 || ::setuid(kReader) != 0) return 2;
+      HistoryStore reader(path, nullptr, HistoryStore::Access::Read);
+      return reader.isOpen() && finishedHands(reader) == 5 ? 0 : 1;
+    });
+    EXPECT_EQ(read, 0) << "the reader read every hand";
+    EXPECT_EQ(filesIn(folder), left);
+
+    HistoryStore owner(path, tell);
+    storeHands(owner, 1);
+    EXPECT_EQ(finishedHands(owner), 6);
+    EXPECT_TRUE(told.empty()) << told.front();
+  }
 }
 
 // A file another copy is creating reads, at whatever moment it is opened, as a history with

@@ -285,6 +285,7 @@ struct SqliteName {
   std::string text;
   bool uri = false;       // text is a URI (the immutable open)
   bool writable = false;  // opened read-write with every write refused
+  bool copy = false;      // a copy of the file and its log is read instead
 };
 
 std::string uriOfPath(const std::string& path) {
@@ -313,8 +314,33 @@ SqliteName readerName(const std::string& path) {
   const std::string folder = std::filesystem::path(plainName(path)).parent_path().string();
   if (::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK | X_OK) == 0)
     return {plainName(path), false, true};
-  if (::access((path + "-wal").c_str(), F_OK) == 0) return {plainName(path), false, false};
+  // A log with its index beside it: a copy is recording, or was stopped; the index is shared
+  // read-only. A log alone is what a copy killed while recording leaves once the index is gone:
+  // a read-only open would make the index, owned by this reader (so that the owner's next run
+  // could not record) or, where the folder cannot be written, fail. The file and its log are
+  // then read from a private copy.
+  const bool log = ::access((path + "-wal").c_str(), F_OK) == 0;
+  if (log && ::access((path + "-shm").c_str(), F_OK) == 0) return {plainName(path), false, false};
+  if (log) return {{}, false, false, true};
   return {uriOfPath(path) + "?immutable=1", true, false};
+}
+
+constexpr char kCopyName[] = "/history.sqlite3";
+
+// Copies the file and its log into a new private folder; the folder, or empty on failure.
+std::string privateCopy(const std::string& path) {
+  std::string folder = (std::filesystem::temp_directory_path() / "holdem-reader-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) return {};
+  std::error_code failed;
+  for (const char* suffix : {"", "-wal"}) {
+    std::filesystem::copy_file(path + suffix, folder + kCopyName + suffix, failed);
+    if (failed) break;
+  }
+  if (failed) {
+    std::filesystem::remove_all(folder, failed);
+    return {};
+  }
+  return folder;
 }
 
 bool processHasEnded(std::int64_t pid) {
@@ -356,6 +382,11 @@ void HistoryStore::close() {
   selectFinishedIn_ = selectPlayIn_ = nullptr;
   if (db_) sqlite3_close_v2(db_);
   db_ = nullptr;
+  if (!copyFolder_.empty()) {
+    std::error_code ignored;
+    std::filesystem::remove_all(copyFolder_, ignored);
+    copyFolder_.clear();
+  }
 }
 
 bool HistoryStore::openFile() {
@@ -369,7 +400,12 @@ bool HistoryStore::openFile() {
   } else if (reading) {
     return refuse("there is no such file");
   }
-  const SqliteName name = reading ? readerName(path_) : SqliteName{plainName(path_), false, false};
+  SqliteName name = reading ? readerName(path_) : SqliteName{plainName(path_), false, false};
+  if (name.copy) {
+    copyFolder_ = privateCopy(path_);
+    if (copyFolder_.empty()) return refuse("its log cannot be copied to be read");
+    name.text = copyFolder_ + kCopyName;
+  }
   const int flags = reading && !name.writable ? SQLITE_OPEN_READONLY
                     : reading                 ? SQLITE_OPEN_READWRITE
                                               : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;

@@ -97,6 +97,7 @@ private:
   Access access_;
   sqlite3* db_ = nullptr;
   std::int64_t version_ = kSchemaVersion;  // the file's, once open
+  std::string copyFolder_;  // a reader's private copy of the file and its log, removed at close
   bool writeFaultTold_ = false;
   std::optional<std::int64_t> matchId_;
   std::optional<std::int64_t> playingRow_;  // the row of the hand this copy is dealing
