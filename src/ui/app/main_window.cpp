@@ -13,14 +13,9 @@
 #include <string>
 
 #include "errors.h"
-#include "flow/deal.h"
-#include "flow/match.h"
-#include "flow/options.h"
-#include "flow/user_actions.h"
 #include "match/make_match.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
-#include "standard/standard_game.h"
 #include "ui/app/kept_match.h"
 #include "ui/app/qt_desktop.h"
 #include "ui/app/qt_text.h"

@@ -16,8 +16,6 @@
 #include <array>
 #include <cstdio>
 
-#include "flow/match.h"
-#include "flow/options.h"
 #include "present/bet_amounts.h"
 #include "ui/app/kept_match.h"
 #include "ui/app/main_window.h"
