@@ -149,9 +149,9 @@ void MainWindow::buildButtons() {
     auto* button = new QPushButton(qtText(row.caption), table_);
     button->setObjectName(qtText(row.name));
     button->setGeometry(row.left, kButtonTop, kButtonWidth, kButtonHeight);
-    button->setToolTip(qtText(row.tooltip));
+    button->setToolTip(qtText(tooltipWithKeys(row.tooltip, row)));
     button->setAccessibleName(button->text());
-    button->setAccessibleDescription(qtText(row.tooltip));
+    button->setAccessibleDescription(button->toolTip());
     // The keys below are the keyboard's way to the buttons; with no focus of their own, Space
     // always means Check/Call.
     button->setFocusPolicy(Qt::NoFocus);
