@@ -7,8 +7,8 @@
 
 #include "cli/session.h"
 #include "settings/memory_settings.h"
-#include "support/signature_script.h"
 #include "table/table_state.h"
+#include "tests/support/signature_script.h"
 
 namespace holdem::testing {
 namespace {

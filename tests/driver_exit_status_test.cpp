@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "support/read_only_folder.h"
-#include "support/run_program.h"
-#include "support/settings_fixture.h"
+#include "tests/support/read_only_folder.h"
+#include "tests/support/run_program.h"
+#include "tests/support/settings_fixture.h"
 
 namespace holdem::testing {
 namespace {

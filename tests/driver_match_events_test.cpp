@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/match_event_check.h"
-#include "support/signature_session.h"
+#include "tests/support/signature_session.h"
 
 namespace holdem::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/run_program.h"
+#include "tests/support/run_program.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "settings/ini_settings.h"
-#include "support/signature_session.h"
+#include "tests/support/signature_session.h"
 
 namespace holdem::testing {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "cli/match_event_check.h"
 #include "cli/session.h"
-#include "support/recording_settings.h"
-#include "support/signature_script.h"
+#include "tests/support/recording_settings.h"
+#include "tests/support/signature_script.h"
 
 namespace holdem::testing {
 namespace {

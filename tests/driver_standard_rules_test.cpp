@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/run_program.h"
-#include "support/settings_fixture.h"
+#include "tests/support/run_program.h"
+#include "tests/support/settings_fixture.h"
 
 namespace holdem::testing {
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/signature_session.h"
+#include "tests/support/signature_session.h"
 
 namespace holdem::testing {
 namespace {

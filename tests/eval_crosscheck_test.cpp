@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "eval/hand_score.h"
-#include "support/categories.h"
 #include "table/seats.h"
+#include "tests/support/categories.h"
 
 namespace holdem {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "eval/hand_score.h"
-#include "support/categories.h"
+#include "tests/support/categories.h"
 
 namespace holdem {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "eval/hand_names.h"
 #include "eval/hand_score.h"
-#include "support/cards.h"
 #include "table/seats.h"
+#include "tests/support/cards.h"
 
 namespace holdem {
 namespace {

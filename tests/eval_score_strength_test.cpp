@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "eval/hand_score.h"
-#include "support/cards.h"
+#include "tests/support/cards.h"
 
 namespace holdem {
 namespace {

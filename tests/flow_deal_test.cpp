@@ -2,7 +2,7 @@
 
 #include "flow/deal.h"
 #include "present/options_shown.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace holdem {
 namespace {

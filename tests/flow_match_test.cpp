@@ -8,8 +8,8 @@
 #include "flow/match.h"
 #include "flow/user_actions.h"
 #include "present/options_shown.h"
-#include "support/game_fixture.h"
-#include "support/recording_settings.h"
+#include "tests/support/game_fixture.h"
+#include "tests/support/recording_settings.h"
 
 namespace holdem {
 namespace {

@@ -7,8 +7,8 @@
 #include "opponents/judgement.h"
 #include "opponents/raise_odds.h"
 #include "present/table_texts.h"
-#include "support/fake_desktop.h"
-#include "support/opponents_fixture.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/opponents_fixture.h"
 
 namespace holdem {
 namespace {

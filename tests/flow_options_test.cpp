@@ -6,7 +6,7 @@
 #include "flow/deal.h"
 #include "flow/options.h"
 #include "flow/user_actions.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace holdem {
 namespace {

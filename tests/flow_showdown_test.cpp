@@ -7,8 +7,8 @@
 
 #include "flow/showdown.h"
 #include "present/table_texts.h"
-#include "support/fake_desktop.h"
-#include "support/table_setup.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/table_setup.h"
 
 namespace holdem {
 namespace {

@@ -18,9 +18,9 @@
 #include "history/open_hand_history.h"
 #include "history/pokerstars_text.h"
 #include "history/recorder.h"
-#include "support/match_events.h"
-#include "support/ohh_reader.h"
-#include "support/pokerstars_reader.h"
+#include "tests/support/match_events.h"
+#include "tests/support/ohh_reader.h"
+#include "tests/support/pokerstars_reader.h"
 
 namespace holdem::testing {
 namespace {

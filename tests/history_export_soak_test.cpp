@@ -20,9 +20,9 @@
 #include "history/history_store.h"
 #include "history/recorder.h"
 #include "settings/memory_settings.h"
-#include "support/finished_hands.h"
-#include "support/ohh_reader.h"
-#include "support/pokerstars_reader.h"
+#include "tests/support/finished_hands.h"
+#include "tests/support/ohh_reader.h"
+#include "tests/support/pokerstars_reader.h"
 
 namespace holdem::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include "history/record_columns.h"
 #include "history/recorder.h"
 #include "match/classic_events.h"
-#include "support/game_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace holdem::testing {
 namespace {

@@ -14,10 +14,10 @@
 #include "history/history_store.h"
 #include "history/recorder.h"
 #include "stats/history_statistics.h"
-#include "support/finished_hands.h"
-#include "support/ohh_reader.h"
-#include "support/pokerstars_reader.h"
-#include "support/recording_settings.h"
+#include "tests/support/finished_hands.h"
+#include "tests/support/ohh_reader.h"
+#include "tests/support/pokerstars_reader.h"
+#include "tests/support/recording_settings.h"
 
 namespace holdem::testing {
 namespace {

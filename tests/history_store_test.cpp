@@ -22,9 +22,9 @@
 #include "cli/simulate.h"
 #include "history/history_export.h"
 #include "settings/memory_settings.h"
-#include "support/read_only_folder.h"
-#include "support/settings_fixture.h"
-#include "support/signature_script.h"
+#include "tests/support/read_only_folder.h"
+#include "tests/support/settings_fixture.h"
+#include "tests/support/signature_script.h"
 
 namespace holdem::testing {
 namespace {

@@ -18,12 +18,12 @@
 #include "history/card_text.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
-#include "support/finished_hands.h"
-#include "support/ohh_reader.h"
-#include "support/pokerstars_reader.h"
-#include "support/recording_settings.h"
-#include "support/signature_script.h"
-#include "support/signature_session.h"
+#include "tests/support/finished_hands.h"
+#include "tests/support/ohh_reader.h"
+#include "tests/support/pokerstars_reader.h"
+#include "tests/support/recording_settings.h"
+#include "tests/support/signature_script.h"
+#include "tests/support/signature_session.h"
 
 namespace holdem::testing {
 namespace {

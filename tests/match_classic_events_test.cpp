@@ -9,8 +9,8 @@
 
 #include "cli/match_event_check.h"
 #include "match/classic_match.h"
-#include "support/fake_desktop.h"
-#include "support/recording_settings.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/recording_settings.h"
 
 namespace holdem::testing {
 namespace {

@@ -8,8 +8,8 @@
 #include <variant>
 
 #include "match/make_match.h"
-#include "support/fake_desktop.h"
-#include "support/recording_settings.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/recording_settings.h"
 
 namespace holdem::testing {
 namespace {

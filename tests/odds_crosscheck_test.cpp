@@ -6,8 +6,8 @@
 #include <numeric>
 #include <random>
 
-#include "support/game_hand_value.h"
-#include "support/rank_order_agreement.h"
+#include "tests/support/game_hand_value.h"
+#include "tests/support/rank_order_agreement.h"
 
 namespace holdem::odds {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "odds/showdown_equity.h"
-#include "support/game_hand_value.h"
+#include "tests/support/game_hand_value.h"
 
 namespace holdem::odds {
 namespace {

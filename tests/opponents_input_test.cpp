@@ -6,8 +6,8 @@
 
 #include "opponents/opponent_input.h"
 #include "standard/opponent_choice.h"
-#include "support/cards.h"
-#include "support/standard_fixture.h"
+#include "tests/support/cards.h"
+#include "tests/support/standard_fixture.h"
 
 namespace holdem::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "opponents/judgement.h"
-#include "support/cards.h"
-#include "support/opponents_fixture.h"
+#include "tests/support/cards.h"
+#include "tests/support/opponents_fixture.h"
 
 namespace holdem {
 namespace {

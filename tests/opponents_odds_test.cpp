@@ -9,7 +9,7 @@
 #include "opponents/judgement.h"
 #include "opponents/raise_odds.h"
 #include "opponents/respond.h"
-#include "support/opponents_fixture.h"
+#include "tests/support/opponents_fixture.h"
 
 namespace holdem {
 namespace {

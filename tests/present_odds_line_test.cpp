@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "present/odds_line.h"
-#include "support/table_setup.h"
+#include "tests/support/table_setup.h"
 
 namespace holdem::testing {
 namespace {

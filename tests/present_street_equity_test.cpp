@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "present/street_equity.h"
-#include "support/table_setup.h"
+#include "tests/support/table_setup.h"
 
 namespace holdem::testing {
 namespace {

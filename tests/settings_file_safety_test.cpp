@@ -14,8 +14,8 @@
 
 #include "errors.h"
 #include "settings/ini_settings.h"
-#include "support/not_a_file.h"
-#include "support/settings_fixture.h"
+#include "tests/support/not_a_file.h"
+#include "tests/support/settings_fixture.h"
 
 namespace holdem {
 namespace {

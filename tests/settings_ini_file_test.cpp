@@ -9,7 +9,7 @@
 
 #include "errors.h"
 #include "settings/ini_settings.h"
-#include "support/settings_fixture.h"
+#include "tests/support/settings_fixture.h"
 
 namespace holdem {
 namespace {

@@ -6,9 +6,9 @@
 #include "errors.h"
 #include "settings/ini_settings.h"
 #include "settings/startup_load.h"
-#include "support/recording_settings.h"
-#include "support/settings_fixture.h"
 #include "table/seats.h"
+#include "tests/support/recording_settings.h"
+#include "tests/support/settings_fixture.h"
 
 namespace holdem {
 namespace {

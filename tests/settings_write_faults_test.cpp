@@ -15,7 +15,7 @@
 #include "errors.h"
 #include "settings/ini_settings.h"
 #include "settings/startup_load.h"
-#include "support/settings_fixture.h"
+#include "tests/support/settings_fixture.h"
 
 namespace holdem {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "cli/match_event_check.h"
 #include "standard/standard_texts.h"
-#include "support/standard_fixture.h"
+#include "tests/support/standard_fixture.h"
 
 namespace holdem::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "standard/standard_texts.h"
-#include "support/standard_fixture.h"
+#include "tests/support/standard_fixture.h"
 
 namespace holdem::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "stats/all_in_adjusted.h"
-#include "support/cards.h"
+#include "tests/support/cards.h"
 
 namespace holdem::stats {
 namespace {

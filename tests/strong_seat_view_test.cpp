@@ -7,7 +7,7 @@
 
 #include "standard/strong_choice.h"
 #include "strong/tendencies.h"
-#include "support/standard_fixture.h"
+#include "tests/support/standard_fixture.h"
 
 namespace holdem::testing {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "support/cards.h"
-#include "support/random_probe.h"
 #include "table/deck.h"
 #include "table/random.h"
 #include "table/seats.h"
 #include "table/stage.h"
+#include "tests/support/cards.h"
+#include "tests/support/random_probe.h"
 
 namespace holdem {
 namespace {

@@ -96,7 +96,7 @@ std::optional<std::string> takeValue(std::string_view option, std::string_view v
     o.rules = value == "standard" ? RuleSet::Standard : RuleSet::Classic;
   } else if (option == "--format") {
     if (!(o.exportFormat = history::exportFormatOfName(value)))
-      return quoted(value) + " is not pokerstars or ohh";
+      return quoted(value) + " is not " + history::exportFormatNames(" or ");
   } else if (option == "--odds") {
     odds.hole = value;
   } else if (option == "--board") {
@@ -140,7 +140,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
   }
 
   if (!o.exportPath.empty() && !o.exportFormat)
-    return refuse("--export", "--format pokerstars|ohh is missing");
+    return refuse("--export", "--format " + history::exportFormatNames("|") + " is missing");
   if (o.exportPath.empty() && o.exportFormat) return refuse("--format", "only with --export");
   if (o.opponents != Opponents::Classic && o.rules != RuleSet::Standard)
     return refuse("--opponents", "strong and mixed opponents play --rules standard only");
@@ -178,7 +178,8 @@ std::string usageLine() {
          "[--rules classic|standard] [--opponents classic|strong|mixed] "
          "[--simulate N [--policy random|passive|aggressive|solid|top20]] "
          "[--odds HOLE [--board CARDS] --opponents K [--samples N]] [--history PATH] "
-         "[--export PATH --format pokerstars|ohh] [--stats PATH] [--help] [--version]";
+         "[--export PATH --format " +
+         history::exportFormatNames("|") + "] [--stats PATH] [--help] [--version]";
 }
 
 std::string helpText() {
@@ -210,7 +211,9 @@ std::string helpText() {
          "  --odds HOLE --opponents K [--board CARDS] [--samples N]\n"
          "                     your chances with HOLE (AhKd) against K unknown hands, 1 to 7\n"
          "  --history PATH     record every hand played into the hand history PATH\n"
-         "  --export PATH --format pokerstars|ohh  print the finished hands of PATH\n"
+         "  --export PATH --format " +
+         history::exportFormatNames("|") +
+         "  print the finished hands of PATH\n"
          "  --stats PATH       print every seat's statistics of the hand history PATH\n"
          "  --equity P1 P2 ... each player's chances: a hand (AhKh), a range (QQ+, AKs, ATo+,\n"
          "                     15%) or random; --board, --dead, --error, --samples, --seed,\n"

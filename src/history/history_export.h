@@ -1,7 +1,8 @@
 #pragma once
-// Every finished hand of a history file in one of the two export formats, written to a stream.
+// Every finished hand of a history file in one of the export formats, written to a stream.
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,23 @@ namespace holdem::history {
 class HistoryStore;
 
 enum class ExportFormat { PokerStars, OpenHandHistory };
+
+// What an export format is called, which files hold it and how its hands are written.
+struct ExportFormatRow {
+  ExportFormat format;
+  std::string_view name;       // the driver's --format value
+  std::string_view suffix;     // of the file's name, without the dot
+  std::string_view shownName;  // what the window's file dialog calls it
+  std::string_view separator;  // what goes between two hands
+  std::string (*writer)(const HandRecord& hand);
+};
+
+// Every export format, in the order of ExportFormat; the first is the default.
+std::span<const ExportFormatRow> exportFormats();
+const ExportFormatRow& exportFormatRow(ExportFormat format);
 std::optional<ExportFormat> exportFormatOfName(std::string_view name);  // "pokerstars", "ohh"
+// The formats' names joined by between: "pokerstars|ohh".
+std::string exportFormatNames(std::string_view between);
 
 std::string exportedHand(ExportFormat format, const HandRecord& hand);
 // What goes between two hands: two blank lines of text, or one blank line between JSON objects.

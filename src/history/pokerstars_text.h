@@ -8,7 +8,7 @@
 
 namespace holdem::history {
 
-// The hand's text, lines ending in "\n"; the table is called tableName.
+// The hand's text, lines ending in "\n"; every hand is at the one table kTableName names.
 std::string pokerStarsText(const HandRecord& hand);
 
 // "YYYY/MM/DD HH:MM:SS" of a time in seconds since 1970 UTC.

@@ -44,8 +44,6 @@ inline constexpr std::array<Lanes, kCards> kCardLanes = [] {
 struct Hand {
   detail::Lanes lanes = detail::kEmptyLanes;
 
-  // Whether five cards of one suit are held.
-  constexpr bool hasFlush() const { return (lanes[0] & detail::kFlushBits) != 0; }
   // The number of cards of each suit, for checks.
   constexpr int suitCount(int suit) const {
     return static_cast<int>((lanes[0] >> (detail::kSuitCounterShift + 4 * suit)) & 0xF) - 3;

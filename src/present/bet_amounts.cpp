@@ -47,16 +47,14 @@ BetAmounts userBetAmounts(const TableState& ts) {
 
 ButtonTips classicButtonTips(const TableState& ts) {
   const BetAmounts amounts = userBetAmounts(ts);
-  const std::string callKeys(kCallKeys);
   ButtonTips tips;
   if (!ts.actions.checkOrCall)
-    tips.checkOrCall = "Check, or call the bet" + callKeys;
+    tips.checkOrCall = "Check, or call the bet";
   else if (amounts.checkOrCall == 0)
-    tips.checkOrCall = "Check" + callKeys;
+    tips.checkOrCall = "Check";
   else
-    tips.checkOrCall = "Call " + std::to_string(amounts.checkOrCall) + callKeys;
-  tips.raise = ts.actions.raise ? "Raise " + std::to_string(amounts.raise) + std::string(kRaiseKeys)
-                                : "Raise" + std::string(kRaiseKeys);
+    tips.checkOrCall = "Call " + std::to_string(amounts.checkOrCall);
+  tips.raise = ts.actions.raise ? "Raise " + std::to_string(amounts.raise) : "Raise";
   return tips;
 }
 

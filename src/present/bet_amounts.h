@@ -4,7 +4,6 @@
 // generator included, is never touched, and the amount is exactly what the click would pay.
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "table/table_state.h"
 
@@ -18,15 +17,13 @@ struct BetAmounts {
 // The classic game's amounts.
 BetAmounts userBetAmounts(const TableState& ts);
 
-// What the tooltips of Check/Call and Raise say: what the click puts in, and its keys.
+// What the tooltips of Check/Call and Raise say: what the click puts in (the window adds its keys).
 struct ButtonTips {
   std::string checkOrCall;
   std::string raise;
 };
-inline constexpr std::string_view kCallKeys = " (C or Space)";
-inline constexpr std::string_view kRaiseKeys = " (R)";
 
-// The classic game's tooltips: "Call 2 (C or Space)", "Raise 4 (R)".
+// The classic game's tooltips: "Call 2", "Raise 4".
 ButtonTips classicButtonTips(const TableState& ts);
 
 }  // namespace holdem

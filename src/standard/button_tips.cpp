@@ -22,29 +22,25 @@ StandardTable afterUserAction(const StandardTable& st, Action action) {
 ButtonTips standardButtonTips(const StandardTable& st) {
   const UserActions& offered = st.table.actions;
   const std::int32_t cash = st.table.cash[You];
-  const std::string callKeys(kCallKeys);
-  const std::string raiseKeys(kRaiseKeys);
   ButtonTips tips;
   if (!offered.checkOrCall) {
-    tips.checkOrCall = "Check, or call the bet" + callKeys;
+    tips.checkOrCall = "Check, or call the bet";
   } else {
     const StandardTable called = afterUserAction(st, checkOrCall);
     const std::int32_t call = cash - called.table.cash[You];
     if (call == 0)
-      tips.checkOrCall = "Check" + callKeys;
+      tips.checkOrCall = "Check";
     else
-      tips.checkOrCall =
-          (called.table.cash[You] == 0 ? "All-in " : "Call ") + std::to_string(call) + callKeys;
+      tips.checkOrCall = (called.table.cash[You] == 0 ? "All-in " : "Call ") + std::to_string(call);
   }
   if (!offered.raise) {
-    tips.raise = "Bet or raise" + raiseKeys;
+    tips.raise = "Bet or raise";
   } else {
     const StandardTable raised = afterUserAction(st, betOrRaise);
     if (raised.table.cash[You] == 0)
-      tips.raise = "All-in " + std::to_string(cash - raised.table.cash[You]) + raiseKeys;
+      tips.raise = "All-in " + std::to_string(cash - raised.table.cash[You]);
     else
-      tips.raise =
-          (st.bets == 0 ? "Bet " : "Raise to ") + std::to_string(raised.roundBet[You]) + raiseKeys;
+      tips.raise = (st.bets == 0 ? "Bet " : "Raise to ") + std::to_string(raised.roundBet[You]);
   }
   return tips;
 }

@@ -8,11 +8,11 @@
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "present/table_texts.h"
-#include "support/fake_desktop.h"
-#include "support/random_probe.h"
-#include "support/recording_settings.h"
-#include "support/stacked_deck.h"
-#include "support/table_setup.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/random_probe.h"
+#include "tests/support/recording_settings.h"
+#include "tests/support/stacked_deck.h"
+#include "tests/support/table_setup.h"
 
 namespace holdem::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "events.h"
-#include "support/cards.h"
+#include "tests/support/cards.h"
 
 namespace holdem::testing {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "support/json_reader.h"
-#include "support/read_hand.h"
+#include "tests/support/json_reader.h"
+#include "tests/support/read_hand.h"
 
 namespace holdem::testing {
 namespace ohh_reader {

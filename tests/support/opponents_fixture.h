@@ -3,9 +3,9 @@
 // placed so that the next rolls are chosen ones.
 #include <cstdint>
 
-#include "support/random_probe.h"
-#include "support/table_setup.h"
 #include "table/table_state.h"
+#include "tests/support/random_probe.h"
+#include "tests/support/table_setup.h"
 
 namespace holdem::testing {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "support/read_hand.h"
+#include "tests/support/read_hand.h"
 
 namespace holdem::testing {
 namespace pokerstars_reader {

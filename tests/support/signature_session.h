@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "cli/session.h"
-#include "support/recording_settings.h"
-#include "support/signature_script.h"
+#include "tests/support/recording_settings.h"
+#include "tests/support/signature_script.h"
 
 namespace holdem::testing {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "support/cards.h"
 #include "table/deck.h"
+#include "tests/support/cards.h"
 
 namespace holdem::testing {
 

@@ -8,9 +8,9 @@
 
 #include "settings/memory_settings.h"
 #include "standard/standard_game.h"
-#include "support/fake_desktop.h"
-#include "support/stacked_deck.h"
 #include "table/deck.h"
+#include "tests/support/fake_desktop.h"
+#include "tests/support/stacked_deck.h"
 
 namespace holdem::testing {
 

@@ -2,8 +2,8 @@
 // Small helpers to set up table states by hand: hole cards and the board by name.
 #include <string_view>
 
-#include "support/cards.h"
 #include "table/table_state.h"
+#include "tests/support/cards.h"
 
 namespace holdem::testing {
 

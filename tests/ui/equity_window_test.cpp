@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include "support/eventually.h"
+#include "tests/ui/support/eventually.h"
 #include "ui/equity/range_grid.h"
 #include "window_fixture.h"
 

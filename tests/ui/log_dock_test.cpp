@@ -7,7 +7,7 @@
 
 #include <QListWidget>
 
-#include "support/match_events.h"
+#include "tests/support/match_events.h"
 
 namespace holdem::ui {
 namespace {

@@ -7,8 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "support/eventually.h"
-#include "support/table_setup.h"
+#include "tests/support/table_setup.h"
+#include "tests/ui/support/eventually.h"
 
 namespace holdem::ui {
 namespace {

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <string>
 
-#include "support/table_scenes.h"
 #include "table/seats.h"
+#include "tests/ui/support/table_scenes.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/picture_cache.h"
 #include "ui/table/table_fit.h"

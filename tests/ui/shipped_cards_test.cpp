@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
-#include "support/first_difference.h"
 #include "table/card.h"
+#include "tests/ui/support/first_difference.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "support/first_difference.h"
+#include "tests/ui/support/first_difference.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/picture_cache.h"
 

@@ -12,7 +12,7 @@
 #include "cli/session.h"
 #include "headless_desktop.h"
 #include "settings/memory_settings.h"
-#include "support/signature_script.h"
+#include "tests/support/signature_script.h"
 #include "ui/table/table_picture.h"
 
 namespace holdem::testing {

@@ -7,9 +7,9 @@
 #include <set>
 #include <vector>
 
-#include "support/table_scenes.h"
 #include "table/card.h"
 #include "table/seats.h"
+#include "tests/ui/support/table_scenes.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"

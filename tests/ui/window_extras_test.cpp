@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "history/card_text.h"
-#include "support/eventually.h"
+#include "tests/ui/support/eventually.h"
 #include "ui/options/radio_group.h"
 #include "ui/options/up_down.h"
 #include "ui/table/info_line.h"

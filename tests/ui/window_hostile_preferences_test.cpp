@@ -18,9 +18,9 @@
 #include <memory>
 
 #include "settings/ini_settings.h"
-#include "support/eventually.h"
-#include "support/not_a_file.h"
 #include "table/table_state.h"
+#include "tests/support/not_a_file.h"
+#include "tests/ui/support/eventually.h"
 #include "ui/app/main_window.h"
 #include "ui/app/preferences.h"
 #include "ui/app/window_placement.h"

@@ -1,9 +1,12 @@
 // The table at any size: the picture, the labels and the buttons grow together as one picture,
 // centred, and a click at the scaled centre of a button reaches it. Run at ratio 1 and, as its
 // ".ratio2" tests, with QT_SCALE_FACTOR=2.
+#include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <string>
+#include <vector>
 
 #include "ui/options/options_panel.h"
 #include "ui/table/info_line.h"
@@ -90,6 +93,37 @@ TEST_F(WindowScaleTest, AClickAtTheScaledCentreOfEachButtonReachesIt) {
       QSignalSpy clicked(b, &QPushButton::clicked);
       QTest::mouseClick(b, Qt::LeftButton, {}, b->mapFrom(&window().table(), centre));
       EXPECT_EQ(clicked.count(), 1);
+    }
+  }
+}
+
+// Every label that shows a text lies whole on the picture, clear of every other label, at every
+// size: with seven-digit cash and the texts of a hand played to its end.
+TEST_F(WindowScaleTest, LabelsLieOnThePictureClearOfEachOther) {
+  start(
+      "[Cash]\ninitial=1000000\nplayer=1000000\nfreak=1000000\ngeek=1000000\n"
+      "master=1000000\nchamp=1000000\npinhead=1000000\nexpert=1000000\nrobot=1000000\n");
+  ASSERT_EQ(text("freakCash"), "1000000");
+  while (button("checkCallButton")->isEnabled()) click("checkCallButton");
+  ASSERT_TRUE(button("dealButton")->isEnabled()) << "the hand has ended";
+  for (const SizeCase& c : kSizes) {
+    SCOPED_TRACE(c.name);
+    resizeTableTo(c.area);
+    const QRectF picture(window().table().fit().origin(),
+                         QSizeF(kTableWidth, kTableHeight) * c.scale);
+    std::vector<const QLabel*> shown;
+    for (const LabelRow& row : kMainLabels) {
+      const auto* label = find<QLabel>(std::string(row.name).c_str());
+      const std::string name(row.name);
+      EXPECT_EQ(label->parentWidget(), &window().table()) << name;
+      EXPECT_FALSE(label->autoFillBackground()) << name << " hides the picture behind it";
+      if (label->text().isEmpty()) continue;
+      EXPECT_TRUE(picture.contains(QRectF(label->geometry())))
+          << name << " '" << label->text().toStdString() << "' leaves the picture";
+      for (const QLabel* other : shown)
+        EXPECT_FALSE(label->geometry().intersects(other->geometry()))
+            << name << " covers " << other->objectName().toStdString();
+      shown.push_back(label);
     }
   }
 }

@@ -17,8 +17,6 @@
 namespace holdem::ui::testing {
 namespace {
 
-QColor qcolour(Rgb c) { return QColor(c.red, c.green, c.blue); }
-
 TEST_F(WindowTest, StartShowsTheFirstHandReadyForTheUser) {
   for (const auto& [label, shown] :
        std::vector<std::pair<const char*, std::string>>{{"freakCash", "1200"},
@@ -65,35 +63,6 @@ TEST_F(WindowTest, WindowStartsAtItsSmallestSizeWithThreeMenuCommandsFirst) {
     EXPECT_EQ(action->menu(), nullptr) << "no drop-down under " << action->text().toStdString();
   }
   EXPECT_EQ(captions, QStringList({"New game", "Options", "About"}));
-}
-
-TEST_F(WindowTest, LabelsSitAtTheirPlacesInTheirFontsOverThePicture) {
-  for (const LabelRow& row : kMainLabels) {
-    SCOPED_TRACE(std::string(row.name));
-    auto* label = find<QLabel>(std::string(row.name).c_str());
-    EXPECT_EQ(label->parentWidget(), &window().table());
-    EXPECT_EQ(label->pos(), QPoint(row.left, row.top));
-    EXPECT_FALSE(label->autoFillBackground());
-    EXPECT_EQ(label->font().pixelSize(), row.font == FontKind::Normal ? 11
-                                         : row.font == FontKind::Pot  ? 12
-                                                                      : 16);
-    EXPECT_EQ(label->font().bold(), row.font == FontKind::Result);
-    EXPECT_EQ(label->font().family(), tableFont(row.font).family());
-    if (row.font != FontKind::Result) {
-      EXPECT_EQ(label->font().family(), tableFontFamily());
-    }
-    if (!label->text().isEmpty()) {
-      EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
-    }
-  }
-  EXPECT_EQ(text("freakName"), "Freak:");
-  EXPECT_EQ(text("potCaption"), "POT:");
-  EXPECT_EQ(text("userName"), "your cash:");
-  EXPECT_EQ(find<QLabel>("resultLine")->palette().color(QPalette::WindowText), qcolour(kYellow));
-  for (const ButtonRow& row : kButtons)
-    EXPECT_EQ(button(std::string(row.name).c_str())->geometry(),
-              QRect(row.left, kButtonTop, kButtonWidth, kButtonHeight))
-        << row.name;
 }
 
 TEST_F(WindowTest, TheTahomaFaceIsUsedWhenItIsInstalled) {

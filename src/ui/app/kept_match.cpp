@@ -46,17 +46,14 @@ std::optional<std::int32_t> keptValue(const KeptMatch& kept, const SettingKey& k
 void KeptMatchRecorder::onMatchEvent(const MatchEvent& event) {
   if (std::holds_alternative<MatchStartedEvent>(event)) {
     cash_.reset();
-    inHand_ = false;
   } else if (const auto* started = std::get_if<HandStartedEvent>(&event)) {
     cash_ = started->cash;  // before the blinds: a hand left unfinished is void
-    inHand_ = true;
   } else if (const auto* adjusted = std::get_if<CashAdjustedEvent>(&event)) {
     // Cash set outside play stands even if the hand is void.
     if (cash_ && adjusted->seat >= 0 && adjusted->seat < kSeatCount)
       (*cash_)[static_cast<std::size_t>(adjusted->seat)] = adjusted->cash;
   } else if (const auto* ended = std::get_if<HandEndedEvent>(&event)) {
     if (ended->ending != HandEnding::Abandoned) cash_ = ended->cash;
-    inHand_ = false;
     if (handEnded_) handEnded_();
   }
 }

@@ -25,12 +25,10 @@ public:
 
   // The cash to keep now; none before the match has dealt a hand (the match's own cash stands).
   std::optional<std::array<std::int32_t, kSeatCount>> cashToKeep() const { return cash_; }
-  bool handInProgress() const { return inHand_; }
 
 private:
   std::function<void()> handEnded_;
   std::optional<std::array<std::int32_t, kSeatCount>> cash_;  // at the last hand's start or end
-  bool inHand_ = false;
 };
 
 // holdem.ini as the start-up load sees it with a kept match: every read and write goes to the

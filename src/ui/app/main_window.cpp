@@ -13,14 +13,9 @@
 #include <string>
 
 #include "errors.h"
-#include "flow/deal.h"
-#include "flow/match.h"
-#include "flow/options.h"
-#include "flow/user_actions.h"
 #include "match/make_match.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
-#include "standard/standard_game.h"
 #include "ui/app/kept_match.h"
 #include "ui/app/qt_desktop.h"
 #include "ui/app/qt_text.h"
@@ -154,9 +149,9 @@ void MainWindow::buildButtons() {
     auto* button = new QPushButton(qtText(row.caption), table_);
     button->setObjectName(qtText(row.name));
     button->setGeometry(row.left, kButtonTop, kButtonWidth, kButtonHeight);
-    button->setToolTip(qtText(row.tooltip));
+    button->setToolTip(qtText(tooltipWithKeys(row.tooltip, row)));
     button->setAccessibleName(button->text());
-    button->setAccessibleDescription(qtText(row.tooltip));
+    button->setAccessibleDescription(button->toolTip());
     // The keys below are the keyboard's way to the buttons; with no focus of their own, Space
     // always means Check/Call.
     button->setFocusPolicy(Qt::NoFocus);

@@ -1,6 +1,6 @@
 #pragma once
-// The main window: it owns the one TableState, lays out the table area from the layout tables,
-// runs every handler through one dispatch and shows the presented state in its widgets.
+// The main window: it holds the one match, lays out the table area from the layout tables, runs
+// every handler through one dispatch and shows the presented state in its widgets.
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -18,10 +18,6 @@
 
 class QLabel;
 class QPushButton;
-
-namespace holdem {
-class ClassicEvents;
-}
 
 namespace holdem::ui {
 

@@ -13,11 +13,11 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <string_view>
 
-#include "flow/match.h"
-#include "flow/options.h"
 #include "present/bet_amounts.h"
 #include "ui/app/kept_match.h"
 #include "ui/app/main_window.h"
@@ -188,8 +188,12 @@ void MainWindow::syncExtras() {
   if (preferences_.showOdds) odds_->show(match_->oddsSpot());
   // The tooltips of Check/Call and Raise say what the click pays; the captions stay as they are.
   const ButtonTips tips = match_->buttonTips();
-  findChild<QPushButton*>("checkCallButton")->setToolTip(QString::fromStdString(tips.checkOrCall));
-  findChild<QPushButton*>("raiseButton")->setToolTip(QString::fromStdString(tips.raise));
+  const auto showTip = [this](std::string_view name, std::string_view tip) {
+    const ButtonRow& row = *std::ranges::find(kButtons, name, &ButtonRow::name);
+    findChild<QPushButton*>(qtText(name))->setToolTip(qtText(tooltipWithKeys(tip, row)));
+  };
+  showTip("checkCallButton", tips.checkOrCall);
+  showTip("raiseButton", tips.raise);
 }
 
 void MainWindow::setOddsShown(bool on) {

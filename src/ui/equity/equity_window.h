@@ -30,14 +30,12 @@ public:
 
   QLineEdit* playerInput(int player) const { return inputs_[player]; }
   QLineEdit* boardInput() const { return board_; }
-  QLineEdit* deadInput() const { return dead_; }
   QLabel* playerResult(int player) const { return results_[player]; }
   QLabel* statusLine() const { return status_; }
   RangeGrid* grid() const { return grid_; }
   QSlider* percentSlider() const { return slider_; }
   QSpinBox* playerCount() const { return count_; }
-  // The player the grid and the slider edit.
-  int editedPlayer() const { return edited_; }
+  // Chooses the player the grid and the slider edit.
   void setEditedPlayer(int player);
   // The answer shown, once one came (also a partial one while sampling).
   const std::optional<odds::EquityAnswer>& answer() const { return answer_; }

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "ui/app/qt_text.h"
 #include "ui/history/hand_list_model.h"
 #include "ui/history/replayer.h"
 
@@ -19,8 +20,11 @@ namespace holdem::ui {
 namespace {
 
 constexpr int kListHeight = 100;  // three hands or so: the replayer below takes the rest
-constexpr char kPokerStarsFilter[] = "PokerStars-style text (*.txt)";
-constexpr char kOpenHandHistoryFilter[] = "Open Hand History (*.ohh)";
+
+// The file dialog's filter of a format: "Open Hand History (*.ohh)".
+QString filterOf(const history::ExportFormatRow& format) {
+  return qtText(format.shownName) + " (*." + qtText(format.suffix) + ")";
+}
 
 }  // namespace
 
@@ -116,13 +120,16 @@ bool HistoryWindow::exportTo(const QString& path, history::ExportFormat format, 
 }
 
 void HistoryWindow::askAndExport(bool selectedOnly) {
+  const auto formats = history::exportFormats();
+  QStringList filters;
+  for (const history::ExportFormatRow& format : formats) filters << filterOf(format);
   QString filter;
   const QString path = QFileDialog::getSaveFileName(
-      this, "Export hands", "hands.txt", QString(kPokerStarsFilter) + ";;" + kOpenHandHistoryFilter,
-      &filter);
+      this, "Export hands", "hands." + qtText(formats.front().suffix), filters.join(";;"), &filter);
   if (path.isEmpty()) return;
-  const auto format = filter == kOpenHandHistoryFilter ? history::ExportFormat::OpenHandHistory
-                                                       : history::ExportFormat::PokerStars;
+  // A dialog that tells no filter chose the default.
+  const auto chosen = std::ranges::find(formats, filter, filterOf);
+  const auto format = chosen != formats.end() ? chosen->format : formats.front().format;
   if (!exportTo(path, format, selectedOnly))
     QMessageBox::warning(this, "Export hands", "Cannot write to " + path);
 }

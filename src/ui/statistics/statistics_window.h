@@ -36,7 +36,6 @@ public:
   void addNewHands();
 
   const stats::Statistics& statistics() const { return stats_; }
-  QLabel* emptyLine() const { return emptyLine_; }
   QTableView* table() const { return table_; }
 
   void onMatchEvent(const MatchEvent& event) override;

@@ -3,6 +3,7 @@
 // per control. Positions are pixels of the table area; the options panel's rows are relative to
 // their parent (a sub-panel, or the panel itself).
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace holdem::ui {
@@ -87,8 +88,8 @@ constexpr int kButtonTop = 408;
 constexpr int kButtonWidth = 57;
 constexpr int kButtonHeight = 25;
 
-// A push button with up to two keys that act like a click while it is enabled; the tooltip
-// names the keys.
+// A push button with up to two keys that act like a click while it is enabled; its tooltip says
+// what it does, and the window adds the keys (tooltipWithKeys).
 struct ButtonRow {
   std::string_view name;
   int left;
@@ -100,12 +101,26 @@ struct ButtonRow {
 // clang-format off
 //   name              left caption  keys             tooltip
 constexpr std::array<ButtonRow, 4> kButtons{{
-    {"dealButton",      16,  "Deal",  {"D", ""},      "Deal the next hand (D)"},
-    {"checkCallButton", 72,  "Check", {"C", "Space"}, "Check, or call the bet (C or Space)"},
-    {"raiseButton",     128, "Raise", {"R", ""},      "Raise (R)"},
-    {"foldButton",      184, "Fold",  {"F", ""},      "Fold (F)"},
+    {"dealButton",      16,  "Deal",  {"D", ""},      "Deal the next hand"},
+    {"checkCallButton", 72,  "Check", {"C", "Space"}, "Check, or call the bet"},
+    {"raiseButton",     128, "Raise", {"R", ""},      "Raise"},
+    {"foldButton",      184, "Fold",  {"F", ""},      "Fold"},
 }};
 // clang-format on
+
+// A button's tooltip as shown: what the click does, then the button's keys ("Call 2 (C or Space)").
+inline std::string tooltipWithKeys(std::string_view text, const ButtonRow& button) {
+  constexpr std::string_view kOpen = " (";
+  std::string tip(text);
+  std::string_view before = kOpen;
+  for (std::string_view key : button.keys) {
+    if (key.empty()) continue;
+    tip.append(before).append(key);
+    before = " or ";
+  }
+  if (before != kOpen) tip += ')';
+  return tip;
+}
 
 // The options panel in the table area.
 struct Box {

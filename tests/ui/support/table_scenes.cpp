@@ -1,4 +1,4 @@
-#include "support/table_scenes.h"
+#include "tests/ui/support/table_scenes.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "support/table_scenes.h"
+#include "tests/ui/support/table_scenes.h"
 #include "ui/images/background_tiles.h"
 #include "ui/images/card_face.h"
 #include "ui/images/picture_cache.h"
