@@ -38,6 +38,18 @@ void clearHandFlags(TableState& ts) {
   ts.potTakenUncontested = 0;
 }
 
+void enterPhase(TableState& ts, HandPhase phase) {
+  ts.phase = phase;
+  switch (phase) {
+    case HandPhase::HandRuns:
+      return offerHandActions(ts);
+    case HandPhase::BetweenHands:
+      return offerDealOnly(ts);
+    case HandPhase::MatchOver:
+      return offerNothing(ts);
+  }
+}
+
 void offerHandActions(TableState& ts) {
   ts.actions.deal = false;
   ts.actions.checkOrCall = true;

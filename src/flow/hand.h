@@ -26,6 +26,10 @@ void clearOpponentAreasAndBoard(const TableState& ts, Desktop& desktop);
 
 // folded, lastRaiser, outCount and the uncontested pot
 void clearHandFlags(TableState& ts);
+// The classic flow's phase, and the buttons it offers in it: the hand's actions while a hand
+// runs, Deal between hands, nothing once the match is over.
+void enterPhase(TableState& ts, HandPhase phase);
+
 void offerHandActions(TableState& ts);  // Deal off; Check/Call, Raise, Fold on
 void offerDealOnly(TableState& ts);     // the hand has ended
 void offerNothing(TableState& ts);      // the match has ended

@@ -54,6 +54,8 @@ bool confirmNewMatchCash(TableState& ts, Desktop& desktop, std::string_view init
 }
 
 void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
+  // The first hand runs from the start, even when a settings write fails before its deal.
+  ts.phase = HandPhase::HandRuns;
   beginStartUp(ts, desktop, settings);
   ts.stage = Stage::PreFlop;
   clearHandFlags(ts);
@@ -75,7 +77,7 @@ bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCas
   ts.stage = Stage::PreFlop;
   ts.stageSeat = kRobotCode;
   ts.blindSeat = kRobotCode;
-  offerHandActions(ts);
+  enterPhase(ts, HandPhase::HandRuns);
   clearOpponentAreasAndBoard(ts, desktop);
   // The cards of the second deal are the ones played.
   dealHand(ts, desktop, kRobotCode);

@@ -40,7 +40,7 @@ void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
     report(desktop, ts, EventKind::Adjust, seat, *value);
   // An opponent counted out at this hand's deal stays out of it: it was dealt no part in it and
   // outCount already counts it.
-  if (ts.actions.checkOrCall)
+  if (ts.phase == HandPhase::HandRuns)
     for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
       if (ts.sitsOut[seat] == 1) ts.folded[seat] = 1;
 }

@@ -107,7 +107,7 @@ void userFold(TableState& ts, Desktop& desktop) {
   setStatus(ts, You, Status::YouFold);
   ts.actions.caption = CheckOrCall::Check;
   ts.stage = Stage::Showdown;
-  offerDealOnly(ts);
+  enterPhase(ts, HandPhase::BetweenHands);
   // The remaining opponents go to the showdown among themselves.
   ts.folded[You] = 1;
   report(desktop, ts, EventKind::Fold, You);

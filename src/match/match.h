@@ -70,8 +70,12 @@ public:
   virtual void applyBackground(SettingsStore& settings, int item) = 0;
   virtual void applyCardBack(SettingsStore& settings, int item) = 0;
 
-  // A hand has been dealt and has not ended.
+  // Where the match stands, from the rule set's own state (never from the buttons shown): a hand
+  // has been dealt and has not ended; whose turn it is (kNoSeat between hands); the match has
+  // ended and only New game goes on.
   virtual bool handRuns() const = 0;
+  virtual int seatToAct() const = 0;
+  virtual bool matchOver() const = 0;
   // The game's record: the cash, the options, the actions offered, the cards.
   virtual const TableState& state() const = 0;
   // What the table picture draws.

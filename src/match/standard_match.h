@@ -32,6 +32,8 @@ public:
   void applyCardBack(SettingsStore& settings, int item) override;
 
   bool handRuns() const override;
+  int seatToAct() const override;
+  bool matchOver() const override;
   const TableState& state() const override { return st_.table; }
   const TableState& picture() const override { return picture_; }
   MatchTexts texts() const override;

@@ -52,7 +52,7 @@ std::string potOddsText(std::int32_t pot, std::int32_t toCall) {
 }
 
 std::optional<OddsSpot> oddsSpot(const TableState& ts) {
-  const bool handRuns = ts.actions.checkOrCall && ts.stage < Stage::Showdown;
+  const bool handRuns = ts.phase == HandPhase::HandRuns && ts.stage < Stage::Showdown;
   if (!handRuns || !isActive(ts, You)) return std::nullopt;
   int opponents = 0;
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) opponents += isActive(ts, seat);

@@ -13,13 +13,12 @@ TableState pictureState(const StandardTable& st) {
 
 std::optional<OddsSpot> oddsSpot(const StandardTable& st) {
   const TableState& ts = st.table;
-  if (!st.handRuns || st.inHand[You] == 0 || ts.stage >= Stage::Showdown) return std::nullopt;
+  if (!handRuns(st) || st.inHand[You] == 0 || ts.stage >= Stage::Showdown) return std::nullopt;
   int opponents = 0;
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) opponents += st.inHand[seat];
   if (opponents == 0) return std::nullopt;
   // The classic spot of the same cards and board, with the standard table's figures.
   TableState seen = ts;
-  seen.actions.checkOrCall = true;
   seen.cash[You] = 1;
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) {
     seen.folded[seat] = st.inHand[seat] == 0;

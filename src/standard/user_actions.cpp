@@ -10,7 +10,7 @@ namespace holdem::standard {
 namespace {
 
 // Only on the user's turn; the window and the driver offer the buttons only then.
-bool usersTurn(const StandardTable& st) { return st.handRuns && st.toAct == You; }
+bool usersTurn(const StandardTable& st) { return handRuns(st) && st.toAct == You; }
 
 // The opponents judge the user loose or tight by the chips the user puts in, as in the classic
 // game.

@@ -40,6 +40,10 @@ struct HandResult {
   std::array<bool, kSeatCount> winners{};  // with Outcome::Showdown
 };
 
+// Where the match stands between commands. Each rule set moves it where it offers or withdraws
+// the user's actions; what the buttons show follows from it, never the other way round.
+enum class HandPhase : std::uint8_t { BetweenHands, HandRuns, MatchOver };
+
 // What the Check/Call button reads; Unset until the first hand.
 enum class CheckOrCall : std::uint8_t { Unset, Check, Call };
 
@@ -67,6 +71,7 @@ struct TableState {
   Random random;
 
   // The hand.
+  HandPhase phase = HandPhase::BetweenHands;
   Stage stage{};
   PositionCode stageSeat = 0;  // the stage advances when this seat's turn comes
   PositionCode blindSeat = 0;  // the big blind
