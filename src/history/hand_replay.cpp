@@ -2,6 +2,7 @@
 
 #include "history/event_words.h"
 #include "table/money.h"
+#include "table/rule_set.h"
 
 namespace holdem::history {
 namespace {
@@ -126,7 +127,7 @@ void endSteps(std::vector<ReplayStep>& steps, TableState ts, const HandRecord& h
 
 TableState pictureOf(const TableState& ts, const HandRecord& h) {
   TableState picture = ts;
-  if (h.rules != kStandardRules) return picture;
+  if (h.rules != ruleSetName(RuleSet::Standard)) return picture;
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (picture.folded[seat] == 0 && picture.cash[seat] <= 0) picture.cash[seat] = 1;
   return picture;

@@ -4,6 +4,12 @@
 // window and the driver hold one Match and never ask which rule set it plays; only makeMatch
 // (match/make_match.h) chooses. A match owns its whole state and reports to the desktop it was
 // made with; each command takes the settings it may write.
+//
+// A new rule set: its own folder of state and handlers below match/; a class here implementing
+// every pure function of Match (the commands, the queries from its own state: handRuns, seatToAct,
+// matchOver, the texts and the picture, the odds spot, the tips, its invariants); one row in
+// kRuleSets (table/rule_set.h) with its names; and one row in match/make_match.cpp's makers, fresh
+// and taking over from a match of other rules at New game.
 #include <array>
 #include <cstdint>
 #include <optional>

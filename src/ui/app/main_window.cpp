@@ -21,6 +21,7 @@
 #include "present/options_shown.h"
 #include "present/table_texts.h"
 #include "standard/standard_game.h"
+#include "table/rule_set.h"
 #include "ui/app/kept_match.h"
 #include "ui/app/qt_desktop.h"
 #include "ui/app/qt_text.h"
@@ -339,7 +340,7 @@ void MainWindow::syncDisplay() {
 
 // The rules chosen are kept in the preferences and take effect at the next New game.
 void MainWindow::chooseRules(int item) {
-  preferences_.rules = item == 1 ? RuleSetChoice::Standard : RuleSetChoice::Classic;
+  if (const auto rules = ruleSetOfItem(item)) preferences_.rules = *rules;
   savePreferences();
 }
 
