@@ -33,8 +33,8 @@ void advanceStageAtUser(TableState& ts, Desktop& desktop) {
 
 }  // namespace
 
-void noteUserBet(TableState& ts) {
-  ts.userBetTotal = addMoney(ts.userBetTotal, ts.toCall);
+void noteUserBet(TableState& ts, std::int32_t paid) {
+  ts.userBetTotal = addMoney(ts.userBetTotal, paid);
   const std::int64_t perDeal = std::int64_t{ts.userBetTotal} / (std::int64_t{ts.handsDealt} + 1);
   ts.looseBettor = perDeal >= kLooseBetPerDeal ? 1 : 0;
 }
@@ -56,14 +56,14 @@ void userRaise(TableState& ts, Desktop& desktop) {
   // Pre-flop only the seats up to the waiting big blind answer the raise.
   if (ts.stage == Stage::PreFlop) {
     if (const int raiser = waitingRaiser(ts); raiser != 0) {
-      noteUserBet(ts);
+      noteUserBet(ts, ts.toCall);
       answerBet(ts, desktop, kFirstOpponent, raiser);
     }
   }
   blankActiveOpponents(ts);
   ts.lastRaiser.fill(0);
   if (isPostFlop(ts.stage)) {
-    noteUserBet(ts);
+    noteUserBet(ts, ts.toCall);
     answerBet(ts, desktop, kFirstOpponent, kLastOpponent);
   }
   advanceStageAtUser(ts, desktop);
@@ -87,7 +87,7 @@ void userCheckOrCall(TableState& ts, Desktop& desktop) {
     for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) setStatus(ts, seat, Status::Blank);
     ts.toCall = 0;
     report(desktop, ts, EventKind::Check, You);
-    noteUserBet(ts);
+    noteUserBet(ts, ts.toCall);
     runTurns(ts, desktop, kFirstOpponent, kLastOpponent);
   }
   advanceStageAtUser(ts, desktop);

@@ -15,8 +15,7 @@ bool usersTurn(const StandardTable& st) { return handRuns(st) && st.toAct == You
 // The opponents judge the user loose or tight by the chips the user puts in, as in the classic
 // game.
 void noteChips(StandardTable& st, std::int32_t before) {
-  st.table.toCall = subMoney(before, st.table.cash[You]);
-  noteUserBet(st.table);
+  noteUserBet(st.table, subMoney(before, st.table.cash[You]));
 }
 
 void beforeUserAction(StandardTable& st) {
