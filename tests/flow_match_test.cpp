@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hand_steps.h"
 #include "errors.h"
 #include "flow/deal.h"
 #include "flow/match.h"

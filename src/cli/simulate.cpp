@@ -10,10 +10,10 @@
 
 #include "cli/match_event_check.h"
 #include "cli/user_policies.h"
-#include "flow/deal.h"
-#include "flow/match_end.h"
-#include "flow/options.h"
+#include "core/match_end.h"
+#include "core/options.h"
 #include "json/json_writer.h"
+#include "opponents/ai_level.h"
 
 namespace holdem::cli {
 

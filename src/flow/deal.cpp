@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/match_end.h"
 #include "flow/hand.h"
-#include "flow/match_end.h"
 #include "flow/opponent_turns.h"
 #include "settings/ini_keys.h"
 #include "table/deck.h"

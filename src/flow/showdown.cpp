@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/match_end.h"
 #include "eval/hand_score.h"
 #include "flow/hand.h"
-#include "flow/match_end.h"
 #include "table/money.h"
 
 namespace holdem {

@@ -9,8 +9,6 @@ namespace holdem {
 
 namespace {
 
-// A user who bets four or more a deal on average counts as loose.
-constexpr int kLooseBetPerDeal = 4;
 constexpr int kMinimumCashToRaise = 2;
 
 std::int32_t betOfStage(const TableState& ts) {
@@ -32,12 +30,6 @@ void advanceStageAtUser(TableState& ts, Desktop& desktop) {
 }
 
 }  // namespace
-
-void noteUserBet(TableState& ts, std::int32_t paid) {
-  ts.userBetTotal = addMoney(ts.userBetTotal, paid);
-  const std::int64_t perDeal = std::int64_t{ts.userBetTotal} / (std::int64_t{ts.handsDealt} + 1);
-  ts.looseBettor = perDeal >= kLooseBetPerDeal ? 1 : 0;
-}
 
 void userRaise(TableState& ts, Desktop& desktop) {
   setAllHighlights(ts, false);

@@ -1,6 +1,6 @@
 #include "match/standard_match.h"
 
-#include "flow/options.h"
+#include "core/options.h"
 #include "standard/button_tips.h"
 #include "standard/standard_game.h"
 #include "standard/standard_texts.h"

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "flow/hand.h"
+#include "core/hand_steps.h"
+#include "flow/hand.h"  // report, reportStage: the classic events these rules still send
 #include "standard/hand_end.h"
 #include "standard/opponent_choice.h"
 #include "standard/strong_choice.h"

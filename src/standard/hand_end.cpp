@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/hand_steps.h"
+#include "core/match_end.h"
 #include "eval/hand_score.h"
-#include "flow/hand.h"
-#include "flow/match_end.h"
+#include "flow/hand.h"  // report: the classic events these rules still send
 #include "standard/pots.h"
 #include "standard/standard_texts.h"
 #include "standard/strong_choice.h"

@@ -1,13 +1,14 @@
-#include "flow/match.h"
-
 #include <algorithm>
 #include <limits>
 #include <string>
 
+#include "core/hand_steps.h"
+#include "core/match_start.h"
+#include "core/option_ranges.h"
+#include "core/options.h"
 #include "errors.h"
-#include "flow/hand.h"
-#include "flow/option_ranges.h"
-#include "flow/options.h"
+#include "flow/hand.h"     // report: the classic events these rules still send
+#include "flow/options.h"  // the classic cash command, run between hands
 #include "settings/ini_keys.h"
 #include "settings/startup_load.h"
 #include "standard/betting.h"

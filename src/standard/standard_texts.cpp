@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/options.h"
+#include "core/options.h"
 
 namespace holdem::standard {
 

@@ -1,6 +1,4 @@
-#include "flow/user_actions.h"
-
-#include "flow/hand.h"
+#include "core/hand_steps.h"
 #include "standard/betting.h"
 #include "standard/standard_game.h"
 #include "table/money.h"
