@@ -112,6 +112,9 @@ TEST_F(StandardHands, AnAllInForLessMakesASidePotAndTheOddChipGoesLeftOfTheButto
   standard::userBetOrRaise(st, desktop);
   EXPECT_EQ(st.action[Freak], standard::SeatAction::AllIn);
   EXPECT_EQ(st.table.stage, Stage::Flop);
+  // Without chips, Freak's cards stay on the table; a seat not dealt in holds none.
+  EXPECT_TRUE(holdsCards(st.table, Freak));
+  EXPECT_FALSE(holdsCards(st.table, Master));
   // Geek and the user check it down.
   while (standard::handRuns(st)) standard::userCheckOrCall(st, desktop);
   // Main pot 9 (3 from each): the user and Geek tie with A K J 9 7 and split it 4 and 5, the odd
@@ -122,6 +125,7 @@ TEST_F(StandardHands, AnAllInForLessMakesASidePotAndTheOddChipGoesLeftOfTheButto
   EXPECT_TRUE(st.table.result.winners[You]);
   EXPECT_TRUE(st.table.result.winners[Geek]);
   EXPECT_FALSE(st.table.result.winners[Freak]);
+  EXPECT_TRUE(holdsCards(st.table, Freak)) << "the loser all-in shows its cards at the showdown";
 }
 
 struct LastSeatCase {

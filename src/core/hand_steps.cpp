@@ -23,6 +23,7 @@ void clearOpponentAreasAndBoard(const TableState& ts, Desktop& desktop) {
 
 void clearHandFlags(TableState& ts) {
   ts.folded.fill(0);
+  ts.wentAllIn.fill(0);
   ts.lastRaiser.fill(0);
   ts.outCount = 0;
   ts.potTakenUncontested = 0;

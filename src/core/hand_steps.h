@@ -15,7 +15,7 @@ void drawTable(TableState& ts, Desktop& desktop);
 // Clears the board and every opponent's cards, the board first.
 void clearOpponentAreasAndBoard(const TableState& ts, Desktop& desktop);
 
-// folded, lastRaiser, outCount and the uncontested pot
+// folded, wentAllIn, lastRaiser, outCount and the uncontested pot
 void clearHandFlags(TableState& ts);
 
 // The buttons alone; each rule set keeps where the match stands in its own state.

@@ -61,9 +61,7 @@ bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& 
     match->chooseOpponents(opponents);
     return match->newMatch(initialCashText);
   }
-  // The table as it is shown, with the seats' whole cash.
-  TableState from = match->picture();
-  from.cash = match->state().cash;
+  const TableState& from = match->state();
   auto next = makerOf(chosen).takingOver(window, from, match->handRuns(), opponents);
   if (!next->newMatch(initialCashText)) return false;
   match = std::move(next);

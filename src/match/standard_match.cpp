@@ -40,7 +40,7 @@ bool StandardMatch::Repainting::confirm(std::string_view text, std::string_view 
 }
 
 void StandardMatch::refresh() {
-  picture_ = standard::pictureState(st_);
+  picture_ = st_.table;
   if (shown_) window_.redraw(picture_);
 }
 

@@ -4,13 +4,6 @@
 
 namespace holdem::standard {
 
-TableState pictureState(const StandardTable& st) {
-  TableState ts = st.table;
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    if (allIn(st, seat)) ts.cash[seat] = st.handBet[seat];
-  return ts;
-}
-
 std::optional<OddsSpot> oddsSpot(const StandardTable& st) {
   const TableState& ts = st.table;
   if (!handRuns(st) || st.inHand[You] == 0) return std::nullopt;

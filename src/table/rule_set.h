@@ -20,14 +20,15 @@ struct RuleSetRow {
   RuleSet rules;
   std::string_view name;       // as the driver's --rules, the preferences and the history spell it
   std::string_view shownName;  // the options panel's item
+  bool allIns;  // a seat out of chips plays on all-in; else a call is paid whatever the cash
 };
 
 // In the order of RuleSet's values, which is the options panel's item order.
 // clang-format off
 inline constexpr std::array<RuleSetRow, 2> kRuleSets{{
-    // rules              name        shownName
-    {RuleSet::Classic,    "classic",  "Classic"},
-    {RuleSet::Standard,   "standard", "Standard"},
+    // rules              name        shownName   allIns
+    {RuleSet::Classic,    "classic",  "Classic",  false},
+    {RuleSet::Standard,   "standard", "Standard", true},
 }};
 // clang-format on
 

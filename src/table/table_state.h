@@ -62,6 +62,9 @@ struct TableState {
   std::array<Flag, kSeatCount> folded{};
   std::array<Flag, kSeatCount> lastRaiser{};  // seats 1-7 only; the user has none
   std::array<Flag, kSeatCount> sitsOut{};     // counted out of the hand at its deal
+  // Has put every chip in during this hand and plays on without chips; only rules with all-ins
+  // (kRuleSets) set it.
+  std::array<Flag, kSeatCount> wentAllIn{};
   std::array<SeatStatus, kSeatCount> status{};
 
   // Cards and the generator.
@@ -113,6 +116,11 @@ inline std::int64_t matchTarget(const TableState& ts) {
 // A seat is active when it has not folded and has cash above 0.
 inline bool isActive(const TableState& ts, int seat) {
   return ts.folded[seat] == 0 && ts.cash[seat] > 0;
+}
+
+// The seat's cards lie on the table: it has not folded, and it has cash or has gone all-in.
+inline bool holdsCards(const TableState& ts, int seat) {
+  return ts.folded[seat] == 0 && (ts.cash[seat] > 0 || ts.wentAllIn[seat] == 1);
 }
 
 // Moves amount from the seat's cash into the pot, whatever the seat has; returns what the seat's
