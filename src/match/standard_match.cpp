@@ -131,8 +131,8 @@ std::optional<OddsSpot> StandardMatch::oddsSpot() const { return standard::oddsS
 
 // The standard invariants, and the user's actions offered only on the user's turn.
 bool StandardMatch::invariantsHold() const {
-  const bool offered = standard::handRuns(st_) && st_.table.actions.checkOrCall;
-  return standard::standardStateIsOk(st_) && (!offered || st_.toAct == You);
+  const bool offered = st_.table.actions.checkOrCall;
+  return standard::standardStateIsOk(st_) && (!offered || seatToAct() == You);
 }
 
 }  // namespace holdem
