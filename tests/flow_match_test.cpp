@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hand_steps.h"
 #include "errors.h"
 #include "flow/deal.h"
 #include "flow/match.h"
@@ -132,12 +133,10 @@ TEST_F(GameTest, LooseBettorFollowsTheUsersRaises) {
   // userBetTotal / (handsDealt + 1) of 4 or more marks a loose bettor.
   ts.handsDealt = 1;
   ts.userBetTotal = 4;
-  ts.toCall = 4;
-  noteUserBet(ts);
+  noteUserBet(ts, 4);
   EXPECT_EQ(ts.looseBettor, 1);
-  ts.toCall = 0;
   ts.handsDealt = 2;
-  noteUserBet(ts);
+  noteUserBet(ts, 0);
   EXPECT_EQ(ts.looseBettor, 0) << "8 / 3 is 2";
 }
 

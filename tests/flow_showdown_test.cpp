@@ -41,6 +41,7 @@ protected:
     ts.initialCash = 1200;
     ts.untilMargin = 600;
     ts.actions = {false, true, true, true, CheckOrCall::Check};
+    ts.phase = HandPhase::HandRuns;
     setBoard(ts, kBoard);
     for (int seat = 0; seat < kSeatCount; ++seat) {
       ts.cash[seat] = kStartCash;

@@ -414,7 +414,7 @@ namespace holdem::testing {
 namespace {
 
 // The replayer pays pot by pot, each with its winners named; under the standard rules a seat
-// all-in keeps its cards in the picture while its cash reads 0.
+// all-in keeps its cards on the table while its cash reads 0.
 TEST(Replay, PotByPotAndAllInSeatsKeepTheirCards) {
   const HandRecord h = recorded(sidePotsThreeLevelsAndASplit());
   const auto steps = history::replaySteps(h, 0, 0);
@@ -430,14 +430,14 @@ TEST(Replay, PotByPotAndAllInSeatsKeepTheirCards) {
   EXPECT_EQ(steps[steps.size() - 3].table.pot, 20);
   const TableState& showdown = steps[steps.size() - 4].table;
   EXPECT_EQ(showdown.cash[You], 0);
-  EXPECT_EQ(steps[steps.size() - 4].picture.cash[You], 1) << "the all-in user's cards stay";
+  EXPECT_TRUE(holdsCards(showdown, You)) << "the all-in user's cards stay";
   for (int seat : {You, Freak, Geek, Master})
     EXPECT_TRUE(steps.back().table.status[seat].highlighted) << "every winner lit at the end";
 
   Events classic = sidePotsThreeLevelsAndASplit();
   std::get<HandStartedEvent>(classic[0]).rules = RuleSet::Classic;
   for (const history::ReplayStep& step : history::replaySteps(recorded(classic), 0, 0))
-    EXPECT_EQ(step.picture.cash, step.table.cash) << "the classic picture as the classic table";
+    EXPECT_EQ(step.table.wentAllIn, (std::array<Flag, kSeatCount>{})) << "no classic all-ins";
 }
 
 }  // namespace

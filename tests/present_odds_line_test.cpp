@@ -16,6 +16,7 @@ TableState handAt(Stage stage) {
   ts.cash.fill(100);
   ts.stage = stage;
   ts.actions = {false, true, true, true, CheckOrCall::Call};
+  ts.phase = HandPhase::HandRuns;
   ts.pot = 24;
   ts.toCall = 4;
   setHole(ts, You, "9h 9c");
@@ -48,7 +49,7 @@ const SpotCase kSpots[] = {
     {"the river", Stage::River, [](TableState&) {}, true, 5, 7, "Three Nines", 0},
     {"the user has folded", Stage::Showdown, [](TableState& ts) { ts.folded[You] = 1; }, false, 0,
      0, "", 0},
-    {"the hand is over", Stage::River, [](TableState& ts) { ts.actions.checkOrCall = false; },
+    {"the hand is over", Stage::River, [](TableState& ts) { ts.phase = HandPhase::BetweenHands; },
      false, 0, 0, "", 0},
     {"every opponent out", Stage::Flop,
      [](TableState& ts) { ts.folded = {0, 1, 1, 1, 1, 1, 1, 1}; }, false, 0, 0, "", 0},

@@ -112,8 +112,11 @@ TEST_F(StandardHands, AnAllInForLessMakesASidePotAndTheOddChipGoesLeftOfTheButto
   standard::userBetOrRaise(st, desktop);
   EXPECT_EQ(st.action[Freak], standard::SeatAction::AllIn);
   EXPECT_EQ(st.table.stage, Stage::Flop);
+  // Without chips, Freak's cards stay on the table; a seat not dealt in holds none.
+  EXPECT_TRUE(holdsCards(st.table, Freak));
+  EXPECT_FALSE(holdsCards(st.table, Master));
   // Geek and the user check it down.
-  while (st.handRuns) standard::userCheckOrCall(st, desktop);
+  while (standard::handRuns(st)) standard::userCheckOrCall(st, desktop);
   // Main pot 9 (3 from each): the user and Geek tie with A K J 9 7 and split it 4 and 5, the odd
   // chip to Geek, the first winner left of the user's button; the side pot of 2 is split 1 and 1.
   EXPECT_EQ(st.pots, 2);
@@ -122,6 +125,7 @@ TEST_F(StandardHands, AnAllInForLessMakesASidePotAndTheOddChipGoesLeftOfTheButto
   EXPECT_TRUE(st.table.result.winners[You]);
   EXPECT_TRUE(st.table.result.winners[Geek]);
   EXPECT_FALSE(st.table.result.winners[Freak]);
+  EXPECT_TRUE(holdsCards(st.table, Freak)) << "the loser all-in shows its cards at the showdown";
 }
 
 struct LastSeatCase {
@@ -158,7 +162,7 @@ TEST_F(StandardHands, TheHandEndsAsSoonAsOneSeatIsLeft) {
       standard::userFold(st, desktop);
     else
       standard::userBetOrRaise(st, desktop);
-    EXPECT_FALSE(st.handRuns);
+    EXPECT_FALSE(standard::handRuns(st));
     EXPECT_EQ(st.table.stage, Stage::PreFlop);  // no board dealt
     EXPECT_EQ(st.table.result.outcome, c.outcome);
     EXPECT_EQ(st.table.cash[You], c.cash[0]);

@@ -239,7 +239,7 @@ protected:
           standard::userFold(st, desktop);
           break;
         case Move::CheckDown:
-          while (st.handRuns && st.toAct == You) standard::userCheckOrCall(st, desktop);
+          while (standard::handRuns(st) && st.toAct == You) standard::userCheckOrCall(st, desktop);
           break;
       }
     }
@@ -258,7 +258,7 @@ TEST_F(StandardMatchEvents, HandsTellTheirBlindsAllInsPotsAndEnding) {
   for (const EventsCase& c : kCases) {
     SCOPED_TRACE(c.name);
     play(c);
-    ASSERT_FALSE(st.handRuns);
+    ASSERT_FALSE(standard::handRuns(st));
     MatchEventCheck check;
     check.onMatchEvent(MatchStartedEvent{RuleSet::Standard, 1000});
     for (const MatchEvent& e : desktop.matchEvents) check.onMatchEvent(e);
@@ -305,7 +305,7 @@ TEST_F(StandardMatchEvents, HandsTellTheirBlindsAllInsPotsAndEnding) {
 TEST_F(StandardMatchEvents, NewGameDuringAHandAbandonsItWithItsCash) {
   seat({100, 100, 100, 0, 0, 0, 0, 0}, Robot);
   deal({}, {});
-  ASSERT_TRUE(st.handRuns);
+  ASSERT_TRUE(standard::handRuns(st));
   const Chips during = st.table.cash;
   desktop.clearLog();
   desktop.answers = {true};

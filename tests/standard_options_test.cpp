@@ -17,7 +17,7 @@ class StandardLimit : public StandardFixture {};
 TEST_F(StandardLimit, AChangeDuringAHandWaitsForTheNextDeal) {
   seat({100, 100, 100, 0, 0, 0, 0, 0}, Robot);
   deal({}, {});
-  ASSERT_TRUE(st.handRuns);
+  ASSERT_TRUE(standard::handRuns(st));
   standard::applyBettingLimit(st, 3);  // 6 and 12
   EXPECT_EQ(st.table.smallBet, 2);
   EXPECT_EQ(st.table.bigBet, 4);
@@ -28,7 +28,7 @@ TEST_F(StandardLimit, AChangeDuringAHandWaitsForTheNextDeal) {
   script({Fold, Fold});
   standard::userBetOrRaise(st, desktop);
   EXPECT_EQ(st.handBet[You], 4);
-  ASSERT_FALSE(st.handRuns);
+  ASSERT_FALSE(standard::handRuns(st));
   standard::dealNextHand(st, desktop, settings, std::nullopt);
   EXPECT_EQ(st.table.smallBet, 6);
   EXPECT_EQ(st.table.bigBet, 12);
@@ -40,7 +40,7 @@ TEST_F(StandardLimit, BetweenHandsAChangeTakesEffectAtOnce) {
   deal({}, {});
   script({Fold, Fold});
   standard::userBetOrRaise(st, desktop);
-  ASSERT_FALSE(st.handRuns);
+  ASSERT_FALSE(standard::handRuns(st));
   standard::applyBettingLimit(st, 2);
   EXPECT_EQ(st.table.smallBet, 4);
   EXPECT_EQ(st.table.bigBet, 8);

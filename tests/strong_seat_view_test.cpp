@@ -36,8 +36,9 @@ TEST_F(StrongSeatView, TheViewIsTheSameWhateverTheOtherSeatsHold) {
   for (int hand = 0; hand < 30; ++hand) {
     ScriptedChoices::next.clear();
     standard::dealHand(st, desktop);
-    while (st.handRuns && st.table.stage == Stage::PreFlop) standard::userCheckOrCall(st, desktop);
-    if (!st.handRuns) continue;
+    while (standard::handRuns(st) && st.table.stage == Stage::PreFlop)
+      standard::userCheckOrCall(st, desktop);
+    if (!standard::handRuns(st)) continue;
     for (int seat = Freak; seat <= Robot; ++seat) {
       SCOPED_TRACE(::testing::Message() << "hand " << hand << ", seat " << seat);
       const strong::SeatView before = standard::seatView(st, seat);
@@ -48,14 +49,14 @@ TEST_F(StrongSeatView, TheViewIsTheSameWhateverTheOtherSeatsHold) {
       EXPECT_EQ(before.hole.cards[0], odds::cardIndex(hole[seat][0].suit, hole[seat][0].rank));
       st.table.hole = hole;
     }
-    while (st.handRuns) standard::userFold(st, desktop);
+    while (standard::handRuns(st)) standard::userFold(st, desktop);
   }
 }
 
 // Every action of the hand, the blinds first, as the events report them.
 TEST_F(StrongSeatView, ThePublicActionsAreTheHandsEvents) {
   standard::dealHand(st, desktop);
-  while (st.handRuns) standard::userCheckOrCall(st, desktop);
+  while (standard::handRuns(st)) standard::userCheckOrCall(st, desktop);
   int actions = 0;
   bool followed = false;
   for (const GameEvent& e : desktop.events) {
@@ -91,7 +92,7 @@ TEST_F(StrongSeatView, MixedSeatsAndANewMatchForgetsTheObservations) {
   standard::seatOpponents(st, Opponents::Strong);
   for (int hand = 0; hand < 5; ++hand) {
     standard::dealHand(st, desktop);
-    while (st.handRuns) standard::userCheckOrCall(st, desktop);
+    while (standard::handRuns(st)) standard::userCheckOrCall(st, desktop);
   }
   EXPECT_EQ(st.observed[You].hands, 5);
   EXPECT_EQ(st.observed[You].preflopRaises, 0);

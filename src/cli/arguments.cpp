@@ -6,6 +6,7 @@
 
 #include "cli/odds_arguments.h"
 #include "settings/integer_reader.h"
+#include "table/rule_set.h"
 
 namespace holdem::cli {
 namespace {
@@ -91,9 +92,9 @@ std::optional<std::string> takeValue(std::string_view option, std::string_view v
     if (row == kPolicies.end()) return quoted(value) + " is not " + policyNames();
     o.policy = row->policy;
   } else if (option == "--rules") {
-    if (value != "classic" && value != "standard")
-      return quoted(value) + " is not classic or standard";
-    o.rules = value == "standard" ? RuleSet::Standard : RuleSet::Classic;
+    const auto rules = ruleSetOfName(value);
+    if (!rules) return quoted(value) + " is not " + ruleSetNameList();
+    o.rules = *rules;
   } else if (option == "--format") {
     if (!(o.exportFormat = history::exportFormatOfName(value)))
       return quoted(value) + " is not " + history::exportFormatNames(" or ");

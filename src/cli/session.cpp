@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "flow/options.h"
+#include "core/options.h"
 #include "json/json_writer.h"
 #include "match/make_match.h"
 #include "present/options_shown.h"

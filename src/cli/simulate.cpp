@@ -10,10 +10,10 @@
 
 #include "cli/match_event_check.h"
 #include "cli/user_policies.h"
-#include "flow/deal.h"
-#include "flow/match_end.h"
-#include "flow/options.h"
+#include "core/match_end.h"
+#include "core/options.h"
 #include "json/json_writer.h"
+#include "opponents/ai_level.h"
 
 namespace holdem::cli {
 
@@ -23,10 +23,6 @@ namespace {
 constexpr std::string_view kTypedValues[] = {"1200",    "500", "100", "1000000", "99",
                                              "2000000", "abc", "",    " 300",    "0x3E8",
                                              "-5",      "0",   "5e2", "800 "};
-
-bool handRuns(const TableState& ts) { return ts.actions.checkOrCall; }
-
-bool matchOver(const TableState& ts) { return !ts.actions.deal && !ts.actions.checkOrCall; }
 
 // Counts the hands dealt and how they ended, from the match events.
 class HandCount : public MatchListener {
@@ -92,12 +88,12 @@ private:
 
   void step() {
     const TableState& ts = s_.ts();
-    if (matchOver(ts)) {
+    if (s_.match->matchOver()) {
       if (below(2) == 0) s_.controls.initialCashText = "1200";
       newMatch(true);
       return;
     }
-    if (!handRuns(ts)) {
+    if (!s_.match->handRuns()) {
       if (policy_ == Policy::Random && below(10) == 0) return randomOption();
       deal();
       return;
@@ -200,8 +196,12 @@ private:
 
   void check() {
     if (!s_.match->invariantsHold()) fail("invariants");
-    // Buttons as the moments of a hand leave them.
+    // Buttons as the moments of a hand leave them, and as the match says where it stands.
     const UserActions& a = s_.ts().actions;
+    const bool usersTurn = s_.match->handRuns() && s_.match->seatToAct() == You;
+    if (a.checkOrCall != usersTurn) fail("Check/Call offered out of the user's turn");
+    if (a.deal == (s_.match->handRuns() || s_.match->matchOver())) fail("Deal out of its phase");
+    if (s_.match->handRuns() && s_.match->matchOver()) fail("hand runs after the match");
     if (a.checkOrCall != a.fold) fail("Check/Call and Fold disagree");
     if (a.checkOrCall && a.deal) fail("Deal enabled while a hand runs");
     if (!a.checkOrCall && a.raise) fail("Raise enabled after the hand");

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "core/match_end.h"
 #include "flow/hand.h"
-#include "flow/match_end.h"
 #include "flow/opponent_turns.h"
 #include "settings/ini_keys.h"
 #include "table/deck.h"
@@ -45,12 +45,12 @@ void dealNextHand(TableState& ts, Desktop& desktop, SettingsStore& settings,
   if (ts.cash[You] <= 0 || allOpponentsBroke(ts)) {
     desktop.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You],
                     kMatchOverCaption);
-    offerNothing(ts);
+    enterPhase(ts, HandPhase::MatchOver);
     return;
   }
   clearHandFlags(ts);
   ts.result = {};
-  offerHandActions(ts);
+  enterPhase(ts, HandPhase::HandRuns);
   ts.stage = Stage::PreFlop;
   ts.blindSeat = nextBigBlind(ts.blindSeat);
   ts.stageSeat = ts.blindSeat;

@@ -1,6 +1,6 @@
 #pragma once
-// Small shared steps of a hand: the draw request that marks an uncontested hand, the flags
-// cleared at a deal, and which of the user's actions are offered.
+// The classic flow's steps of a hand: its reports, and its phase with the buttons offered in it.
+#include "core/hand_steps.h"
 #include "desktop.h"
 #include "table/table_state.h"
 
@@ -18,16 +18,8 @@ inline void report(Desktop& desktop, const TableState& ts, EventKind kind, int s
 // The event of the stage the hand has just reached (none for the showdown).
 void reportStage(Desktop& desktop, const TableState& ts);
 
-// Marks the hand uncontested (the user folded and one opponent is left), then asks for a draw.
-void drawTable(TableState& ts, Desktop& desktop);
-
-// Clears the board and every opponent's cards, the board first.
-void clearOpponentAreasAndBoard(const TableState& ts, Desktop& desktop);
-
-// folded, lastRaiser, outCount and the uncontested pot
-void clearHandFlags(TableState& ts);
-void offerHandActions(TableState& ts);  // Deal off; Check/Call, Raise, Fold on
-void offerDealOnly(TableState& ts);     // the hand has ended
-void offerNothing(TableState& ts);      // the match has ended
+// The classic flow's phase, and the buttons it offers in it: the hand's actions while a hand
+// runs, Deal between hands, nothing once the match is over.
+void enterPhase(TableState& ts, HandPhase phase);
 
 }  // namespace holdem

@@ -1,59 +1,16 @@
 #include "flow/match.h"
 
-#include <string>
-
-#include "errors.h"
+#include "core/match_start.h"
 #include "flow/deal.h"
 #include "flow/hand.h"
 #include "flow/options.h"
-#include "settings/integer_reader.h"
-#include "settings/startup_load.h"
 #include "table/deck.h"
 
 namespace holdem {
 
-namespace {
-
-void takeStartupSettings(TableState& ts, const StartupSettings& loaded) {
-  ts.backgroundIndex = loaded.background;
-  for (int seat = 0; seat < kSeatCount; ++seat) ts.cash[seat] = loaded.cash[seat];
-  ts.untilMargin = loaded.untilMargin;
-  ts.initialCash = loaded.initialCash;
-  ts.cardBackImage = loaded.cardBack;
-}
-
-}  // namespace
-
-void beginStartUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
-  ts.potPaid = 0;
-  offerHandActions(ts);
-  StartupSettings loaded;
-  try {
-    loadStartupSettings(settings, loaded);
-  } catch (...) {
-    takeStartupSettings(ts, loaded);
-    throw;
-  }
-  takeStartupSettings(ts, loaded);
-  ts.userBetTotal = 0;
-  ts.handsDealt = 0;
-  ts.looseBettor = 1;  // until the user has bet, the opponents take the user for loose
-  ts.levelThreshold = levelThreshold(AiLevel::Amateur);
-  ts.random.seed(desktop.now());
-}
-
-bool confirmNewMatchCash(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
-  ts.random.seed(desktop.now());
-  if (!desktop.confirm("Are you sure?", "New game")) return false;
-  // The options panel's range test does not apply here.
-  const auto money = parseInteger(initialCashText);
-  if (!money) throw ConversionError(std::string(initialCashText));
-  ts.cash.fill(*money);
-  ts.initialCash = *money;
-  return true;
-}
-
 void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
+  // The first hand runs from the start, even when a settings write fails before its deal.
+  ts.phase = HandPhase::HandRuns;
   beginStartUp(ts, desktop, settings);
   ts.stage = Stage::PreFlop;
   clearHandFlags(ts);
@@ -75,7 +32,7 @@ bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCas
   ts.stage = Stage::PreFlop;
   ts.stageSeat = kRobotCode;
   ts.blindSeat = kRobotCode;
-  offerHandActions(ts);
+  enterPhase(ts, HandPhase::HandRuns);
   clearOpponentAreasAndBoard(ts, desktop);
   // The cards of the second deal are the ones played.
   dealHand(ts, desktop, kRobotCode);

@@ -16,7 +16,7 @@ void resumeAfterCall(TableState& ts, Desktop& desktop) {
   const int lastToAnswer = ts.stage == Stage::PreFlop ? raiser : raiser - 1;
   answerBet(ts, desktop, kFirstOpponent, lastToAnswer);
   // Raise comes back only while the hand runs: the answers may have ended it uncontested.
-  if (ts.actions.checkOrCall) ts.actions.raise = true;
+  if (ts.phase == HandPhase::HandRuns) ts.actions.raise = true;
   ts.toCall = 0;
   if (isPostFlop(ts.stage))
     for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)

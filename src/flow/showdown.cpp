@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/match_end.h"
 #include "eval/hand_score.h"
 #include "flow/hand.h"
-#include "flow/match_end.h"
 #include "table/money.h"
 
 namespace holdem {
@@ -102,7 +102,7 @@ void tellMatchEnd(TableState& ts, Desktop& desktop, bool firstRun) {
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (ts.cash[seat] < target) continue;
     if (firstRun) desktop.message(kMatchWonMessages[seat], kMatchOverCaption);
-    ts.actions.deal = false;
+    enterPhase(ts, HandPhase::MatchOver);
   }
 }
 
@@ -126,13 +126,13 @@ void showdown(TableState& ts, Desktop& desktop) {
     ts.potPaid = 1;
     if (!ts.potTakenUncontested && countOf(winner) > 0) payPot(ts, desktop, winner);
   }
-  offerDealOnly(ts);
+  enterPhase(ts, HandPhase::BetweenHands);
   if (firstRun && !ts.potTakenUncontested) report(desktop, ts, EventKind::HandEnded);
   tellMatchEnd(ts, desktop, firstRun);
 }
 
 void userWinsUncontested(TableState& ts, Desktop& desktop) {
-  offerDealOnly(ts);
+  enterPhase(ts, HandPhase::BetweenHands);
   ts.potTakenUncontested = 1;
   ts.result = {Outcome::Uncontested, {}};
   report(desktop, ts, EventKind::Win, You, payToSeat(ts, You, ts.pot));

@@ -9,8 +9,6 @@ namespace holdem {
 
 namespace {
 
-// A user who bets four or more a deal on average counts as loose.
-constexpr int kLooseBetPerDeal = 4;
 constexpr int kMinimumCashToRaise = 2;
 
 std::int32_t betOfStage(const TableState& ts) {
@@ -33,12 +31,6 @@ void advanceStageAtUser(TableState& ts, Desktop& desktop) {
 
 }  // namespace
 
-void noteUserBet(TableState& ts) {
-  ts.userBetTotal = addMoney(ts.userBetTotal, ts.toCall);
-  const std::int64_t perDeal = std::int64_t{ts.userBetTotal} / (std::int64_t{ts.handsDealt} + 1);
-  ts.looseBettor = perDeal >= kLooseBetPerDeal ? 1 : 0;
-}
-
 void userRaise(TableState& ts, Desktop& desktop) {
   setAllHighlights(ts, false);
   ts.potPaid = 0;
@@ -56,14 +48,14 @@ void userRaise(TableState& ts, Desktop& desktop) {
   // Pre-flop only the seats up to the waiting big blind answer the raise.
   if (ts.stage == Stage::PreFlop) {
     if (const int raiser = waitingRaiser(ts); raiser != 0) {
-      noteUserBet(ts);
+      noteUserBet(ts, ts.toCall);
       answerBet(ts, desktop, kFirstOpponent, raiser);
     }
   }
   blankActiveOpponents(ts);
   ts.lastRaiser.fill(0);
   if (isPostFlop(ts.stage)) {
-    noteUserBet(ts);
+    noteUserBet(ts, ts.toCall);
     answerBet(ts, desktop, kFirstOpponent, kLastOpponent);
   }
   advanceStageAtUser(ts, desktop);
@@ -87,7 +79,7 @@ void userCheckOrCall(TableState& ts, Desktop& desktop) {
     for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) setStatus(ts, seat, Status::Blank);
     ts.toCall = 0;
     report(desktop, ts, EventKind::Check, You);
-    noteUserBet(ts);
+    noteUserBet(ts, ts.toCall);
     runTurns(ts, desktop, kFirstOpponent, kLastOpponent);
   }
   advanceStageAtUser(ts, desktop);
@@ -107,7 +99,7 @@ void userFold(TableState& ts, Desktop& desktop) {
   setStatus(ts, You, Status::YouFold);
   ts.actions.caption = CheckOrCall::Check;
   ts.stage = Stage::Showdown;
-  offerDealOnly(ts);
+  enterPhase(ts, HandPhase::BetweenHands);
   // The remaining opponents go to the showdown among themselves.
   ts.folded[You] = 1;
   report(desktop, ts, EventKind::Fold, You);

@@ -9,9 +9,6 @@ void userCheckOrCall(TableState& ts, Desktop& desktop);  // checks, or calls the
 void userRaise(TableState& ts, Desktop& desktop);
 void userFold(TableState& ts, Desktop& desktop);
 
-// Adds toCall to the user's betting total and judges the user loose or tight by it.
-void noteUserBet(TableState& ts);
-
 // The user calls the waiting bet of the one opponent whose lastRaiser flag is set: the seats
 // still to answer it answer, and the seats after the raiser take their turns.
 void resumeAfterCall(TableState& ts, Desktop& desktop);

@@ -11,6 +11,7 @@
 
 #include "events.h"
 #include "table/card.h"
+#include "table/rule_set.h"
 #include "table/seats.h"
 #include "table/stage.h"
 
@@ -45,16 +46,12 @@ struct HandAction {
   friend bool operator==(const HandAction&, const HandAction&) = default;
 };
 
-// The name of the rule set the game plays by.
-inline constexpr std::string_view kClassicRules = "classic";
-inline constexpr std::string_view kStandardRules = "standard";
-
 struct HandRecord {
   std::int64_t id = 0;         // the row in the history file; 0 before it is stored
   std::int64_t matchId = 0;    // the row of its match in the history file; 0 for none
   std::int32_t number = 0;     // the hand's number in its match, from 1
   std::int64_t startTime = 0;  // seconds since 1970-01-01 UTC
-  std::string rules{kClassicRules};
+  std::string rules{ruleSetName(RuleSet::Classic)};
   std::int32_t smallBet = 0, bigBet = 0, smallBlind = 0, bigBlind = 0;
   std::int32_t aiLevel = -1;  // AiLevel, or -1 where the level matches none
   int button = kNoSeat, smallBlindSeat = kNoSeat, bigBlindSeat = kNoSeat;
@@ -77,7 +74,7 @@ struct HandRecord {
 struct MatchStart {
   std::int64_t startTime = 0;
   std::int32_t initialCash = 0;
-  std::string rules{kClassicRules};
+  std::string rules{ruleSetName(RuleSet::Classic)};
 };
 
 std::string_view handEndName(HandEnd end);  // "showdown", "uncontested", "abandoned", "playing"

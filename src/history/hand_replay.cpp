@@ -2,6 +2,7 @@
 
 #include "history/event_words.h"
 #include "table/money.h"
+#include "table/rule_set.h"
 
 namespace holdem::history {
 namespace {
@@ -95,7 +96,7 @@ void apply(TableState& ts, const HandAction& a) {
 void endSteps(std::vector<ReplayStep>& steps, TableState ts, const HandRecord& h) {
   if (h.end == HandEnd::Showdown) {
     showDown(ts, h);
-    steps.push_back({-1, "Showdown", ts, {}});
+    steps.push_back({-1, "Showdown", ts});
   }
   const std::array<bool, kSeatCount> noneShown{};
   const auto& shown = h.end == HandEnd::Showdown ? h.shown : noneShown;
@@ -113,23 +114,15 @@ void endSteps(std::vector<ReplayStep>& steps, TableState ts, const HandRecord& h
     }
     std::string joined;
     for (const std::string& w : words) joined += (joined.empty() ? "" : "; ") + w;
-    steps.push_back({-1, joined, ts, {}});
+    steps.push_back({-1, joined, ts});
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
     std::array<std::int32_t, kSeatCount> back{};
     back[seat] = h.returned[static_cast<std::size_t>(seat)];
     if (back[seat] <= 0) continue;
     pay(ts, seat, back[seat]);
-    steps.push_back({-1, endWords({}, shown, h.strength, back).front(), ts, {}});
+    steps.push_back({-1, endWords({}, shown, h.strength, back).front(), ts});
   }
-}
-
-TableState pictureOf(const TableState& ts, const HandRecord& h) {
-  TableState picture = ts;
-  if (h.rules != kStandardRules) return picture;
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    if (picture.folded[seat] == 0 && picture.cash[seat] <= 0) picture.cash[seat] = 1;
-  return picture;
 }
 
 }  // namespace
@@ -138,19 +131,22 @@ std::vector<ReplayStep> replaySteps(const HandRecord& h, std::int32_t background
                                     std::int32_t cardBack) {
   std::vector<ReplayStep> steps;
   TableState ts = dealtTable(h, background, cardBack);
-  steps.push_back({-1, "Hand #" + std::to_string(h.id) + " dealt", ts, {}});
+  // Under rules with all-ins a seat that has put its last chip in keeps its cards on the table.
+  const auto rules = ruleSetOfName(h.rules);
+  const bool allIns = rules && ruleSetRow(*rules).allIns;
+  steps.push_back({-1, "Hand #" + std::to_string(h.id) + " dealt", ts});
   for (std::size_t i = 0; i < h.actions.size(); ++i) {
     const HandAction& a = h.actions[i];
     if (a.kind == HandActionKind::Win) continue;
     apply(ts, a);
+    if (allIns && a.allIn) ts.wentAllIn[static_cast<std::size_t>(a.seat)] = 1;
     const std::string words = a.kind == HandActionKind::Flop || a.kind == HandActionKind::Turn ||
                                       a.kind == HandActionKind::River
                                   ? streetWords(a.stage, h.board)
                                   : actionWords(a.kind, a.seat, a.amount, a.allIn);
-    steps.push_back({static_cast<int>(i), words, ts, {}});
+    steps.push_back({static_cast<int>(i), words, ts});
   }
   if (h.end == HandEnd::Showdown || h.end == HandEnd::Uncontested) endSteps(steps, ts, h);
-  for (ReplayStep& step : steps) step.picture = pictureOf(step.table, h);
   return steps;
 }
 

@@ -12,10 +12,7 @@ namespace holdem::history {
 struct ReplayStep {
   int action = -1;    // the record's action shown by this step; -1 for the deal
   std::string words;  // the action in the log's words
-  TableState table;   // cash, pot, statuses, stage and cards after it
-  // The state the picture is drawn from: the table, but under the standard rules a seat all-in
-  // keeps its cards on the table (the game's drawing shows only seats with cash).
-  TableState picture;
+  TableState table;   // cash, pot, statuses, stage and cards after it: what the picture draws
 };
 
 // The deal, then one step per action. background and cardBack are the pictures to paint with.

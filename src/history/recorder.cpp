@@ -8,10 +8,6 @@ namespace holdem::history {
 
 std::int64_t systemClock() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
-std::string_view rulesName(RuleSet rules) {
-  return rules == RuleSet::Standard ? kStandardRules : kClassicRules;
-}
-
 HandRecorder::HandRecorder(HandSink& sink, Clock clock) : sink_(sink), clock_(std::move(clock)) {}
 
 void HandRecorder::onMatchEvent(const MatchEvent& event) { std::visit(*this, event); }
@@ -31,7 +27,7 @@ void HandRecorder::add(HandActionKind kind, int seat, std::int32_t amount, bool 
 void HandRecorder::operator()(const MatchStartedEvent& e) {
   abandon();
   handsInMatch_ = 0;
-  sink_.matchStarted({clock_(), e.initialCash, std::string(rulesName(e.rules))});
+  sink_.matchStarted({clock_(), e.initialCash, std::string(ruleSetName(e.rules))});
 }
 
 void HandRecorder::operator()(const HandStartedEvent& e) {
@@ -39,7 +35,7 @@ void HandRecorder::operator()(const HandStartedEvent& e) {
   HandRecord& h = hand_.emplace();
   h.number = ++handsInMatch_;
   h.startTime = clock_();
-  h.rules = rulesName(e.rules);
+  h.rules = ruleSetName(e.rules);
   h.smallBet = e.smallBet;
   h.bigBet = e.bigBet;
   h.smallBlind = e.smallBlind;

@@ -26,8 +26,6 @@ public:
 using Clock = std::function<std::int64_t()>;
 std::int64_t systemClock();
 
-std::string_view rulesName(RuleSet rules);  // "classic", "standard"
-
 class HandRecorder : public MatchListener {
 public:
   explicit HandRecorder(HandSink& sink, Clock clock = systemClock);

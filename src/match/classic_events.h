@@ -17,8 +17,6 @@ public:
 
   void report(const GameEvent& event, const TableState& ts) override;
 
-  // A hand has been dealt and has not ended.
-  bool handOpen() const { return handOpen_; }
   // The match takes over from one whose hand was left running with this cash: the hand is told
   // as abandoned when this match starts.
   void takeOverOpenHand(const std::array<std::int32_t, kSeatCount>& cash) {

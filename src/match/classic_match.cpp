@@ -11,10 +11,16 @@ ClassicMatch::ClassicMatch(Desktop& window, const TableState& from, bool handRun
     : ts_(from), desktop_(window) {
   ts_.rules = RuleSet::Classic;
   ts_.button = 0;
-  if (handRuns) desktop_.takeOverOpenHand(from.cash);
+  if (handRuns) {
+    ts_.phase = HandPhase::HandRuns;
+    desktop_.takeOverOpenHand(from.cash);
+  }
 }
 
-bool ClassicMatch::handRuns() const { return desktop_.handOpen(); }
+bool ClassicMatch::handRuns() const { return ts_.phase == HandPhase::HandRuns; }
+// Between commands a classic hand waits only for the user.
+int ClassicMatch::seatToAct() const { return handRuns() ? You : kNoSeat; }
+bool ClassicMatch::matchOver() const { return ts_.phase == HandPhase::MatchOver; }
 
 void ClassicMatch::startUp(SettingsStore& settings) { holdem::startUp(ts_, desktop_, settings); }
 

@@ -26,6 +26,8 @@ public:
   void applyCardBack(SettingsStore& settings, int item) override;
 
   bool handRuns() const override;
+  int seatToAct() const override;
+  bool matchOver() const override;
   const TableState& state() const override { return ts_; }
   const TableState& picture() const override { return ts_; }
   MatchTexts texts() const override;

@@ -1,5 +1,7 @@
 #include "match/make_match.h"
 
+#include <array>
+
 #include "match/classic_match.h"
 #include "match/standard_match.h"
 
@@ -7,30 +9,60 @@ namespace holdem {
 
 namespace {
 
-std::unique_ptr<Match> makeMatchFrom(RuleSet rules, Desktop& window, const TableState& from,
-                                     bool handRuns, Opponents opponents) {
-  if (rules == RuleSet::Standard)
-    return std::make_unique<StandardMatch>(window, from, handRuns, opponents);
+std::unique_ptr<Match> freshClassic(Desktop& window, Opponents) {
+  return std::make_unique<ClassicMatch>(window);
+}
+std::unique_ptr<Match> classicTakingOver(Desktop& window, const TableState& from, bool handRuns,
+                                         Opponents) {
   return std::make_unique<ClassicMatch>(window, from, handRuns);
 }
+std::unique_ptr<Match> freshStandard(Desktop& window, Opponents opponents) {
+  return std::make_unique<StandardMatch>(window, opponents);
+}
+std::unique_ptr<Match> standardTakingOver(Desktop& window, const TableState& from, bool handRuns,
+                                          Opponents opponents) {
+  return std::make_unique<StandardMatch>(window, from, handRuns, opponents);
+}
+
+// How each rule set's match is made: fresh on the window's desktop, or taking over from a match
+// of other rules at its New game (its state, and whether its hand runs). One row per row of
+// kRuleSets, in the same order.
+struct MakerRow {
+  RuleSet rules;
+  std::unique_ptr<Match> (*fresh)(Desktop& window, Opponents opponents);
+  std::unique_ptr<Match> (*takingOver)(Desktop& window, const TableState& from, bool handRuns,
+                                       Opponents opponents);
+};
+// clang-format off
+constexpr std::array<MakerRow, kRuleSets.size()> kMakers{{
+    // rules             fresh          takingOver
+    {RuleSet::Classic,   freshClassic,  classicTakingOver},
+    {RuleSet::Standard,  freshStandard, standardTakingOver},
+}};
+// clang-format on
+
+constexpr bool makersFollowTheRuleSets() {
+  for (std::size_t i = 0; i < kMakers.size(); ++i)
+    if (kMakers[i].rules != kRuleSets[i].rules) return false;
+  return true;
+}
+static_assert(makersFollowTheRuleSets(), "kMakers has one row per rule set, in kRuleSets' order");
+
+const MakerRow& makerOf(RuleSet rules) { return kMakers[static_cast<std::size_t>(rules)]; }
 
 }  // namespace
 
 std::unique_ptr<Match> makeMatch(RuleSet rules, Desktop& window, Opponents opponents) {
-  if (rules == RuleSet::Standard) return std::make_unique<StandardMatch>(window, opponents);
-  return std::make_unique<ClassicMatch>(window);
+  return makerOf(rules).fresh(window, opponents);
 }
-
 bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& window,
                         std::string_view initialCashText, Opponents opponents) {
   if (match->rules() == chosen) {
     match->chooseOpponents(opponents);
     return match->newMatch(initialCashText);
   }
-  // The table as it is shown, with the seats' whole cash.
-  TableState from = match->picture();
-  from.cash = match->state().cash;
-  auto next = makeMatchFrom(chosen, window, from, match->handRuns(), opponents);
+  const TableState& from = match->state();
+  auto next = makerOf(chosen).takingOver(window, from, match->handRuns(), opponents);
   if (!next->newMatch(initialCashText)) return false;
   match = std::move(next);
   match->repaint();

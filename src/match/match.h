@@ -4,6 +4,12 @@
 // window and the driver hold one Match and never ask which rule set it plays; only makeMatch
 // (match/make_match.h) chooses. A match owns its whole state and reports to the desktop it was
 // made with; each command takes the settings it may write.
+//
+// A new rule set: its own folder of state and handlers below match/; a class here implementing
+// every pure function of Match (the commands, the queries from its own state: handRuns, seatToAct,
+// matchOver, the texts and the picture, the odds spot, the tips, its invariants); one row in
+// kRuleSets (table/rule_set.h) with its names; and one row in match/make_match.cpp's makers, fresh
+// and taking over from a match of other rules at New game.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -70,8 +76,12 @@ public:
   virtual void applyBackground(SettingsStore& settings, int item) = 0;
   virtual void applyCardBack(SettingsStore& settings, int item) = 0;
 
-  // A hand has been dealt and has not ended.
+  // Where the match stands, from the rule set's own state (never from the buttons shown): a hand
+  // has been dealt and has not ended; whose turn it is (kNoSeat between hands); the match has
+  // ended and only New game goes on.
   virtual bool handRuns() const = 0;
+  virtual int seatToAct() const = 0;
+  virtual bool matchOver() const = 0;
   // The game's record: the cash, the options, the actions offered, the cards.
   virtual const TableState& state() const = 0;
   // What the table picture draws.

@@ -1,6 +1,6 @@
 #include "match/standard_match.h"
 
-#include "flow/options.h"
+#include "core/options.h"
 #include "standard/button_tips.h"
 #include "standard/standard_game.h"
 #include "standard/standard_texts.h"
@@ -22,10 +22,12 @@ StandardMatch::StandardMatch(Desktop& window, const TableState& from, bool handR
   st_.table = from;
   picture_ = from;
   // New game tells the hand of the match before as abandoned.
-  st_.handRuns = handRuns;
+  st_.table.phase = handRuns ? HandPhase::HandRuns : HandPhase::BetweenHands;
 }
 
-bool StandardMatch::handRuns() const { return st_.handRuns; }
+bool StandardMatch::handRuns() const { return standard::handRuns(st_); }
+int StandardMatch::seatToAct() const { return standard::handRuns(st_) ? st_.toAct : kNoSeat; }
+bool StandardMatch::matchOver() const { return st_.table.phase == HandPhase::MatchOver; }
 
 void StandardMatch::Repainting::message(std::string_view text, std::string_view caption) {
   match_.refresh();
@@ -38,7 +40,7 @@ bool StandardMatch::Repainting::confirm(std::string_view text, std::string_view 
 }
 
 void StandardMatch::refresh() {
-  picture_ = standard::pictureState(st_);
+  picture_ = st_.table;
   if (shown_) window_.redraw(picture_);
 }
 
@@ -114,7 +116,7 @@ MatchTexts StandardMatch::texts() const {
 std::optional<BettingFigures> StandardMatch::betting() const {
   BettingFigures f;
   f.button = st_.button;
-  f.toAct = st_.handRuns ? st_.toAct : kNoSeat;
+  f.toAct = seatToAct();
   f.currentBet = st_.currentBet;
   f.bets = st_.bets;
   f.roundBet = st_.roundBet;
@@ -129,8 +131,8 @@ std::optional<OddsSpot> StandardMatch::oddsSpot() const { return standard::oddsS
 
 // The standard invariants, and the user's actions offered only on the user's turn.
 bool StandardMatch::invariantsHold() const {
-  const bool offered = st_.handRuns && st_.table.actions.checkOrCall;
-  return standard::standardStateIsOk(st_) && (!offered || st_.toAct == You);
+  const bool offered = st_.table.actions.checkOrCall;
+  return standard::standardStateIsOk(st_) && (!offered || seatToAct() == You);
 }
 
 }  // namespace holdem

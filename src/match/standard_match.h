@@ -1,6 +1,6 @@
 #pragma once
-// The standard fixed-limit rule set as a Match. Its picture is the standard table's picture
-// state (all-in seats keep their cards), repainted whole after every command and before every
+// The standard fixed-limit rule set as a Match. Its picture is the standard table's state,
+// repainted whole after every command and before every
 // message box, so that what the window shows and what a box speaks of agree. A match that New
 // game under other rules may adopt paints nothing of its own until it is adopted.
 #include "match/match.h"
@@ -32,6 +32,8 @@ public:
   void applyCardBack(SettingsStore& settings, int item) override;
 
   bool handRuns() const override;
+  int seatToAct() const override;
+  bool matchOver() const override;
   const TableState& state() const override { return st_.table; }
   const TableState& picture() const override { return picture_; }
   MatchTexts texts() const override;

@@ -12,11 +12,11 @@ odds::CardIndex indexOf(Card c) { return odds::cardIndex(c.suit, c.rank); }
 
 // The user's seven cards as the user knows them: distinct placeholders stand for the board
 // cards not shown yet, so that they add nothing to the hand.
-SevenCards knownCards(const TableState& ts, int shown) {
-  SevenCards cards{ts.hole[You][0], ts.hole[You][1]};
+SevenCards knownCards(const UserSight& sight, int shown) {
+  SevenCards cards{sight.hole[0], sight.hole[1]};
   for (int i = 0; i < kBoardCardCount; ++i)
     cards[static_cast<std::size_t>(kHoleCardCount + i)] =
-        i < shown ? ts.board[static_cast<std::size_t>(i)] : unseenCard(-1 - i);
+        i < shown ? sight.board[static_cast<std::size_t>(i)] : unseenCard(-1 - i);
   return cards;
 }
 
@@ -51,22 +51,26 @@ std::string potOddsText(std::int32_t pot, std::int32_t toCall) {
   return text;
 }
 
-std::optional<OddsSpot> oddsSpot(const TableState& ts) {
-  const bool handRuns = ts.actions.checkOrCall && ts.stage < Stage::Showdown;
-  if (!handRuns || !isActive(ts, You)) return std::nullopt;
-  int opponents = 0;
-  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) opponents += isActive(ts, seat);
-  if (opponents == 0) return std::nullopt;
-
+std::optional<OddsSpot> oddsSpotOf(const UserSight& sight) {
+  if (sight.opponentsIn == 0 || sight.stage >= Stage::Showdown) return std::nullopt;
   OddsSpot spot;
-  const int shown = boardCardsShown(ts.stage);
-  spot.request.hole = {indexOf(ts.hole[You][0]), indexOf(ts.hole[You][1])};
-  for (int i = 0; i < shown; ++i) spot.request.board.push_back(indexOf(ts.board[i]));
-  spot.request.opponents = opponents;
-  spot.handName = handName(scoreStrength(knownCards(ts, shown), ts.stage).strength);
-  spot.pot = ts.pot;
-  spot.toCall = waitingRaiser(ts) != 0 ? ts.toCall : 0;
+  const int shown = boardCardsShown(sight.stage);
+  spot.request.hole = {indexOf(sight.hole[0]), indexOf(sight.hole[1])};
+  for (int i = 0; i < shown; ++i) spot.request.board.push_back(indexOf(sight.board[i]));
+  spot.request.opponents = sight.opponentsIn;
+  spot.handName = handName(scoreStrength(knownCards(sight, shown), sight.stage).strength);
+  spot.pot = sight.pot;
+  spot.toCall = sight.toCall;
   return spot;
+}
+
+std::optional<OddsSpot> oddsSpot(const TableState& ts) {
+  if (ts.phase != HandPhase::HandRuns || !isActive(ts, You)) return std::nullopt;
+  UserSight sight{ts.hole[You], ts.board, ts.stage, 0, ts.pot, 0};
+  for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
+    sight.opponentsIn += isActive(ts, seat);
+  if (waitingRaiser(ts) != 0) sight.toCall = ts.toCall;
+  return oddsSpotOf(sight);
 }
 
 std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result) {

@@ -25,7 +25,21 @@ struct OddsSpot {
   }
 };
 
-// The spot while the user is in a running hand with an opponent still in; none otherwise.
+// What the user sees of a running hand in which the user is still in, in the figures of the
+// rules played: each rule set fills it from its own state.
+struct UserSight {
+  HoleCards hole{};
+  Board board{};
+  Stage stage = Stage::PreFlop;  // how much of the board is shown
+  int opponentsIn = 0;           // opponents still in the hand
+  std::int32_t pot = 0;
+  std::int32_t toCall = 0;  // what calling would add now; 0 to check
+};
+
+// The spot of what the user sees; none with no opponent left in or once the showdown has come.
+std::optional<OddsSpot> oddsSpotOf(const UserSight& sight);
+
+// The spot of a classic hand: while it runs with the user and an opponent active.
 std::optional<OddsSpot> oddsSpot(const TableState& ts);
 
 // "pot 19, 2 to call (9.5:1, need 9.5%)": the pot, the call, the pot odds and the share of the

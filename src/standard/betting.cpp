@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "flow/hand.h"
+#include "core/hand_steps.h"
+#include "flow/hand.h"  // report, reportStage: the classic events these rules still send
 #include "standard/hand_end.h"
 #include "standard/opponent_choice.h"
 #include "standard/strong_choice.h"
@@ -75,6 +76,7 @@ void opponentActs(StandardTable& st, Desktop& desktop, int seat) {
 std::int32_t putIn(StandardTable& st, int seat, std::int32_t amount) {
   const std::int32_t paid = std::clamp(amount, 0, std::max(st.table.cash[seat], 0));
   payFromSeat(st.table, seat, paid);
+  if (st.table.cash[seat] == 0) st.table.wentAllIn[seat] = 1;
   st.roundBet[seat] += paid;
   st.handBet[seat] += paid;
   return paid;

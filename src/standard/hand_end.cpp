@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "core/hand_steps.h"
+#include "core/match_end.h"
 #include "eval/hand_score.h"
-#include "flow/hand.h"
-#include "flow/match_end.h"
+#include "flow/hand.h"  // report: the classic events these rules still send
 #include "standard/pots.h"
 #include "standard/standard_texts.h"
 #include "standard/strong_choice.h"
@@ -43,7 +44,7 @@ void addSingleSeatPot(const StandardTable& st, const Pot& pot, HandEndedEvent& e
 
 void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
   observeFinishedHand(st);
-  st.handRuns = false;
+  st.table.phase = HandPhase::BetweenHands;
   st.toAct = kNobody;
   st.owesAction.fill(0);
   st.table.toCall = 0;
@@ -70,6 +71,7 @@ bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
     over = true;
   }
   if (!over) return endMatchIfNoHand(st, desktop);
+  ts.phase = HandPhase::MatchOver;
   offerNothing(ts);
   return true;
 }
@@ -78,6 +80,7 @@ bool endMatchIfNoHand(StandardTable& st, Desktop& desktop) {
   TableState& ts = st.table;
   if (ts.cash[You] > 0 && opponentHasChips(ts)) return false;
   desktop.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You], kMatchOverCaption);
+  ts.phase = HandPhase::MatchOver;
   offerNothing(ts);
   return true;
 }

@@ -1,13 +1,14 @@
-#include "flow/match.h"
-
 #include <algorithm>
 #include <limits>
 #include <string>
 
+#include "core/hand_steps.h"
+#include "core/match_start.h"
+#include "core/option_ranges.h"
+#include "core/options.h"
 #include "errors.h"
-#include "flow/hand.h"
-#include "flow/option_ranges.h"
-#include "flow/options.h"
+#include "flow/hand.h"     // report: the classic events these rules still send
+#include "flow/options.h"  // the classic cash command, run between hands
 #include "settings/ini_keys.h"
 #include "settings/startup_load.h"
 #include "standard/betting.h"
@@ -105,8 +106,8 @@ HandStartedEvent handStarted(const StandardTable& st,
 // New game answered Yes while a hand runs: the hand ends unplayed, with the cash it had.
 void abandonHand(StandardTable& st, Desktop& desktop,
                  const std::array<std::int32_t, kSeatCount>& cash) {
-  if (!st.handRuns) return;
-  st.handRuns = false;
+  if (!handRuns(st)) return;
+  st.table.phase = HandPhase::BetweenHands;
   HandEndedEvent e;
   e.ending = HandEnding::Abandoned;
   e.cash = cash;
@@ -172,7 +173,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.pots = 0;
   st.publicActions.count = 0;
   st.potWinners = {};
-  st.handRuns = false;
+  ts.phase = HandPhase::BetweenHands;
   st.toAct = kNobody;
   ts.toCall = 0;
   if (endMatchIfNoHand(st, desktop)) return;
@@ -197,7 +198,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
 
   shuffleAndDeal(ts);
   drawTable(ts, desktop);
-  st.handRuns = true;
+  ts.phase = HandPhase::HandRuns;
   offerDealOnly(ts);
   ts.actions.caption = CheckOrCall::Call;
   report(desktop, ts, EventKind::HandStarted);
@@ -215,13 +216,13 @@ void dealHand(StandardTable& st, Desktop& desktop) {
 
 void applyBettingLimit(StandardTable& st, int step) {
   if (step < kLowestLimitStep || step > kHighestLimitStep) return;
-  if (!st.handRuns) return holdem::applyBettingLimit(st.table, step);
+  if (!handRuns(st)) return holdem::applyBettingLimit(st.table, step);
   st.pendingLimitStep = step;
 }
 
 void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,
                       std::string_view text) {
-  if (!st.handRuns) {
+  if (!handRuns(st)) {
     CashAdjustments reporting(desktop);
     return holdem::applyInitialCash(st.table, reporting, settings, text);
   }

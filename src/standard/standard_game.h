@@ -2,12 +2,12 @@
 // The handlers of the standard rule set: what the window's buttons and menu and the driver's
 // commands run when a match is played under the standard fixed-limit rules. The options that
 // work the same under both rule sets (play until, betting limit, background, card back) are the
-// classic handlers run on st.table.
+// shared ones (core/options.h) run on st.table.
 #include <optional>
 #include <string_view>
 
 #include "desktop.h"
-#include "flow/deal.h"
+#include "opponents/ai_level.h"
 #include "settings/settings_store.h"
 #include "standard/standard_table.h"
 

@@ -49,7 +49,7 @@ bool standardStateIsOk(const StandardTable& st) {
     if (st.roundBet[seat] > st.currentBet) return false;
     putIn += st.handBet[seat];
   }
-  if (st.handRuns && putIn != st.table.pot) return false;
+  if (handRuns(st) && putIn != st.table.pot) return false;
   return st.bets >= 0 && st.bets <= kBetCap;
 }
 

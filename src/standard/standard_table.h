@@ -54,7 +54,6 @@ struct StandardTable {
   int bets = 0;                 // bets and full raises this round, the big blind included
   int pots = 0;                 // pots paid at the showdown: 1, or more with side pots
   std::array<std::array<bool, kSeatCount>, kSeatCount> potWinners{};  // each pot's, in order
-  bool handRuns = false;
   std::optional<std::int32_t> pendingCash;  // Enter's new cash, set when the hand ends
 
   // The strong opponents: which seats they play, the hand's public actions and what every seat
@@ -70,6 +69,9 @@ std::array<bool, kSeatCount> strongSeatsOf(Opponents opponents);
 
 // Seats the opponents chosen; a match keeps them until the next New game sets them again.
 void seatOpponents(StandardTable& st, Opponents opponents);
+
+// A hand has been dealt and has not ended; table.phase is where the standard rules keep it.
+inline bool handRuns(const StandardTable& st) { return st.table.phase == HandPhase::HandRuns; }
 
 // A seat still in the hand with chips to bet.
 inline bool inPlay(const StandardTable& st, int seat) {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/options.h"
+#include "core/options.h"
 
 namespace holdem::standard {
 
@@ -84,9 +84,9 @@ StandardTexts standardTexts(const StandardTable& st) {
     // The showdown names the hands; until then the label says what the seat did last.
     if (ts.status[seat].status != Status::Hand)
       t.table.status[seat] = actionText(st.action[seat], seat);
-    if (st.handRuns && st.roundBet[seat] > 0) t.roundBet[seat] = std::to_string(st.roundBet[seat]);
+    if (handRuns(st) && st.roundBet[seat] > 0) t.roundBet[seat] = std::to_string(st.roundBet[seat]);
     t.dealer[seat] = seat == st.button;
-    t.toAct[seat] = st.handRuns && seat == st.toAct;
+    t.toAct[seat] = handRuns(st) && seat == st.toAct;
   }
   if (ts.actions.caption == CheckOrCall::Call && ts.actions.checkOrCall)
     t.table.checkOrCall.caption = "Call " + std::to_string(ts.toCall);

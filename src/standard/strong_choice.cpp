@@ -77,7 +77,6 @@ strong::SeatView seatView(const StandardTable& st, int seat) {
 }
 
 Choice strongChoice(StandardTable& st, int seat) {
-  st.table.toCall = std::min(owed(st, seat), st.table.cash[seat]);
   return choiceOf(strong::decide(seatView(st, seat), strong::kSeatStyles[seat]));
 }
 

@@ -1,6 +1,4 @@
-#include "flow/user_actions.h"
-
-#include "flow/hand.h"
+#include "core/hand_steps.h"
 #include "standard/betting.h"
 #include "standard/standard_game.h"
 #include "table/money.h"
@@ -10,13 +8,12 @@ namespace holdem::standard {
 namespace {
 
 // Only on the user's turn; the window and the driver offer the buttons only then.
-bool usersTurn(const StandardTable& st) { return st.handRuns && st.toAct == You; }
+bool usersTurn(const StandardTable& st) { return handRuns(st) && st.toAct == You; }
 
 // The opponents judge the user loose or tight by the chips the user puts in, as in the classic
 // game.
 void noteChips(StandardTable& st, std::int32_t before) {
-  st.table.toCall = subMoney(before, st.table.cash[You]);
-  noteUserBet(st.table);
+  noteUserBet(st.table, subMoney(before, st.table.cash[You]));
 }
 
 void beforeUserAction(StandardTable& st) {

@@ -40,6 +40,10 @@ struct HandResult {
   std::array<bool, kSeatCount> winners{};  // with Outcome::Showdown
 };
 
+// Where the match stands between commands. Each rule set moves it where it offers or withdraws
+// the user's actions; what the buttons show follows from it, never the other way round.
+enum class HandPhase : std::uint8_t { BetweenHands, HandRuns, MatchOver };
+
 // What the Check/Call button reads; Unset until the first hand.
 enum class CheckOrCall : std::uint8_t { Unset, Check, Call };
 
@@ -58,6 +62,9 @@ struct TableState {
   std::array<Flag, kSeatCount> folded{};
   std::array<Flag, kSeatCount> lastRaiser{};  // seats 1-7 only; the user has none
   std::array<Flag, kSeatCount> sitsOut{};     // counted out of the hand at its deal
+  // Has put every chip in during this hand and plays on without chips; only rules with all-ins
+  // (kRuleSets) set it.
+  std::array<Flag, kSeatCount> wentAllIn{};
   std::array<SeatStatus, kSeatCount> status{};
 
   // Cards and the generator.
@@ -67,6 +74,7 @@ struct TableState {
   Random random;
 
   // The hand.
+  HandPhase phase = HandPhase::BetweenHands;
   Stage stage{};
   PositionCode stageSeat = 0;  // the stage advances when this seat's turn comes
   PositionCode blindSeat = 0;  // the big blind
@@ -108,6 +116,11 @@ inline std::int64_t matchTarget(const TableState& ts) {
 // A seat is active when it has not folded and has cash above 0.
 inline bool isActive(const TableState& ts, int seat) {
   return ts.folded[seat] == 0 && ts.cash[seat] > 0;
+}
+
+// The seat's cards lie on the table: it has not folded, and it has cash or has gone all-in.
+inline bool holdsCards(const TableState& ts, int seat) {
+  return ts.folded[seat] == 0 && (ts.cash[seat] > 0 || ts.wentAllIn[seat] == 1);
 }
 
 // Moves amount from the seat's cash into the pot, whatever the seat has; returns what the seat's

@@ -44,6 +44,7 @@ inline TableState flopTable() {
   ts.untilMargin = 600;
   ts.levelThreshold = kPeekAlways;
   ts.actions = {false, true, true, true, CheckOrCall::Check};
+  ts.phase = HandPhase::HandRuns;
   ts.cash.fill(100);
   ts.random.state = 12345;
   return ts;

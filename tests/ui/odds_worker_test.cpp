@@ -18,6 +18,7 @@ TableState riverHand(const char* userHole, const char* board = "Ts Js Qs 2d 3c")
   ts.cash.fill(100);
   ts.stage = Stage::River;
   ts.actions = {false, true, true, true, CheckOrCall::Check};
+  ts.phase = HandPhase::HandRuns;
   ts.pot = 30;
   testing::setHole(ts, You, userHole);
   testing::setBoard(ts, board);
@@ -56,7 +57,7 @@ TEST(OddsWorker, ANewerSpotWinsAndClearEmptiesTheLine) {
   worker.clear();
   EXPECT_TRUE(worker.text().isEmpty());
   TableState over = riverHand("As Ks");
-  over.actions.checkOrCall = false;  // the hand has ended: no line
+  over.phase = HandPhase::BetweenHands;  // the hand has ended: no line
   worker.show(over);
   EXPECT_TRUE(worker.text().isEmpty());
 }

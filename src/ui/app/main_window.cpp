@@ -16,6 +16,7 @@
 #include "match/make_match.h"
 #include "present/options_shown.h"
 #include "present/table_texts.h"
+#include "table/rule_set.h"
 #include "ui/app/kept_match.h"
 #include "ui/app/qt_desktop.h"
 #include "ui/app/qt_text.h"
@@ -334,7 +335,7 @@ void MainWindow::syncDisplay() {
 
 // The rules chosen are kept in the preferences and take effect at the next New game.
 void MainWindow::chooseRules(int item) {
-  preferences_.rules = item == 1 ? RuleSetChoice::Standard : RuleSetChoice::Classic;
+  if (const auto rules = ruleSetOfItem(item)) preferences_.rules = *rules;
   savePreferences();
 }
 

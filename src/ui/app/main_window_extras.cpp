@@ -21,7 +21,6 @@
 #include "present/bet_amounts.h"
 #include "ui/app/kept_match.h"
 #include "ui/app/main_window.h"
-#include "ui/app/match_over.h"
 #include "ui/app/qt_desktop.h"
 #include "ui/app/qt_text.h"
 #include "ui/app/screen_fit.h"
@@ -183,8 +182,7 @@ void MainWindow::setKeepMatch(bool on) {
 }
 
 void MainWindow::syncExtras() {
-  infoLine_->setPart(InfoPart::Match,
-                     matchIsOver(match_->state()) ? QString(kMatchOverText) : QString());
+  infoLine_->setPart(InfoPart::Match, match_->matchOver() ? QString(kMatchOverText) : QString());
   if (preferences_.showOdds) odds_->show(match_->oddsSpot());
   // The tooltips of Check/Call and Raise say what the click pays; the captions stay as they are.
   const ButtonTips tips = match_->buttonTips();

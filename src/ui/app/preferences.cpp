@@ -9,6 +9,7 @@
 
 #include "settings/atomic_file.h"
 #include "settings/write_target.h"
+#include "table/rule_set.h"
 #include "ui/table/layout.h"
 
 namespace holdem::ui {
@@ -33,8 +34,7 @@ constexpr int kHighestLevelItem = static_cast<int>(kLevelItemNames.size()) - 1;
 
 QString keptCashKey(int seat) { return QString("match/cash%1").arg(seat); }
 
-constexpr char kClassic[] = "classic";
-constexpr char kStandard[] = "standard";
+constexpr char kClassic[] = "classic";  // the opponents' names
 constexpr char kStrong[] = "strong";
 
 // "true"/"false" (and 1/0) as QSettings writes them; anything else is the fallback.
@@ -127,7 +127,7 @@ Preferences readPreferences(const QString& path) {
   p.showLog = readFlag(file, kShowLog, p.showLog);
   p.recordHistory = readFlag(file, kRecordHistory, p.recordHistory);
   const QString rules = file.value(kRules).toString().trimmed().toLower();
-  if (rules == kStandard) p.rules = RuleSetChoice::Standard;
+  if (const auto chosen = ruleSetOfName(rules.toStdString())) p.rules = *chosen;
   const QString opponents = file.value(kOpponents).toString().trimmed().toLower();
   if (opponents == kStrong) p.opponents = OpponentsChoice::Strong;
   p.keepMatch = readFlag(file, kKeepMatch, p.keepMatch);
@@ -148,7 +148,8 @@ bool writePreferences(const QString& path, const Preferences& p) {
   file.setValue(kShowOdds, p.showOdds);
   file.setValue(kShowLog, p.showLog);
   file.setValue(kRecordHistory, p.recordHistory);
-  file.setValue(kRules, p.rules == RuleSetChoice::Standard ? kStandard : kClassic);
+  file.setValue(kRules, QString::fromUtf8(ruleSetName(p.rules).data(),
+                                          static_cast<qsizetype>(ruleSetName(p.rules).size())));
   file.setValue(kOpponents, p.opponents == OpponentsChoice::Strong ? kStrong : kClassic);
   file.setValue(kKeepMatch, p.keepMatch);
   const KeptMatch& kept = p.keptMatch;

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <ctime>
 
-#include "flow/option_ranges.h"
+#include "core/option_ranges.h"
 #include "ui/app/qt_text.h"
 #include "ui/table/table_view.h"
 

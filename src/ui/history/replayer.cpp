@@ -177,18 +177,18 @@ void Replayer::paintStep() {
   if (showAll_) {
     // The opponents' hole cards as the game draws them face up at a showdown, laid over the
     // step's own picture card by card, so that the board stays as far as the step had dealt it.
-    TableState faces = s.picture;
+    TableState faces = s.table;
     faces.stage = Stage::Showdown;
     faces.uncontested = 0;
     faces.folded = faces.sitsOut;  // the folded hands too
     picture_.redraw(faces);
     const QImage faceUp = picture_.image().copy();
-    picture_.redraw(s.picture);
+    picture_.redraw(s.table);
     shown_ = picture_.image().copy();
     QPainter p(&shown_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) {
-      if (!isActive(faces, seat)) continue;
+      if (!holdsCards(faces, seat)) continue;
       const CardPosition& at = kSeatLayout[static_cast<std::size_t>(seat)].cards;
       for (int k = 0; k < kHoleCardCount; ++k) {
         const QRect card = picture_.deviceRect(
@@ -199,7 +199,7 @@ void Replayer::paintStep() {
       }
     }
   } else {
-    picture_.redraw(s.picture);
+    picture_.redraw(s.table);
     shown_ = picture_.image().copy();
   }
   const bool atEnd = step_ == stepCount() - 1;

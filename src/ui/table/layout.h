@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "table/rule_set.h"
+
 namespace holdem::ui {
 
 struct Rgb {
@@ -183,7 +185,7 @@ constexpr std::array<ControlRow, 33> kOptionControls{{
 constexpr std::array<std::string_view, 4> kLevelItemNames{"Amateur", "Expert", "Master", "Genius"};
 constexpr std::array<std::string_view, 4> kBackgroundItemNames{"Casino", "Bricks", "Navy", "Wood"};
 constexpr std::array<std::string_view, 2> kCardBackItemNames{"Egypt", "Palm tree"};
-constexpr std::array<std::string_view, 2> kRulesItemNames{"Classic", "Standard"};
+constexpr auto kRulesItemNames = ruleSetShownNames();
 constexpr std::array<std::string_view, 2> kOpponentsItemNames{"Classic", "Strong"};
 
 // The up-down's range: the betting-limit step.

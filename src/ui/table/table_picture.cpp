@@ -94,7 +94,7 @@ void TablePicture::drawTable(const TableState& ts) {
   // All first cards, then all second cards, seat by seat in ring order.
   for (int k = 0; k < kHoleCardCount; ++k) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
-      if (!isActive(ts, seat)) continue;
+      if (!holdsCards(ts, seat)) continue;
       const CardPosition& at = kSeatLayout[static_cast<std::size_t>(seat)].cards;
       const int x = at.x0 + at.dx * k;
       const int y = at.y0 + at.dy * k;
