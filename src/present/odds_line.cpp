@@ -60,24 +60,25 @@ std::optional<OddsSpot> oddsSpot(const TableState& ts) {
 
   OddsSpot spot;
   const int shown = boardCardsShown(ts.stage);
-  spot.request.hole = {indexOf(ts.hole[You][0]), indexOf(ts.hole[You][1])};
-  for (int i = 0; i < shown; ++i) spot.request.board.push_back(indexOf(ts.board[i]));
-  spot.request.opponents = opponents;
+  spot.cards.hole = {indexOf(ts.hole[You][0]), indexOf(ts.hole[You][1])};
+  for (int i = 0; i < shown; ++i) spot.cards.board.push_back(indexOf(ts.board[i]));
+  spot.cards.opponents = opponents;
   spot.handName = handName(scoreStrength(knownCards(ts, shown), ts.stage).strength);
   spot.pot = ts.pot;
   spot.toCall = waitingRaiser(ts) != 0 ? ts.toCall : 0;
   return spot;
 }
 
-std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result) {
+std::string oddsLineText(const OddsSpot& spot, const odds::EquityAnswer* answer) {
   std::string line = spot.handName.empty() ? std::string("Your hand") : spot.handName;
   line += " | ";
-  if (result) {
-    line += "win " + percent(result->win) + " | tie " + percent(result->tie);
+  if (answer) {
+    const odds::PlayerEquity& user = answer->players.front();
+    line += "win " + percent(user.win) + " | tie " + percent(user.tie);
   } else {
     line += "win ...";
   }
-  line += " | against " + std::to_string(spot.request.opponents);
+  line += " | against " + std::to_string(spot.cards.opponents);
   line += " | " + potOddsText(spot.pot, spot.toCall);
   return line;
 }
