@@ -127,7 +127,8 @@ private:
           sameRank += 2 * counts_.bump(r);
         }
       }
-    for (std::uint32_t i = 0; i < m; ++i) {
+    // Pairs sharing a card are among the pairs of one rank: none of those, nothing to take off.
+    for (std::uint32_t i = 0; i < m && sameRank > 0; ++i) {
       counts_.clear();
       for (std::uint32_t j = 0; j < m; ++j)
         if (j != i && ranks_[i][j] > user) sameRankSharing += 2 * counts_.bump(ranks_[i][j]);
