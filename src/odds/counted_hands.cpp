@@ -32,7 +32,12 @@ std::uint64_t disjointOrderedPairs(std::uint64_t hands, std::span<const std::uin
 class RankCounts {
 public:
   RankCounts() : stamp_(kRankSlots, 0), count_(kRankSlots, 0) {}
-  void clear() { ++now_; }
+  void clear() {
+    if (++now_ == 0) {  // the stamps went round: start them again
+      std::fill(stamp_.begin(), stamp_.end(), 0);
+      now_ = 1;
+    }
+  }
   // The count of `rank` before this call, then one more.
   std::uint64_t bump(HandRank rank) {
     if (stamp_[rank] != now_) {
@@ -111,7 +116,10 @@ private:
     std::uint64_t below = 0, equal = 0;
     // Ordered pairs of distinct hands of one rank above the user's, and those sharing a card.
     std::uint64_t sameRank = 0, sameRankSharing = 0;
-    counts_.clear();
+    // Kept by the thread from call to call: its stamps make it empty at no cost, while a fresh
+    // one would cost more than a river's counting.
+    thread_local RankCounts counts;
+    counts.clear();
     for (std::uint32_t i = 0; i + 1 < m; ++i)
       for (std::uint32_t j = i + 1; j < m; ++j) {
         const HandRank r = ranks_[i][j];
@@ -124,14 +132,14 @@ private:
           ++equalPerCard[i];
           ++equalPerCard[j];
         } else {
-          sameRank += 2 * counts_.bump(r);
+          sameRank += 2 * counts.bump(r);
         }
       }
     // Pairs sharing a card are among the pairs of one rank: none of those, nothing to take off.
     for (std::uint32_t i = 0; i < m && sameRank > 0; ++i) {
-      counts_.clear();
+      counts.clear();
       for (std::uint32_t j = 0; j < m; ++j)
-        if (j != i && ranks_[i][j] > user) sameRankSharing += 2 * counts_.bump(ranks_[i][j]);
+        if (j != i && ranks_[i][j] > user) sameRankSharing += 2 * counts.bump(ranks_[i][j]);
     }
     std::array<std::uint64_t, kCards> notAbovePerCard{};
     for (std::uint32_t c = 0; c < m; ++c) notAbovePerCard[c] = belowPerCard[c] + equalPerCard[c];
@@ -159,7 +167,6 @@ private:
   Roles roles_;
   Hand hole_;
   std::array<std::array<HandRank, kCards>, kCards> ranks_{};
-  RankCounts counts_;
 };
 
 // The cards not known, and the ways to complete the board from them (indices into that list).
