@@ -33,6 +33,8 @@ constexpr std::uint64_t kChunkSamples = 1024;
 // fresh process on this kind of machine, whose cores are shared.
 constexpr std::uint64_t kChunksPerThread = 36;
 constexpr int kBoardSize = 5;
+// The chunks the caller samples alone before any helper joins: 4,096 samples.
+constexpr std::uint64_t kCallerFirstChunks = 4;
 
 std::uint64_t mixed(std::uint64_t z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -410,17 +412,28 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
       if (progress) progress(tally);
     }
   };
+  const auto sampleChunk = [&](Sampler& sampler, std::uint64_t chunk) {
+    Tally chunkTally;
+    sampler.reseed(mixed(seed) ^ mixed(chunk + 1));
+    sampler.run(std::min(kChunkSamples, options.maxSamples - chunk * kChunkSamples), chunkTally);
+    const std::lock_guard guard(lock);
+    finished.emplace_back(chunk, chunkTally);
+    count();
+  };
   const auto work = [&] {
     Sampler sampler(q, 0);
-    for (std::uint64_t chunk; !done && (chunk = next++) < chunks;) {
-      Tally chunkTally;
-      sampler.reseed(mixed(seed) ^ mixed(chunk + 1));
-      sampler.run(std::min(kChunkSamples, options.maxSamples - chunk * kChunkSamples), chunkTally);
-      const std::lock_guard guard(lock);
-      finished.emplace_back(chunk, chunkTally);
-      count();
-    }
+    for (std::uint64_t chunk; !done && (chunk = next++) < chunks;) sampleChunk(sampler, chunk);
   };
+  // The caller alone first: a run that ends within these chunks (a chance near 0 or 1 soon
+  // reaches its error) wakes no helper, which a loaded machine may leave waiting for a while.
+  {
+    Sampler sampler(q, 0);
+    while (!done && next < std::min(chunks, kCallerFirstChunks)) sampleChunk(sampler, next++);
+  }
+  if (done) {
+    usedThreads = 1;
+    return !stopped;
+  }
   const std::function<void()> job = work;
   if (usedThreads == 1 || !SamplingPool::instance().tryRun(usedThreads - 1, job)) {
     std::vector<std::jthread> own;
