@@ -18,7 +18,7 @@ namespace {
 
 constexpr int kBoardSize = 5;
 constexpr std::uint64_t kRanksPerThread = 200'000;  // a thread's start costs about as much
-constexpr std::size_t kRankSlots = 1 << 14;         // every rank is below this
+constexpr std::size_t kRankSlots = 10'000;          // every rank is below this
 
 // Ordered pairs of disjoint hands from a set of `hands` hands, card c in perCard[c] of them.
 std::uint64_t disjointOrderedPairs(std::uint64_t hands, std::span<const std::uint64_t> perCard) {
@@ -28,28 +28,29 @@ std::uint64_t disjointOrderedPairs(std::uint64_t hands, std::span<const std::uin
   return hands * hands - sharing;
 }
 
-// Counts per rank, emptied in no time: a count is only valid while its stamp is current.
+// Counts per rank, emptied in no time: a slot holds a stamp in its high half and the count in
+// its low half, and a count is only valid while its stamp is current.
 class RankCounts {
 public:
-  RankCounts() : stamp_(kRankSlots, 0), count_(kRankSlots, 0) {}
+  RankCounts() : slots_(kRankSlots, 0) {}
   void clear() {
     if (++now_ == 0) {  // the stamps went round: start them again
-      std::fill(stamp_.begin(), stamp_.end(), 0);
+      std::fill(slots_.begin(), slots_.end(), 0);
       now_ = 1;
     }
   }
   // The count of `rank` before this call, then one more.
-  std::uint64_t bump(HandRank rank) {
-    if (stamp_[rank] != now_) {
-      stamp_[rank] = now_;
-      count_[rank] = 0;
-    }
-    return count_[rank]++;
+  std::uint32_t bump(HandRank rank) {
+    std::uint32_t& slot = slots_[rank];
+    const std::uint32_t stamp = std::uint32_t{now_} << 16;
+    const std::uint32_t before = (slot & 0xFFFF0000u) == stamp ? slot : stamp;
+    slot = before + 1;
+    return before & 0xFFFFu;
   }
 
 private:
-  std::vector<std::uint32_t> stamp_, count_;
-  std::uint32_t now_ = 1;
+  std::vector<std::uint32_t> slots_;
+  std::uint16_t now_ = 1;
 };
 
 struct Roles {
@@ -116,10 +117,7 @@ private:
     std::uint64_t below = 0, equal = 0;
     // Ordered pairs of distinct hands of one rank above the user's, and those sharing a card.
     std::uint64_t sameRank = 0, sameRankSharing = 0;
-    // Kept by the thread from call to call: its stamps make it empty at no cost, while a fresh
-    // one would cost more than a river's counting.
-    thread_local RankCounts counts;
-    counts.clear();
+    counts_.clear();
     for (std::uint32_t i = 0; i + 1 < m; ++i)
       for (std::uint32_t j = i + 1; j < m; ++j) {
         const HandRank r = ranks_[i][j];
@@ -132,14 +130,14 @@ private:
           ++equalPerCard[i];
           ++equalPerCard[j];
         } else {
-          sameRank += 2 * counts.bump(r);
+          sameRank += 2 * counts_.bump(r);
         }
       }
     // Pairs sharing a card are among the pairs of one rank: none of those, nothing to take off.
     for (std::uint32_t i = 0; i < m && sameRank > 0; ++i) {
-      counts.clear();
+      counts_.clear();
       for (std::uint32_t j = 0; j < m; ++j)
-        if (j != i && ranks_[i][j] > user) sameRankSharing += 2 * counts.bump(ranks_[i][j]);
+        if (j != i && ranks_[i][j] > user) sameRankSharing += 2 * counts_.bump(ranks_[i][j]);
     }
     std::array<std::uint64_t, kCards> notAbovePerCard{};
     for (std::uint32_t c = 0; c < m; ++c) notAbovePerCard[c] = belowPerCard[c] + equalPerCard[c];
@@ -167,6 +165,7 @@ private:
   Roles roles_;
   Hand hole_;
   std::array<std::array<HandRank, kCards>, kCards> ranks_{};
+  RankCounts counts_;
 };
 
 // The cards not known, and the ways to complete the board from them (indices into that list).
@@ -217,22 +216,27 @@ bool enumerateCountedHands(const PreparedQuery& q, int threads, Tally& tally, st
   usedThreads = static_cast<int>(std::clamp<std::uint64_t>(
       countedHandsCost(q) / kRanksPerThread, 1,
       std::min<std::uint64_t>(static_cast<std::uint64_t>(threads), c.picks.size())));
+  // Every thread's state made here: a thread's first allocation sets up a heap of its own,
+  // which costs a fresh process more than the thread's share of the work.
   std::vector<Tally> tallies(static_cast<std::size_t>(usedThreads));
+  std::vector<std::unique_ptr<BoardCounter>> counters;
+  for (int t = 0; t < usedThreads; ++t)
+    counters.push_back(std::make_unique<BoardCounter>(q, roles));
   std::atomic<std::size_t> next{0};
   const auto work = [&](int t) {
-    const auto counter = std::make_unique<BoardCounter>(q, roles);
-    std::vector<CardIndex> rest;
+    BoardCounter& counter = *counters[static_cast<std::size_t>(t)];
+    std::array<CardIndex, kCards> rest{};
     for (std::size_t unit; (unit = next++) < c.picks.size() && !stop.stop_requested();) {
       const auto [first, second] = c.picks[unit];
       Hand board = known;
-      rest.clear();
+      std::size_t left = 0;
       for (int i = 0; i < static_cast<int>(c.unseen.size()); ++i) {
         if (i == first || i == second)
           board += c.unseen[static_cast<std::size_t>(i)];
         else
-          rest.push_back(c.unseen[static_cast<std::size_t>(i)]);
+          rest[left++] = c.unseen[static_cast<std::size_t>(i)];
       }
-      counter->count(board, rest, tallies[static_cast<std::size_t>(t)]);
+      counter.count(board, {rest.data(), left}, tallies[static_cast<std::size_t>(t)]);
     }
   };
   {
