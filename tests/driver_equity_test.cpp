@@ -58,6 +58,7 @@ TEST(DriverEquity, PrintsOneJsonObject) {
            "--equity 7c7d random random --board 'Ac 8d 7h' --dead 2s --error 0.01",
            "--equity 15% 'A5s-A2s,99-66' --samples 3000 --seed 1",
            "--equity AhKh random random random random random random random --error 0.005",
+           "--seed 2 --equity AhKh --board 'Ac 8d 7h' random --threads 2",
        }) {
     SCOPED_TRACE(arguments);
     const ProgramRun run = runCommandLine(HOLDEM_CLI_PROGRAM, arguments);

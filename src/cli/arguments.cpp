@@ -234,10 +234,11 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
     }
     if (option == "--equity") {
       p.equityGiven = true;
-      // The players: every argument up to the next option.
-      for (; i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--"); ++i)
-        if (const auto reason = addEquityPlayer(argv[i + 1], p.equity))
-          return refuse(option, *reason);
+      continue;
+    }
+    // After --equity, every argument that is not an option or its value is a player.
+    if (p.equityGiven && !option.starts_with("--")) {
+      if (const auto reason = addEquityPlayer(option, p.equity)) return refuse("--equity", *reason);
       continue;
     }
     if (std::find(kValueOptions.begin(), kValueOptions.end(), option) == kValueOptions.end())
