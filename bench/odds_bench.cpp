@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "odds/equity.h"
+#include "odds/cards.h"
 #include "odds/hand_rank.h"
 #include "odds/random.h"
+#include "odds/user_odds.h"
 
 namespace holdem::odds {
 namespace {
@@ -29,7 +30,6 @@ void checkSum(benchmark::State& state, std::uint64_t sum, std::uint64_t expected
 
 // Every seven-card set once, a card added per loop level.
 void BM_RankAllSevenCardSetsInOrder(benchmark::State& state) {
-  const RankTables& t = rankTables();
   std::uint64_t sum = 0;
   for (auto _ : state) {
     sum = 0;
@@ -45,7 +45,7 @@ void BM_RankAllSevenCardSetsInOrder(benchmark::State& state) {
               const Hand he = hd + e;
               for (int f = e + 1; f < kCards; ++f) {
                 const Hand hf = he + f;
-                for (int g = f + 1; g < kCards; ++g) sum += t.rank(hf + g);
+                for (int g = f + 1; g < kCards; ++g) sum += RankTables::rank(hf + g);
               }
             }
           }
@@ -70,12 +70,11 @@ void BM_RankRandomSevenCardSets(benchmark::State& state) {
       std::swap(deck[i], deck[i + random.below(kCards - i)]);
       set[i] = static_cast<std::uint8_t>(deck[i]);
     }
-  const RankTables& t = rankTables();
   std::uint64_t sum = 0;
   for (auto _ : state) {
     sum = 0;
     for (const auto& s : sets)
-      sum += t.rank(Hand{} + s[0] + s[1] + s[2] + s[3] + s[4] + s[5] + s[6]);
+      sum += RankTables::rank(Hand{} + s[0] + s[1] + s[2] + s[3] + s[4] + s[5] + s[6]);
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kRandomSets);
@@ -99,25 +98,32 @@ constexpr Spot kSpots[] = {
     {"KcJc", "Tc9d4h2s8c", 7}, {"2d7h", "AcKsQh3d9c", 3},
 };
 
-// Seeded and without the time limit: the time it takes to reach the target error.
+// Seeded and without the time limit: the time it takes to reach the target error, as the odds
+// line and --odds ask it.
 void BM_Equity(benchmark::State& state) {
   const Spot& spot = kSpots[state.range(0)];
-  auto request = equityRequestFromText(spot.hole, spot.board, spot.opponents);
-  if (!request) {
+  const auto hole = parseCards(spot.hole);
+  const auto board = parseCards(spot.board);
+  if (!hole || hole->size() != 2 || !board) {
     state.SkipWithError("bad spot");
     return;
   }
-  request->seed = kRandomSeed;
-  request->timeLimit = {};
-  rankTables();
-  EquityResult result;
-  for (auto _ : state) result = computeEquity(*request);
+  const EquityQuery query = userQuery({{(*hole)[0], (*hole)[1]}, *board, spot.opponents});
+  const EquityOptions options = userOptions(kRandomSeed);
+  EquityAnswer answer;
+  for (auto _ : state) {
+    const EquityOutcome outcome = computeShowdownEquity(query, options);
+    if (!outcome.answer) {
+      state.SkipWithError(outcome.error.c_str());
+      return;
+    }
+    answer = *outcome.answer;
+  }
   state.SetLabel(std::string(spot.hole) + " " + spot.board + " vs " +
-                 std::to_string(spot.opponents) +
-                 (result.method == EquityMethod::Exact ? " exact" : " sampled"));
-  state.counters["stderr"] = result.standardError;
-  state.counters["trials"] = static_cast<double>(result.trials);
-  state.counters["win"] = result.win;
+                 std::to_string(spot.opponents) + (answer.exact ? " exact" : " sampled"));
+  state.counters["stderr"] = answer.players[0].standardError;
+  state.counters["trials"] = static_cast<double>(answer.trials);
+  state.counters["win"] = answer.players[0].win;
 }
 BENCHMARK(BM_Equity)->DenseRange(0, std::size(kSpots) - 1)->Unit(benchmark::kMillisecond);
 

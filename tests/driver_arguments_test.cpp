@@ -24,14 +24,19 @@ TEST(DriverArguments, BadArgumentsSayWhyBeforeTheUsage) {
       {{"--seeds", "3"}, "--seeds: unknown option"},
       {{"--seed"}, "--seed: the value is missing"},
       {{"--seed", "x"}, "--seed: 'x' is not a whole number"},
-      {{"--seed", "99999999999"}, "--seed: '99999999999' is not a whole number"},
+      {{"--seed", "99999999999"}, "--seed: 99999999999 is not from 0 to 4294967295"},
+      {{"--seed", "4294967296"}, "--seed: 4294967296 is not from 0 to 4294967295"},
+      {{"--seed", "-1"}, "--seed: -1 is not from 0 to 4294967295"},
+      {{"--seed", "+1"}, "--seed: '+1' is not a whole number"},
+      {{"--seed", ""}, "--seed: '' is not a whole number"},
       {{"--settings", ""}, "--settings: the path is empty"},
       {{"--script", ""}, "--script: the path is empty"},
       {{"--history", ""}, "--history: the path is empty"},
       {{"--stats", ""}, "--stats: the path is empty"},
       {{"--script", "/nonexistent/script.txt"}, "--script: cannot read /nonexistent/script.txt"},
       {{"--rules", "casino"}, "--rules: 'casino' is not classic or standard"},
-      {{"--simulate", "0"}, "--simulate: 0 is not 1 or more"},
+      {{"--simulate", "0"}, "--simulate: 0 is not from 1 to 1000000000"},
+      {{"--simulate", "99999999999"}, "--simulate: 99999999999 is not from 1 to 1000000000"},
       {{"--simulate", "ten"}, "--simulate: 'ten' is not a whole number"},
       {{"--simulate", "5", "--policy", "wild"},
        "--policy: 'wild' is not random, passive, aggressive, solid or top20"},
@@ -51,6 +56,19 @@ TEST(DriverArguments, BadArgumentsSayWhyBeforeTheUsage) {
     const std::string usage = run.err.substr(firstEnd + 1);
     EXPECT_EQ(usage.rfind("usage: holdem-cli ", 0), 0u) << run.err;
     EXPECT_EQ(usage.find('\n'), usage.size() - 1) << "the usage is one line";
+  }
+}
+
+// Every seed from 0 to 2^32 - 1 is the clock's reading: the top of the range plays as any other.
+TEST(DriverArguments, EverySeedOfTheRangeIsTaken) {
+  for (const char* seed : {"0", "2147483647", "2147483648", "4294967295"}) {
+    SCOPED_TRACE(seed);
+    const ProgramRun play = runProgram(HOLDEM_CLI_PROGRAM, {"--simulate", "2", "--seed", seed});
+    EXPECT_EQ(play.exitCode, 0) << play.err;
+    const ProgramRun odds =
+        runProgram(HOLDEM_CLI_PROGRAM, {"--odds", "AhKd", "--opponents", "2", "--seed", seed});
+    EXPECT_EQ(odds.exitCode, 0) << odds.err;
+    EXPECT_THAT(odds.out, HasSubstr("\"method\":\"sampled\""));
   }
 }
 

@@ -1,5 +1,5 @@
 // holdem-cli --equity: the JSON object, exact and seeded answers, and the refusals with their one
-// line "--equity: REASON" and exit code 2.
+// line "--OPTION: REASON" before the usage and exit code 2.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -58,6 +58,7 @@ TEST(DriverEquity, PrintsOneJsonObject) {
            "--equity 7c7d random random --board 'Ac 8d 7h' --dead 2s --error 0.01",
            "--equity 15% 'A5s-A2s,99-66' --samples 3000 --seed 1",
            "--equity AhKh random random random random random random random --error 0.005",
+           "--seed 2 --equity AhKh --board 'Ac 8d 7h' random --threads 2",
        }) {
     SCOPED_TRACE(arguments);
     const ProgramRun run = runCommandLine(HOLDEM_CLI_PROGRAM, arguments);
@@ -89,34 +90,51 @@ TEST(DriverEquity, BadInputEndsWithItsReason) {
     const char* reason;
   };
   const Row kRows[] = {
-      {"--equity AhKh", "fewer than 2 players"},
-      {"--equity AhKh QsQc --board Ah2c3d", "the card Ah is given twice"},
-      {"--equity AhKh KhQd", "the card Kh is given twice"},
-      {"--equity AhAh QsQc", "the card Ah is given twice"},
-      {"--equity AhKh QsQc --dead 'Qs'", "the card Qs is given twice"},
-      {"--equity AhKh QsQc --board 2c3d", "the board has 0, 3, 4 or 5 cards, not 2"},
+      {"--equity AhKh", "--equity: fewer than 2 players"},
+      {"--equity AhKh QsQc --board Ah2c3d", "--equity: the card Ah is given twice"},
+      {"--equity AhKh KhQd", "--equity: the card Kh is given twice"},
+      {"--equity AhAh QsQc", "--equity: the card Ah is given twice"},
+      {"--equity AhKh QsQc --dead 'Qs'", "--equity: the card Qs is given twice"},
+      {"--equity AhKh QsQc --board 2c3d", "--equity: the board has 0, 3, 4 or 5 cards, not 2"},
       {"--equity AhAs AA --board Ad2c3d",
-       "the range 'AA' is empty once the known cards are left out"},
-      {"--equity AA AA AA", "no deal of the ranges uses every card once"},
-      {"--equity AhKh QX", "'QX' is not a hand, a range or random"},
-      {"--equity AhKh 'QQ+,'", "'QQ+,' is not a hand, a range or random"},
-      {"--equity AhKh QsQc --board 2c3x4d", "'2c3x4d' is not a list of cards"},
-      {"--equity AhKh QsQc --error 0", "--error must be a number above 0 and below 1"},
-      {"--equity AhKh QsQc --error x", "--error must be a number above 0 and below 1"},
-      {"--equity AhKh QsQc --samples 0", "--samples must be a whole number of at least 1"},
-      {"--equity AhKh QsQc --seed -1", "--seed must be a whole number of at least 0"},
-      {"--equity AhKh QsQc --threads 0", "--threads must be a whole number from 1 to 256"},
-      {"--equity AhKh QsQc --board", "--board needs a value"},
-      {"--equity AhKh QsQc --colour red", "unknown option --colour"},
-      {"--equity r r r r r r r r r", "'r' is not a hand, a range or random"},
+       "--equity: the range 'AA' is empty once the known cards are left out"},
+      {"--equity AA AA AA", "--equity: no deal of the ranges uses every card once"},
+      {"--equity AhKh QX", "--equity: 'QX' is not a hand, a range or random"},
+      {"--equity AhKh 'QQ+,'", "--equity: 'QQ+,' is not a hand, a range or random"},
+      {"--equity AhKh QsQc --board 2c3x4d", "--board: '2c3x4d' is not a list of cards"},
+      {"--equity AhKh QsQc --dead 2", "--dead: '2' is not a list of cards"},
+      {"--equity AhKh QsQc --error 0", "--error: 0 is not from 0.00001 to below 1"},
+      {"--equity AhKh QsQc --error 1", "--error: 1 is not from 0.00001 to below 1"},
+      {"--equity AhKh QsQc --error 1e-12", "--error: 1e-12 is not from 0.00001 to below 1"},
+      {"--equity AhKh QsQc --error nan", "--error: nan is not from 0.00001 to below 1"},
+      {"--equity AhKh QsQc --error x", "--error: 'x' is not a number"},
+      {"--equity AhKh QsQc --samples 0", "--samples: 0 is not from 1 to 10000000000"},
+      {"--equity AhKh random --samples 18446744073709551615",
+       "--samples: 18446744073709551615 is not from 1 to 10000000000"},
+      {"--equity AhKh random --samples 99999999999999999999999",
+       "--samples: 99999999999999999999999 is not from 1 to 10000000000"},
+      {"--equity AhKh QsQc --seed -1", "--seed: -1 is not from 0 to 4294967295"},
+      {"--equity AhKh QsQc --seed 4294967296", "--seed: 4294967296 is not from 0 to 4294967295"},
+      {"--equity AhKh QsQc --threads 0", "--threads: 0 is not from 1 to 256"},
+      {"--equity AhKh QsQc --threads 257", "--threads: 257 is not from 1 to 256"},
+      {"--equity AhKh QsQc --board", "--board: the value is missing"},
+      {"--equity AhKh QsQc --colour red", "--colour: unknown option"},
+      {"--equity AhKh QsQc --opponents 2", "--opponents: only with --odds"},
+      {"--equity AhKh QsQc --odds AhKd", "--equity: not with --odds"},
+      {"--equity r r r r r r r r r", "--equity: 'r' is not a hand, a range or random"},
       {"--equity random random random random random random random random random",
-       "more than 8 players"},
+       "--equity: more than 8 players"},
+      {"--error 0.01", "--error: only with --equity"},
+      {"--dead 2c", "--dead: only with --equity"},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.arguments);
     const ProgramRun run = runCommandLine(HOLDEM_CLI_PROGRAM, row.arguments);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_EQ(run.err, std::string("--equity: ") + row.reason + "\n");
+    EXPECT_EQ(run.out, "");
+    const std::size_t firstEnd = run.err.find('\n');
+    EXPECT_EQ(run.err.substr(0, firstEnd), row.reason);
+    EXPECT_EQ(run.err.rfind("usage: holdem-cli ", firstEnd + 1), firstEnd + 1) << run.err;
   }
 }
 

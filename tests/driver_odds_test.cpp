@@ -123,14 +123,19 @@ TEST(DriverOdds, BadArgumentsSayWhyBeforeTheUsage) {
       {"--odds AhKd --opponents 8", "--opponents: 8 is not from 1 to 7"},
       {"--odds AhKd --opponents -1", "--opponents: -1 is not from 1 to 7"},
       {"--odds AhKd --opponents x", "--opponents: 'x' is not a whole number"},
-      {"--odds AhKd --opponents 1 --samples 0", "--samples: 0 is not 1 or more"},
-      {"--odds AhKd --opponents 1 --samples -5", "--samples: -5 is not 1 or more"},
+      {"--odds AhKd --opponents 99999999999", "--opponents: 99999999999 is not from 1 to 7"},
+      {"--odds AhKd --opponents 1 --samples 0", "--samples: 0 is not from 1 to 10000000000"},
+      {"--odds AhKd --opponents 1 --samples -5", "--samples: -5 is not from 1 to 10000000000"},
+      {"--odds AhKd --opponents 1 --samples 18446744073709551615",
+       "--samples: 18446744073709551615 is not from 1 to 10000000000"},
+      {"--odds AhKd --opponents 1 --dead 2c", "--dead: only with --equity"},
+      {"--odds AhKd --opponents 1 --threads 2", "--threads: only with --equity"},
       {"--odds AhKd --opponents 1 --samples many", "--samples: 'many' is not a whole number"},
       {"--odds AhKd --opponents", "--opponents: the value is missing"},
       {"--odds", "--odds: the value is missing"},
-      {"--board 2c3c4c --opponents 1", "--board: only with --odds"},
+      {"--board 2c3c4c --opponents 1", "--board: only with --odds or --equity"},
       {"--opponents 2", "--opponents: only with --odds"},
-      {"--samples 2", "--samples: only with --odds"},
+      {"--samples 2", "--samples: only with --odds or --equity"},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.arguments);

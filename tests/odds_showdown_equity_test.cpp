@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <thread>
 #include <vector>
@@ -269,6 +271,40 @@ TEST(ShowdownEquity, TheSampleLimitIsKeptExactly) {
   options.maxSamples = 5000;
   options.targetError = 1e-9;
   EXPECT_EQ(answer(query({"AhKh", "random", "random"}), options).trials, 5000u);
+}
+
+// Limits at the ends of their types: a sample limit that a rounding up would wrap, and a target
+// error whose bound on the samples no whole number holds. Both sample as any other.
+TEST(ShowdownEquity, LimitsAtTheEndsOfTheirTypesStillSample) {
+  struct Row {
+    const char* name;
+    std::uint64_t maxSamples;
+    double targetError;
+    std::uint64_t trials;  // 0: stops at the target error
+  };
+  constexpr Row kRows[] = {
+      {"the largest sample limit", std::numeric_limits<std::uint64_t>::max(), 0.01, 0},
+      {"a limit just below a whole chunk", std::numeric_limits<std::uint64_t>::max() - 1023, 0.01,
+       0},
+      {"a target far below any error reached", 200'000, 1e-13, 200'000},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    EquityOptions options;
+    options.seed = 4;
+    options.threads = 4;
+    options.maxSamples = row.maxSamples;
+    options.targetError = row.targetError;
+    const EquityAnswer a = answer(query({"AhKh", "random"}), options);
+    EXPECT_FALSE(a.exact);
+    if (row.trials > 0) {
+      EXPECT_EQ(a.trials, row.trials);
+      EXPECT_EQ(a.threads, 4) << "the samples are shared out as for any target";
+    } else {
+      EXPECT_GT(a.trials, 0u);
+      EXPECT_LE(a.standardError, row.targetError);
+    }
+  }
 }
 
 struct Refused {

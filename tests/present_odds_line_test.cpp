@@ -63,12 +63,16 @@ TEST(OddsLine, TheSpotIsWhatTheUserSees) {
     const auto spot = oddsSpot(ts);
     ASSERT_EQ(spot.has_value(), c.shown);
     if (!spot) continue;
-    EXPECT_EQ(spot->request.hole, (std::array<odds::CardIndex, 2>{2 * 13 + 7, 0 * 13 + 7}));
-    EXPECT_EQ(spot->request.board.size(), c.boardCards);
-    EXPECT_EQ(spot->request.opponents, c.opponents);
+    EXPECT_EQ(spot->cards.hole, (std::array<odds::CardIndex, 2>{2 * 13 + 7, 0 * 13 + 7}));
+    EXPECT_EQ(spot->cards.board.size(), c.boardCards);
+    EXPECT_EQ(spot->cards.opponents, c.opponents);
     EXPECT_EQ(spot->handName, c.handName);
     EXPECT_EQ(spot->toCall, c.toCall);
-    EXPECT_TRUE(odds::isValidRequest(spot->request));
+    odds::EquityOptions oneSample = odds::userOptions(1);
+    oneSample.sampleAlways = true;
+    oneSample.maxSamples = 1;
+    const auto outcome = odds::computeShowdownEquity(odds::userQuery(spot->cards), oneSample);
+    EXPECT_TRUE(outcome.answer) << outcome.error;
   }
 }
 
@@ -79,10 +83,11 @@ TEST(OddsLine, TextWithAndWithoutChances) {
   ASSERT_TRUE(spot);
   EXPECT_EQ(oddsLineText(*spot, nullptr),
             "One pair Nines | win ... | against 7 | pot 24, 4 to call (6:1, need 14.3%)");
-  odds::EquityResult result;
-  result.win = 0.6243;
-  result.tie = 0.0109;
-  EXPECT_EQ(oddsLineText(*spot, &result),
+  odds::EquityAnswer answer;
+  answer.players.resize(8);
+  answer.players[0].win = 0.6243;
+  answer.players[0].tie = 0.0109;
+  EXPECT_EQ(oddsLineText(*spot, &answer),
             "One pair Nines | win 62.4% | tie 1.1% | against 7 | pot 24, 4 to call (6:1, need "
             "14.3%)");
 }

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "cli/odds_arguments.h"
 #include "cli/simulate.h"
 #include "history/history_export.h"
-#include "odds/equity.h"
 #include "table/rule_set.h"
 
 namespace holdem::cli {
@@ -20,7 +20,7 @@ struct Options {
   Policy policy = Policy::Random;
   RuleSet rules = RuleSet::Classic;
   Opponents opponents = Opponents::Classic;  // --opponents with a name: the standard seats
-  std::optional<odds::EquityRequest> odds;   // --odds with its cards, opponents and samples
+  std::optional<EquityRun> equity;           // --odds or --equity: a question for the engine
   std::string historyPath;                   // record into this file; empty: record nothing
   std::string exportPath;
   std::optional<history::ExportFormat> exportFormat;

@@ -1,12 +1,17 @@
 #pragma once
-// The driver's --equity command: the equity of 2 to 8 hands or ranges, printed as one JSON object.
+// --odds and --equity answered: the engine's answer to the command line's question as one JSON
+// object, or the reason the engine has none.
+#include <string>
+
+#include "cli/odds_arguments.h"
 
 namespace holdem::cli {
 
-// Whether the command line holds --equity anywhere.
-bool asksForEquity(int argc, char** argv);
+struct EquityReply {
+  std::string json;   // without the line's end
+  std::string error;  // when the engine refuses the question: "the card Ah is given twice"
+};
 
-// Runs --equity with the whole command line; returns the exit code (2 for bad input).
-int runEquityCommand(int argc, char** argv);
+EquityReply answerEquity(const EquityRun& run);
 
 }  // namespace holdem::cli

@@ -25,7 +25,6 @@
 #include "history/history_export.h"
 #include "history/history_store.h"
 #include "history/recorder.h"
-#include "odds/equity.h"
 #include "settings/ini_settings.h"
 #include "settings/memory_settings.h"
 #include "standard/standard_table.h"
@@ -162,12 +161,13 @@ bool isFolder(const std::string& path) {
 int run(int argc, char** argv) {
   const holdem::cli::CommandLine commandLine = holdem::cli::parseCommandLine(argc, argv);
   switch (commandLine.action) {
-    case holdem::cli::CommandLine::Action::Help:
-      std::fputs(holdem::cli::helpText().c_str(), stdout);
-      return 0;
+    case holdem::cli::CommandLine::Action::Help: {
+      std::string help = holdem::cli::helpText();
+      help.pop_back();  // printLine ends the line
+      return printLine(help) ? 0 : kFailureExit;
+    }
     case holdem::cli::CommandLine::Action::Version:
-      std::printf("holdem-cli %s\n", HOLDEM_VERSION);
-      return 0;
+      return printLine(std::string("holdem-cli ") + HOLDEM_VERSION) ? 0 : kFailureExit;
     case holdem::cli::CommandLine::Action::Refuse:
       std::fprintf(stderr, "%s\n%s\n", commandLine.error.c_str(), holdem::cli::usageLine().c_str());
       return kUsageExit;
@@ -175,9 +175,14 @@ int run(int argc, char** argv) {
       break;
   }
   const Options* options = &commandLine.options;
-  if (options->odds) {
-    printLine(holdem::odds::equityJson(holdem::odds::computeEquity(*options->odds)));
-    return 0;
+  if (options->equity) {
+    const holdem::cli::EquityReply reply = holdem::cli::answerEquity(*options->equity);
+    if (!reply.error.empty()) {
+      std::fprintf(stderr, "--equity: %s\n%s\n", reply.error.c_str(),
+                   holdem::cli::usageLine().c_str());
+      return kUsageExit;
+    }
+    return printLine(reply.json) ? 0 : kFailureExit;
   }
   if (options->exportFormat) return exportHistory(*options);
   if (!options->statsPath.empty()) return printStatistics(*options);
@@ -236,7 +241,6 @@ int main(int argc, char** argv) {
   // A file size limit must fail a settings write like any other fault, not kill the program.
   std::signal(SIGXFSZ, SIG_IGN);
   try {
-    if (holdem::cli::asksForEquity(argc, argv)) return holdem::cli::runEquityCommand(argc, argv);
     return run(argc, argv);
   } catch (const std::bad_alloc&) {
     std::fputs("holdem-cli: out of memory\n", stderr);

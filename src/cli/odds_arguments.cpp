@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "odds/cards.h"
+#include "odds/user_odds.h"
 
 namespace holdem::cli {
 namespace {
@@ -57,13 +58,13 @@ CardsOrReason readCards(std::string_view text) {
 
 bool isBoardSize(std::size_t n) { return n == 0 || (n >= 3 && n <= 5); }
 
-OddsRequestOrError refuse(std::string_view option, const std::string& reason) {
+EquityRunOrError refuse(std::string_view option, const std::string& reason) {
   return {std::nullopt, withValue(option, ": ", reason)};
 }
 
 }  // namespace
 
-OddsRequestOrError oddsRequest(const OddsArguments& a) {
+EquityRunOrError oddsRun(const OddsArguments& a) {
   const CardsOrReason hole = readCards(a.hole);
   if (!hole.reason.empty()) return refuse("--odds", hole.reason);
   if (hole.cards.size() != kHoleCards)
@@ -79,17 +80,39 @@ OddsRequestOrError oddsRequest(const OddsArguments& a) {
       return refuse("--board",
                     withValue("", odds::cardText(c), " is both in the hand and on the board"));
   if (!a.opponents) return refuse("--odds", "--opponents K is missing");
-  if (*a.opponents < odds::kMinOpponents || *a.opponents > odds::kMaxOpponents)
-    return refuse("--opponents", withValue("", std::to_string(*a.opponents), " is not from ") +
-                                     std::to_string(odds::kMinOpponents) + " to " +
-                                     std::to_string(odds::kMaxOpponents));
-  if (a.samples && *a.samples < 1)
-    return refuse("--samples", withValue("", std::to_string(*a.samples), " is not 1 or more"));
+  EquityRun run;
+  run.output = EquityRun::Output::UserOdds;
+  run.query = odds::userQuery({{hole.cards[0], hole.cards[1]}, board.cards, *a.opponents});
+  run.options = odds::userOptions();
+  return {run, {}};
+}
 
-  auto request = odds::equityRequestFromText(a.hole, a.board.value_or(""), *a.opponents);
-  if (!request) return refuse("--odds", "not a valid request");  // every reason is named above
-  if (a.samples) request->maxSamples = static_cast<std::uint64_t>(*a.samples);
-  return {request, {}};
+std::optional<std::string> addEquityPlayer(std::string_view text, EquityRun& run) {
+  // A hand of one card twice is no hand: named as the engine names any card given twice.
+  if (std::vector<odds::CardIndex> pair;
+      !readEquityCards(text, pair) && pair.size() == 2 && pair[0] == pair[1])
+    return withValue("the card ", odds::cardText(pair[0]), " is given twice");
+  const auto player = odds::playerFromText(text);
+  if (!player) return withValue("'", text, "' is not a hand, a range or random");
+  run.inputs.emplace_back(text);
+  run.query.players.push_back(*player);
+  return std::nullopt;
+}
+
+std::optional<std::string> readEquityCards(std::string_view text,
+                                           std::vector<odds::CardIndex>& cards) {
+  std::string squeezed;
+  for (char c : text)
+    if (c != ' ') squeezed += c;
+  const auto notCards = [&] { return withValue("'", text, "' is not a list of cards"); };
+  if (squeezed.size() % kCardTextLength != 0) return notCards();
+  cards.clear();
+  for (std::size_t at = 0; at < squeezed.size(); at += kCardTextLength) {
+    const auto card = odds::parseCards(std::string_view(squeezed).substr(at, kCardTextLength));
+    if (!card) return notCards();
+    cards.push_back(card->front());
+  }
+  return std::nullopt;
 }
 
 }  // namespace holdem::cli

@@ -194,6 +194,20 @@ int missingCards(const PreparedQuery& q) { return kBoardSize - static_cast<int>(
 
 std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget) {
   const std::uint64_t perDeal = kClassCounts[missingCards(q)];
+  // Fixed and random hands only: the deals are C(n, 2) C(n - 2, 2) ... for the random players
+  // from the n unknown cards, counted without visiting a million of them.
+  bool onlyRandom = true;
+  for (int p = 0; p < q.players; ++p) onlyRandom = onlyRandom && (q.fixed[p] || q.random[p]);
+  if (onlyRandom) {
+    std::uint64_t cost = perDeal;
+    std::uint64_t n = kCards - static_cast<std::uint64_t>(std::popcount(q.known));
+    for (int p = 0; p < q.players && cost <= budget; ++p) {
+      if (!q.random[p]) continue;
+      cost *= n * (n - 1) / 2;
+      n -= 2;
+    }
+    return cost;
+  }
   std::uint64_t cost = 0;
   forEachDeal(q, [&](const auto&) { return (cost += perDeal) <= budget; });
   return cost;

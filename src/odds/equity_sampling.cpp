@@ -33,6 +33,8 @@ constexpr std::uint64_t kChunkSamples = 1024;
 // fresh process on this kind of machine, whose cores are shared.
 constexpr std::uint64_t kChunksPerThread = 36;
 constexpr int kBoardSize = 5;
+// The chunks the caller samples alone before any helper joins: 4,096 samples.
+constexpr std::uint64_t kCallerFirstChunks = 4;
 
 std::uint64_t mixed(std::uint64_t z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -345,13 +347,16 @@ PlayerSums playerSums(const Tally& t, int player) {
   return sums;
 }
 
-double shareError(const Tally& t, int player) {
+double playerError(const Tally& t, int player, ErrorOf of) {
   constexpr double kPseudo = 2;  // pseudo-samples of each kind
   const PlayerSums sums = playerSums(t, player);
   const double n = static_cast<double>(t.total) + 2 * kPseudo;
-  const double unit = static_cast<double>(kShareUnit);
-  const double mean = (static_cast<double>(sums.share) / unit + kPseudo) / n;
-  const double square = (static_cast<double>(sums.shareSquares) / (unit * unit) + kPseudo) / n;
+  // A whole pot alone counts 1 and anything else 0 for the win chance; a share is its fraction.
+  const double unit = of == ErrorOf::Win ? 1 : static_cast<double>(kShareUnit);
+  const double sum = static_cast<double>(of == ErrorOf::Win ? sums.win : sums.share);
+  const double squares = static_cast<double>(of == ErrorOf::Win ? sums.win : sums.shareSquares);
+  const double mean = (sum / unit + kPseudo) / n;
+  const double square = (squares / (unit * unit) + kPseudo) / n;
   return std::sqrt(std::max(0.0, square - mean * mean) / n);
 }
 
@@ -359,16 +364,17 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
                   std::uint64_t seed, Tally& tally, std::stop_token stop,
                   const std::function<void(const Tally&)>& progress, int& usedThreads) {
   const auto start = std::chrono::steady_clock::now();
-  const std::uint64_t chunks = (options.maxSamples + kChunkSamples - 1) / kChunkSamples;
+  // Rounded up without the sum that would wrap for the largest counts.
+  const std::uint64_t chunks =
+      options.maxSamples / kChunkSamples + (options.maxSamples % kChunkSamples != 0 ? 1 : 0);
   // A share lies in [0, 1], so its variance is at most 1/4: the target error needs at most
-  // 1/(4 e^2) samples, known before any is drawn, so every thread can start at once.
+  // 1/(4 e^2) samples, known before any is drawn, so every thread can start at once. Compared
+  // as a double first: a tiny target needs more chunks than a whole number holds.
   const double target = options.targetError;
-  const std::uint64_t boundChunks =
-      target > 0 ? std::min<std::uint64_t>(
-                       chunks, static_cast<std::uint64_t>(0.25 / (target * target) /
-                                                          static_cast<double>(kChunkSamples)) +
-                                   1)
-                 : chunks;
+  const double neededChunks = 0.25 / (target * target) / static_cast<double>(kChunkSamples);
+  const std::uint64_t boundChunks = target > 0 && neededChunks < static_cast<double>(chunks)
+                                        ? static_cast<std::uint64_t>(neededChunks) + 1
+                                        : chunks;
   // Each thread has about kChunksPerThread chunks: starting a thread costs more than a small job
   // gains from it. The answer does not depend on their number.
   usedThreads = static_cast<int>(std::clamp<std::uint64_t>(boundChunks / kChunksPerThread, 1,
@@ -398,7 +404,7 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
       double error = 0;  // the largest error over the chunks counted
       for (int p = 0; p < q.players; ++p)
         if (options.errorPlayer < 0 || options.errorPlayer == p)
-          error = std::max(error, shareError(tally, p));
+          error = std::max(error, playerError(tally, p, options.errorOf));
       const bool late = options.timeLimit.count() > 0 &&
                         std::chrono::steady_clock::now() - start >= options.timeLimit;
       stopped = stop.stop_requested();
@@ -406,17 +412,28 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
       if (progress) progress(tally);
     }
   };
+  const auto sampleChunk = [&](Sampler& sampler, std::uint64_t chunk) {
+    Tally chunkTally;
+    sampler.reseed(mixed(seed) ^ mixed(chunk + 1));
+    sampler.run(std::min(kChunkSamples, options.maxSamples - chunk * kChunkSamples), chunkTally);
+    const std::lock_guard guard(lock);
+    finished.emplace_back(chunk, chunkTally);
+    count();
+  };
   const auto work = [&] {
     Sampler sampler(q, 0);
-    for (std::uint64_t chunk; !done && (chunk = next++) < chunks;) {
-      Tally chunkTally;
-      sampler.reseed(mixed(seed) ^ mixed(chunk + 1));
-      sampler.run(std::min(kChunkSamples, options.maxSamples - chunk * kChunkSamples), chunkTally);
-      const std::lock_guard guard(lock);
-      finished.emplace_back(chunk, chunkTally);
-      count();
-    }
+    for (std::uint64_t chunk; !done && (chunk = next++) < chunks;) sampleChunk(sampler, chunk);
   };
+  // The caller alone first: a run that ends within these chunks (a chance near 0 or 1 soon
+  // reaches its error) wakes no helper, which a loaded machine may leave waiting for a while.
+  {
+    Sampler sampler(q, 0);
+    while (!done && next < std::min(chunks, kCallerFirstChunks)) sampleChunk(sampler, next++);
+  }
+  if (done) {
+    usedThreads = 1;
+    return !stopped;
+  }
   const std::function<void()> job = work;
   if (usedThreads == 1 || !SamplingPool::instance().tryRun(usedThreads - 1, job)) {
     std::vector<std::jthread> own;

@@ -66,15 +66,23 @@ bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::st
 // there).
 std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget);
 
+// Whether the query is one fixed hand against one or two random hands on a board of three cards
+// or more, which enumerateCountedHands answers by counting the random hands, not dealing them;
+// its cost is the number of two-card hands it ranks.
+bool countsRandomHands(const PreparedQuery& q);
+std::uint64_t countedHandsCost(const PreparedQuery& q);
+bool enumerateCountedHands(const PreparedQuery& q, int threads, Tally& tally, std::stop_token stop,
+                           int& usedThreads);
+
 // Samples until the options say stop, on up to `threads` threads (usedThreads: how many it
 // took); calls progress after each chunk counted. False when stopped.
 bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int threads,
                   std::uint64_t seed, Tally& tally, std::stop_token stop,
                   const std::function<void(const Tally&)>& progress, int& usedThreads);
 
-// The honest standard error of one player's equity: the sample variance with two pseudo-samples
-// of a whole pot and two of nothing added (the Agresti-Coull adjustment), so that a run in which
-// a player always lost still reports the error it may have.
-double shareError(const Tally& t, int player);
+// The honest standard error of one player's equity or win chance (options.errorOf): the sample
+// variance with two pseudo-samples of a whole pot and two of nothing added (the Agresti-Coull
+// adjustment), so that a run in which a player always lost still reports the error it may have.
+double playerError(const Tally& t, int player, ErrorOf of);
 
 }  // namespace holdem::odds::detail

@@ -87,12 +87,7 @@ struct RankTables {
   }
 };
 
-inline const RankTables& rankTables() {
-  static constexpr RankTables tables;
-  return tables;
-}
-
-inline HandRank handRank(const Hand& h) { return rankTables().rank(h); }
+inline HandRank handRank(const Hand& h) { return RankTables::rank(h); }
 inline HandRank handRank(std::span<const CardIndex> cards) { return handRank(handOf(cards)); }
 
 // 0 high card, 1 one pair, ... 8 straight flush (the Category enum of hand_value.h).

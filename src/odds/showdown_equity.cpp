@@ -87,7 +87,7 @@ std::string prepare(const EquityQuery& query, detail::PreparedQuery& q, int& pla
   return dealProblem(q);
 }
 
-EquityAnswer answerOf(const detail::Tally& t, int players, bool exact) {
+EquityAnswer answerOf(const detail::Tally& t, int players, bool exact, ErrorOf errorOf) {
   EquityAnswer a;
   a.exact = exact;
   a.trials = t.total;
@@ -100,7 +100,7 @@ EquityAnswer answerOf(const detail::Tally& t, int players, bool exact) {
       e.tie = static_cast<double>(sums.tie) / n;
       e.equity = static_cast<double>(sums.share) / (n * static_cast<double>(detail::kShareUnit));
     }
-    e.standardError = exact ? 0 : detail::shareError(t, p);
+    e.standardError = exact ? 0 : detail::playerError(t, p, errorOf);
     a.standardError = std::max(a.standardError, e.standardError);
     a.players.push_back(e);
   }
@@ -130,9 +130,15 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
   int threads = detail::threadCount(options.threads);
   detail::Tally tally;
   bool finished;
-  const bool exact =
-      !options.sampleAlways && detail::exactCost(q, options.exactBudget) <= options.exactBudget;
-  if (exact) {
+  // One hand against one or two random hands is counted where that fits the budget, since it
+  // ranks each two cards once per board; otherwise the deals are enumerated by board classes.
+  const bool counted = !options.sampleAlways && detail::countsRandomHands(q) &&
+                       detail::countedHandsCost(q) <= options.exactBudget;
+  const bool exact = counted || (!options.sampleAlways &&
+                                 detail::exactCost(q, options.exactBudget) <= options.exactBudget);
+  if (counted) {
+    finished = detail::enumerateCountedHands(q, threads, tally, stop, threads);
+  } else if (exact) {
     // Random players are ranges of every two unknown cards here.
     finished = detail::enumerateExactly(q, threads, tally, stop, threads);
   } else {
@@ -149,7 +155,7 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
     }
     const auto progress = [&](const detail::Tally& t) {
       if (!options.progress) return;
-      EquityAnswer a = answerOf(t, q.players, false);
+      EquityAnswer a = answerOf(t, q.players, false, options.errorOf);
       a.threads = threads;
       a.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                  .count();
@@ -157,7 +163,7 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
     };
     finished = detail::sampleEquity(q, options, threads, seed, tally, stop, progress, threads);
   }
-  EquityAnswer answer = answerOf(tally, q.players, exact);
+  EquityAnswer answer = answerOf(tally, q.players, exact, options.errorOf);
   answer.threads = threads;
   answer.cancelled = !finished;
   answer.ms =

@@ -24,13 +24,19 @@ constexpr int kMaxPlayers = 8;
 struct PlayerCards {
   std::vector<Combo> combos;
   bool random = false;  // every two cards not otherwise known
+  friend bool operator==(const PlayerCards&, const PlayerCards&) = default;
 };
 
 struct EquityQuery {
   std::vector<PlayerCards> players;
   std::vector<CardIndex> board;  // 0, 3, 4 or 5 cards
   std::vector<CardIndex> dead;
+  friend bool operator==(const EquityQuery&, const EquityQuery&) = default;
 };
+
+// What a player's standard error is of: the expected share of the pot, or the chance of the
+// whole pot alone.
+enum class ErrorOf { Equity, Win };
 
 struct EquityOptions {
   double targetError = 0.001;              // the largest equity's standard error to reach
@@ -41,6 +47,7 @@ struct EquityOptions {
   bool sampleAlways = false;               // sample even where enumerating is cheap
   std::chrono::microseconds timeLimit{};   // zero: none; a limit makes the run machine-bound
   int errorPlayer = -1;  // the player whose error must reach the target; -1: every player
+  ErrorOf errorOf = ErrorOf::Equity;
   std::function<void(const struct EquityAnswer&)> progress;  // after each round of samples
 };
 

@@ -55,9 +55,9 @@ std::optional<OddsSpot> oddsSpotOf(const UserSight& sight) {
   if (sight.opponentsIn == 0 || sight.stage >= Stage::Showdown) return std::nullopt;
   OddsSpot spot;
   const int shown = boardCardsShown(sight.stage);
-  spot.request.hole = {indexOf(sight.hole[0]), indexOf(sight.hole[1])};
-  for (int i = 0; i < shown; ++i) spot.request.board.push_back(indexOf(sight.board[i]));
-  spot.request.opponents = sight.opponentsIn;
+  spot.cards.hole = {indexOf(sight.hole[0]), indexOf(sight.hole[1])};
+  for (int i = 0; i < shown; ++i) spot.cards.board.push_back(indexOf(sight.board[i]));
+  spot.cards.opponents = sight.opponentsIn;
   spot.handName = handName(scoreStrength(knownCards(sight, shown), sight.stage).strength);
   spot.pot = sight.pot;
   spot.toCall = sight.toCall;
@@ -73,15 +73,16 @@ std::optional<OddsSpot> oddsSpot(const TableState& ts) {
   return oddsSpotOf(sight);
 }
 
-std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result) {
+std::string oddsLineText(const OddsSpot& spot, const odds::EquityAnswer* answer) {
   std::string line = spot.handName.empty() ? std::string("Your hand") : spot.handName;
   line += " | ";
-  if (result) {
-    line += "win " + percent(result->win) + " | tie " + percent(result->tie);
+  if (answer) {
+    const odds::PlayerEquity& user = answer->players.front();
+    line += "win " + percent(user.win) + " | tie " + percent(user.tie);
   } else {
     line += "win ...";
   }
-  line += " | against " + std::to_string(spot.request.opponents);
+  line += " | against " + std::to_string(spot.cards.opponents);
   line += " | " + potOddsText(spot.pot, spot.toCall);
   return line;
 }

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "odds/equity.h"
+#include "odds/user_odds.h"
 #include "table/table_state.h"
 
 namespace holdem {
@@ -14,15 +14,11 @@ namespace holdem {
 // The spot the user sees; equal spots give equal chances, so a new one is computed only on a
 // change.
 struct OddsSpot {
-  odds::EquityRequest request;  // the user's hole cards, the board shown and the opponents in
-  std::string handName;         // "One pair Nines", as the showdown would name it now
+  odds::UserSpot cards;  // the user's hole cards, the board shown and the opponents in
+  std::string handName;  // "One pair Nines", as the showdown would name it now
   std::int32_t pot = 0;
   std::int32_t toCall = 0;  // the waiting bet the user would pay by calling; 0 to check
-  friend bool operator==(const OddsSpot& a, const OddsSpot& b) {
-    return a.request.hole == b.request.hole && a.request.board == b.request.board &&
-           a.request.opponents == b.request.opponents && a.handName == b.handName &&
-           a.pot == b.pot && a.toCall == b.toCall;
-  }
+  friend bool operator==(const OddsSpot&, const OddsSpot&) = default;
 };
 
 // What the user sees of a running hand in which the user is still in, in the figures of the
@@ -47,7 +43,7 @@ std::optional<OddsSpot> oddsSpot(const TableState& ts);
 std::string potOddsText(std::int32_t pot, std::int32_t toCall);
 
 // "One pair Nines | win 62.4% | tie 1.1% | against 3 | pot 24, 4 to call (6:1, need 14.3%)";
-// without a result yet the chances read "...".
-std::string oddsLineText(const OddsSpot& spot, const odds::EquityResult* result);
+// without an answer yet the chances read "...". The user is the answer's first player.
+std::string oddsLineText(const OddsSpot& spot, const odds::EquityAnswer* answer);
 
 }  // namespace holdem

@@ -54,11 +54,11 @@ std::vector<Tally> overAllSets(Work work) {
 
 TEST(OddsExhaustive, SevenCardCategoryTotals) {
   using Counts = std::array<long long, 9>;
-  const RankTables& tables = rankTables();
   Counts total{};
   for (const Counts& counts : overAllSets<Counts>([&](CardIndex lowest, Counts&counts) {
-         forEachSetFrom(
-             lowest, [&](Hand hand, const Seven&) { ++counts[handCategory(tables.rank(hand))]; });
+         forEachSetFrom(lowest, [&](Hand hand, const Seven&) {
+           ++counts[handCategory(RankTables::rank(hand))];
+         });
        }))
     for (int c = 0; c < 9; ++c) total[c] += counts[c];
   const Counts expected{23294460, 58627800, 31433400, 6461620, 6180020,
@@ -67,11 +67,10 @@ TEST(OddsExhaustive, SevenCardCategoryTotals) {
 }
 
 TEST(OddsExhaustive, OrdersEverySevenCardSetAsTheGame) {
-  const RankTables& tables = rankTables();
   auto tallies = overAllSets<test::RankOrderAgreement>(
       [&](CardIndex lowest, test::RankOrderAgreement& agreement) {
         forEachSetFrom(lowest, [&](Hand hand, const Seven& cards) {
-          agreement.add(tables.rank(hand), test::gameHandValue(cards), cards);
+          agreement.add(RankTables::rank(hand), test::gameHandValue(cards), cards);
         });
       });
   for (std::size_t t = 1; t < tallies.size(); ++t) tallies[0].merge(tallies[t]);

@@ -2,7 +2,7 @@
 
 #include <QMetaObject>
 
-#include "odds/user_equity.h"
+#include "odds/user_odds.h"
 #include "ui/app/qt_text.h"
 
 namespace holdem::ui {
@@ -35,9 +35,10 @@ void OddsWorker::show(const std::optional<OddsSpot>& spot) {
   const std::uint64_t generation = ++generation_;
   setText(qtText(oddsLineText(*spot, nullptr)));
   job_ = std::jthread([this, spot = *spot, generation](std::stop_token stop) {
-    const odds::EquityResult result = odds::computeEquityOnEveryCore(spot.request, stop);
-    if (result.cancelled) return;
-    const QString text = qtText(oddsLineText(spot, &result));
+    const odds::EquityOutcome outcome =
+        odds::computeShowdownEquity(odds::userQuery(spot.cards), odds::userOptions(), stop);
+    if (!outcome.answer || outcome.answer->cancelled) return;
+    const QString text = qtText(oddsLineText(spot, &*outcome.answer));
     QMetaObject::invokeMethod(
         this,
         [this, text, generation] {
