@@ -8,8 +8,9 @@ set(HOLDEM_DATA_DIR ${CMAKE_CURRENT_LIST_DIR}/../data)
 install(TARGETS holdem-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The core libraries, for the window and for a holdem-cli that does not link them in.
 get_target_property(cli_links_core_in holdem-cli HOLDEM_STATIC_LINK)
+get_property(core_libraries GLOBAL PROPERTY HOLDEM_CORE_LIBRARIES)
 if(HOLDEM_BUILD_UI OR NOT cli_links_core_in)
-  install(TARGETS ${HOLDEM_CORE_LIBRARIES} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/holdem)
+  install(TARGETS ${core_libraries} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/holdem)
 endif()
 
 if(HOLDEM_BUILD_UI)
