@@ -11,14 +11,16 @@ FUZZ_SECONDS := 60
 FUZZER := $(FUZZ_BUILD)/fuzz/settings_fuzzer
 
 CONFIGURE_GAME := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=OFF -DHOLDEM_BUILD_BENCH=OFF
-CONFIGURE_TESTS := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_BUILD_BENCH=ON
+# The builds of the tests stop at any warning; the game's alone (make run, make package) do not.
+STRICT := -DHOLDEM_WERROR=ON
+CONFIGURE_TESTS := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_BUILD_BENCH=ON $(STRICT)
 # Optimised a little and with the debug self-checks on.
 CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	-DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" -DHOLDEM_SANITIZE=ON \
 	-DHOLDEM_BUILD_BENCH=OFF
 CONFIGURE_FUZZ := CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
 	-DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLDEM_FUZZ=ON -DHOLDEM_BUILD_UI=OFF \
-	-DHOLDEM_BUILD_TESTS=OFF -DHOLDEM_BUILD_BENCH=OFF
+	-DHOLDEM_BUILD_TESTS=OFF -DHOLDEM_BUILD_BENCH=OFF $(STRICT)
 
 # The one configure guard: $(call configure,TREE,SETTING,COMMAND) runs the configure COMMAND
 # unless the CMake cache of TREE holds SETTING. build/ configured with the tests serves every

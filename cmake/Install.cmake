@@ -6,10 +6,17 @@ set(HOLDEM_APP_ID org.example.holdem)
 set(HOLDEM_DATA_DIR ${CMAKE_CURRENT_LIST_DIR}/../data)
 
 install(TARGETS holdem-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The shared libraries, for the window and for a holdem-cli that does not link them in.
+get_target_property(cli_links_core_in holdem-cli HOLDEM_STATIC_LINK)
+get_property(shared_libraries GLOBAL PROPERTY HOLDEM_SHARED_LIBRARIES)
+if(HOLDEM_BUILD_UI OR NOT cli_links_core_in)
+  install(TARGETS ${shared_libraries} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/holdem)
+endif()
 
 if(HOLDEM_BUILD_UI)
   install(TARGETS holdem RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  # The modules holdem loads when first needed; src/ui names this folder relative to bin.
+  # The modules holdem loads when first needed; src/CMakeLists.txt names this folder relative to
+  # bin.
   install(TARGETS holdem_statistics holdem_sound
           LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/holdem)
   install(FILES ${HOLDEM_DATA_DIR}/${HOLDEM_APP_ID}.desktop

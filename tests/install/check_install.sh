@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build tree into a temporary prefix and checks what a desktop needs there: both
-# programs and the window's plugin modules where it looks for them, a valid launcher that starts the installed program with our icon, valid metainfo
-# that names the launcher, and the icon as SVG and as a PNG of each size.
+# programs, which start from there, the window's plugin modules and our shared libraries where
+# the programs look for them, a valid launcher that starts the installed program with our icon,
+# valid metainfo that names the launcher, and the icon as SVG and as a PNG of each size.
 # Usage: check_install.sh CMAKE BUILD_DIR APP_ID PLUGIN_FOLDER SIZE...
 # (PLUGIN_FOLDER: where holdem looks for its modules, relative to its own folder)
 set -euo pipefail
@@ -46,6 +47,28 @@ for program in holdem holdem-cli; do
 done
 for module in libholdem_statistics.so libholdem_sound.so; do
   [ -f "$prefix/bin/$plugin_folder/$module" ] || fail "$module is not in bin/$plugin_folder"
+done
+for program in holdem holdem-cli; do
+  [ ! -x "$prefix/bin/$program" ] || env -u LD_LIBRARY_PATH "$prefix/bin/$program" --version \
+    >/dev/null || fail "the installed $program does not start"
+done
+# Every library of ours that the programs and modules need is found in the installed tree, by
+# their own run paths, never in the build tree.
+for file in "$prefix"/bin/holdem "$prefix"/bin/holdem-cli "$prefix/bin/$plugin_folder"/*.so; do
+  [ -f "$file" ] || continue
+  while read -r library arrow path _; do
+    [ "$arrow" = "=>" ] || continue
+    case $library in
+      libholdem_*)
+        case $path in
+          "$prefix"/*) ;;
+          *) fail "$(basename "$file") finds $library at $path, outside the installed tree" ;;
+        esac
+        ;;
+    esac
+  done < <(env -u LD_LIBRARY_PATH ldd "$file")
+  ! env -u LD_LIBRARY_PATH ldd "$file" | grep -q 'not found' ||
+    fail "$(basename "$file") needs a library that is not found: $(ldd "$file" | grep 'not found')"
 done
 
 # The launcher: no errors or warnings, starts bin/holdem, shows our icon.

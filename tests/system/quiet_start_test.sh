@@ -2,9 +2,10 @@
 # A quiet, light start: holdem itself links neither Qt Charts nor Qt Multimedia (its plugin
 # modules beside it do), a started window has loaded neither, and with no sound server it prints
 # nothing on the terminal.
-# Usage: quiet_start_test.sh HOLDEM_BINARY
+# Usage: quiet_start_test.sh HOLDEM_BINARY MODULE_FOLDER
 set -eu
 holdem=$1
+modules=$2
 tools="readelf timeout"
 . "$(dirname "$0")/private_display.sh"
 failures=0
@@ -15,7 +16,6 @@ fail() {
 
 needed() { readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 
-modules=$(dirname "$holdem")
 needed "$holdem" >"$work/needed"
 for library in libQt6Charts libQt6Multimedia libpulse; do
   ! grep -q "^$library" "$work/needed" || fail "holdem links $library at start"

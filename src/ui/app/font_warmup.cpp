@@ -1,29 +1,27 @@
 #include "ui/app/font_warmup.h"
 
 #include <dlfcn.h>
-#include <pthread.h>
-#include <sys/mman.h>
 
-#include <cstddef>
+#include <system_error>
+#include <thread>
 
 namespace holdem::ui {
 namespace {
 
 using InitFunction = int (*)();
 
-// Far more than fontconfig's parser needs; only the pages it touches are ever made.
-constexpr std::size_t kStackBytes = std::size_t{1} << 20;
-
+// Joined at the latest when the program ends, also when it ends before its first window.
 struct WarmUp {
-  pthread_t thread{};
-  void* stack = nullptr;
-  bool running = false;
+  std::thread thread;
+  ~WarmUp() { join(); }
+  void join() {
+    if (thread.joinable()) thread.join();
+  }
 };
-WarmUp warmUp;
 
-void* runInit(void* init) {
-  reinterpret_cast<InitFunction>(init)();
-  return nullptr;
+WarmUp& warmUp() {
+  static WarmUp warmUp;
+  return warmUp;
 }
 
 }  // namespace
@@ -36,26 +34,13 @@ void warmUpFontConfiguration() {
   if (!init) return;
   // FcInit is safe beside Qt's own first call: whichever finishes second keeps the same
   // configuration. The library handle stays open for the life of the process, as Qt's does.
-  void* stack = mmap(nullptr, kStackBytes, PROT_READ | PROT_WRITE,
-                     MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
-  if (stack == MAP_FAILED) return;
-  pthread_attr_t attributes;
-  pthread_attr_init(&attributes);
-  pthread_attr_setstack(&attributes, stack, kStackBytes);
-  if (pthread_create(&warmUp.thread, &attributes, runInit, init) == 0) {
-    warmUp.stack = stack;
-    warmUp.running = true;
-  } else {
-    munmap(stack, kStackBytes);
+  try {
+    warmUp().thread = std::thread(reinterpret_cast<InitFunction>(init));
+  } catch (const std::system_error&) {
+    // No thread to spare: Qt reads the configuration itself, a little later.
   }
-  pthread_attr_destroy(&attributes);
 }
 
-void finishFontWarmUp() {
-  if (!warmUp.running) return;
-  pthread_join(warmUp.thread, nullptr);
-  munmap(warmUp.stack, kStackBytes);
-  warmUp = {};
-}
+void finishFontWarmUp() { warmUp().join(); }
 
 }  // namespace holdem::ui

@@ -9,8 +9,7 @@ namespace holdem::ui {
 // text through fontconfig; otherwise does nothing. Call once, before QApplication is made.
 void warmUpFontConfiguration();
 
-// Waits for that thread, if any, and gives its stack back to the system: the C library would
-// keep it for a thread to come. Call once the first window is up.
+// Waits for that thread, if any. Call once the first window is up.
 void finishFontWarmUp();
 
 }  // namespace holdem::ui

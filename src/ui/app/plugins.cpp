@@ -16,8 +16,7 @@ QStringList& extraFolders() {
 
 // Only folders the program itself names: never the working folder or a path from outside.
 QStringList pluginFolders() {
-  const QString programFolder = QCoreApplication::applicationDirPath();
-  QStringList folders{programFolder, QDir(programFolder).filePath(HOLDEM_PLUGIN_FOLDER)};
+  QStringList folders{QDir(QCoreApplication::applicationDirPath()).filePath(HOLDEM_PLUGIN_FOLDER)};
   folders += extraFolders();
   return folders;
 }

@@ -8,8 +8,8 @@ class QObject;
 namespace holdem::ui {
 
 // The module's plugin object, loaded once and kept; nullptr when the module is missing or does
-// not load, with the reason in *error. Looked for beside the program (the build tree), in the
-// installed module folder relative to it, and in the folders added below.
+// not load, with the reason in *error. Looked for in the module folder relative to the program
+// (the same in the build tree as installed), and in the folders added below.
 QObject* loadPlugin(const QString& moduleName, QString* error = nullptr);
 
 // One more folder to look in, for programs that are not installed beside the modules (tests).

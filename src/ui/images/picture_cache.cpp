@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ui/images/background_tiles.h"
-#include "ui/images/shipped_cards.h"
 #include "ui/images/shipped_tiles.h"
 
 namespace holdem::ui::images {
@@ -28,7 +27,7 @@ QSize deviceSizeOf(QSize logical, qreal devicePixelRatio) {
 const QImage& PictureCache::card(int index, QSize deviceSize) {
   if (index < 0 || index >= kCardPictureCount) return none_;
   QImage& slot = cards_[keyOf(index, deviceSize)];
-  if (slot.isNull()) slot = cardAt(index, deviceSize);
+  if (slot.isNull()) slot = renderCardPicture(index, deviceSize);
   return slot;
 }
 

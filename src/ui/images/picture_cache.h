@@ -1,8 +1,7 @@
 #pragma once
-// The three picture lists of the table, drawn by our own code the first time each picture is
-// needed, at exactly the device size it is drawn at, and kept in memory from then on (a card
-// picture or tile shipped at that size is read instead, src/ui/images/shipped_cards.h and
-// shipped_tiles.h).
+// The card pictures and tiles of the table, drawn by our own code the first time each picture is
+// needed, at exactly the device size it is drawn at, and kept in memory from then on (a tile
+// shipped at that size is read instead, src/ui/images/shipped_tiles.h).
 #include <QImage>
 #include <QSize>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The background tiles shipped in the program's resources: computed at build time by
 // renderTile (src/ui/generate/tile_pixels.cpp) at the whole device pixel ratios the build lists
-// (HOLDEM_SHIPPED_TILE_RATIOS in src/ui/CMakeLists.txt), so that the first frame only reads them.
+// (HOLDEM_SHIPPED_RATIOS in src/ui/CMakeLists.txt), so that the first frame only reads them.
 #include <QImage>
 #include <QSize>
 
