@@ -75,11 +75,10 @@ TEST_F(StandardHands, TheUserReRaisesToTheCapAndARaisePastItIsACall) {
   desktop.clearLog();
   standard::userBetOrRaise(st, desktop);  // 8: the fourth bet, the cap
   // Both seats would raise; at the cap they call the 2 they owe, and the flop comes.
-  ASSERT_GE(desktop.events.size(), 4u);
-  EXPECT_EQ(desktop.events[0], (GameEvent{EventKind::Raise, You, 4}));
-  EXPECT_EQ(desktop.events[1], (GameEvent{EventKind::Call, Freak, 2}));
-  EXPECT_EQ(desktop.events[2], (GameEvent{EventKind::Call, Geek, 2}));
-  EXPECT_EQ(desktop.events[3], (GameEvent{EventKind::Flop, 0, 0}));
+  const std::vector<std::string> events = eventTexts();
+  ASSERT_GE(events.size(), 4u);
+  EXPECT_EQ(std::vector(events.begin(), events.begin() + 4),
+            (std::vector<std::string>{"Raise 0 4", "Call 1 2", "Call 2 2", "Flop"}));
   EXPECT_EQ(st.table.pot, 24);
   EXPECT_EQ(st.table.stage, Stage::Flop);
   EXPECT_EQ(standard::standardTexts(st).table.raise.caption, "Bet");
@@ -166,10 +165,12 @@ TEST_F(StandardHands, TheHandEndsAsSoonAsOneSeatIsLeft) {
     EXPECT_EQ(st.table.cash[Geek], c.cash[2]);
     EXPECT_TRUE(st.table.actions.deal);
     EXPECT_FALSE(st.table.actions.checkOrCall);
-    ASSERT_GE(desktop.events.size(), 2u);
-    EXPECT_EQ(desktop.events[desktop.events.size() - 2].kind, EventKind::Win);
-    EXPECT_EQ(desktop.events[desktop.events.size() - 2].seat, c.winner);
-    EXPECT_EQ(desktop.events.back().kind, EventKind::HandEnded);
+    ASSERT_FALSE(desktop.matchEvents.empty());
+    const auto* ended = std::get_if<HandEndedEvent>(&desktop.matchEvents.back());
+    ASSERT_NE(ended, nullptr);
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      EXPECT_EQ(ended->pots[0].won[seat] + ended->returned[seat] > 0, seat == c.winner)
+          << "paid at the end: seat " << seat;
   }
 }
 
@@ -187,9 +188,8 @@ TEST_F(StandardHands, WhenAllButOneAreAllInTheBoardIsDealtWithoutBetting) {
   desktop.clearLog();
   standard::userBetOrRaise(st, desktop);  // all-in for 3 in all
   EXPECT_EQ(ScriptedChoices::asked, std::vector<int>{Freak});
-  EXPECT_EQ(eventKinds(), (std::vector<EventKind>{
-                              EventKind::Raise, EventKind::Call, EventKind::Flop, EventKind::Turn,
-                              EventKind::River, EventKind::Win, EventKind::HandEnded}));
+  EXPECT_EQ(eventTexts(),
+            (std::vector<std::string>{"Raise 0 2", "Call 1 1", "Flop", "Turn", "River", "Ended"}));
   EXPECT_EQ(st.table.stage, Stage::Showdown);
   EXPECT_EQ(st.table.cash[You], 6);
   EXPECT_EQ(st.table.cash[Freak], 97);

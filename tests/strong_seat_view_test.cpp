@@ -3,7 +3,10 @@
 // hold; and the hand's public actions and the match's observations it carries are counted right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
+#include <variant>
+#include <vector>
 
 #include "standard/strong_choice.h"
 #include "strong/tendencies.h"
@@ -56,26 +59,24 @@ TEST_F(StrongSeatView, TheViewIsTheSameWhateverTheOtherSeatsHold) {
 TEST_F(StrongSeatView, ThePublicActionsAreTheHandsEvents) {
   standard::dealHand(st, desktop);
   while (st.handRuns) standard::userCheckOrCall(st, desktop);
-  int actions = 0;
-  bool followed = false;
-  for (const GameEvent& e : desktop.events) {
-    if (e.kind == EventKind::HandStarted) followed = true;
-    if (!followed) continue;
-    switch (e.kind) {
-      case EventKind::PostSmallBlind:
-      case EventKind::PostBigBlind:
-      case EventKind::Call:
-      case EventKind::Check:
-      case EventKind::Raise:
-      case EventKind::Fold:
-        ASSERT_LT(actions, st.publicActions.count);
-        EXPECT_EQ(st.publicActions.items[actions].seat, e.seat) << "action " << actions;
-        EXPECT_EQ(st.publicActions.items[actions].paid, e.amount) << "action " << actions;
-        ++actions;
-        break;
-      default:
-        break;
+  // The blinds are in the hand's start, then each action is one event.
+  struct Public {
+    int seat;
+    std::int32_t paid;
+  };
+  std::vector<Public> reported;
+  for (const MatchEvent& event : desktop.matchEvents) {
+    if (const auto* started = std::get_if<HandStartedEvent>(&event)) {
+      reported = {{started->smallBlindSeat, started->smallBlindPosted},
+                  {started->bigBlindSeat, started->bigBlindPosted}};
+    } else if (const auto* action = std::get_if<ActionEvent>(&event)) {
+      reported.push_back({action->seat, action->amount});
     }
+  }
+  const int actions = static_cast<int>(reported.size());
+  for (int i = 0; i < std::min<int>(actions, st.publicActions.count); ++i) {
+    EXPECT_EQ(st.publicActions.items[i].seat, reported[i].seat) << "action " << i;
+    EXPECT_EQ(st.publicActions.items[i].paid, reported[i].paid) << "action " << i;
   }
   EXPECT_EQ(actions, st.publicActions.count);
   EXPECT_EQ(st.publicActions.items[0].move, strong::Move::SmallBlind);
