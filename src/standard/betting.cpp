@@ -39,7 +39,6 @@ void dealNextStreet(StandardTable& st, Desktop& desktop) {
     if (inPlay(st, seat)) st.action[seat] = SeatAction::None;
   ts.stage = nextStage(ts.stage);
   drawTable(ts, desktop);
-  reportStage(desktop, ts);
   desktop.reportMatch(StreetEvent{ts.stage});
   openRound(st);
   st.toAct = nextToAct(st, st.button);
@@ -95,14 +94,12 @@ void checkOrCall(StandardTable& st, Desktop& desktop, int seat) {
   if (toMatch == 0) {
     st.action[seat] = SeatAction::Check;
     logPublicAction(st, seat, strong::Move::Check, 0);
-    report(desktop, st.table, EventKind::Check, seat);
     reportAction(st, desktop, seat, ActionKind::Check, 0);
     return;
   }
   const std::int32_t paid = putIn(st, seat, toMatch);
   st.action[seat] = actionOf(st, seat, SeatAction::Call);
   logPublicAction(st, seat, strong::Move::Call, paid);
-  report(desktop, st.table, EventKind::Call, seat, paid);
   reportAction(st, desktop, seat, ActionKind::Call, paid);
 }
 
@@ -127,7 +124,6 @@ void betOrRaise(StandardTable& st, Desktop& desktop, int seat) {
     }
   }
   logPublicAction(st, seat, strong::Move::BetOrRaise, paid);
-  report(desktop, st.table, EventKind::Raise, seat, paid);
   reportAction(st, desktop, seat, ActionKind::Raise, paid);
 }
 
@@ -141,7 +137,6 @@ void fold(StandardTable& st, Desktop& desktop, int seat) {
   ++ts.outCount;
   setStatus(ts, seat, seat == You ? Status::YouFold : Status::Folds);
   logPublicAction(st, seat, strong::Move::Fold, 0);
-  report(desktop, ts, EventKind::Fold, seat);
   reportAction(st, desktop, seat, ActionKind::Fold, 0);
 }
 

@@ -48,7 +48,6 @@ void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
   st.owesAction.fill(0);
   st.table.toCall = 0;
   offerDealOnly(st.table);
-  report(desktop, st.table, EventKind::HandEnded);
   ended.cash = st.table.cash;
   ended.resultLine = standardTexts(st).table.result;
   const std::int64_t target = matchTarget(st.table);
@@ -128,8 +127,7 @@ void showdown(StandardTable& st, Desktop& desktop) {
   drawTable(ts, desktop);
   st.won = payPots(pots, value, (st.button + 1) % kSeatCount);
   for (int seat = 0; seat < kSeatCount; ++seat)
-    if (st.won[seat] > 0)
-      report(desktop, ts, EventKind::Win, seat, payToSeat(ts, seat, st.won[seat]));
+    if (st.won[seat] > 0) payToSeat(ts, seat, st.won[seat]);
   ts.potPaid = 1;
   finishHand(st, desktop, ended);
 }
@@ -152,7 +150,7 @@ void winUncontested(StandardTable& st, Desktop& desktop) {
   pot.amount = ts.pot - ended.returned[winner];
   pot.eligible[winner] = true;
   pot.won[winner] = pot.amount;
-  report(desktop, ts, EventKind::Win, winner, payToSeat(ts, winner, ts.pot));
+  payToSeat(ts, winner, ts.pot);
   ts.potPaid = 1;
   finishHand(st, desktop, ended);
 }

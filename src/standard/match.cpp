@@ -47,36 +47,26 @@ void startMatchState(StandardTable& st) {
   st.pendingLimitStep.reset();
 }
 
-void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind, bool big) {
+void postBlind(StandardTable& st, int seat, std::int32_t blind, bool big) {
   const std::int32_t paid = putIn(st, seat, blind);
   st.action[seat] = st.table.cash[seat] == 0 ? SeatAction::AllIn
                     : big                    ? SeatAction::BigBlind
                                              : SeatAction::SmallBlind;
   setStatus(st.table, seat, big ? Status::BigBlind : Status::SmallBlind);
   logPublicAction(st, seat, big ? strong::Move::BigBlind : strong::Move::SmallBlind, paid);
-  report(desktop, st.table, big ? EventKind::PostBigBlind : EventKind::PostSmallBlind, seat, paid);
+}
+
+// Every seat's cash set outside play to `cash`.
+void reportCashAdjusted(Desktop& desktop, std::int32_t cash) {
+  for (int seat = 0; seat < kSeatCount; ++seat) desktop.reportMatch(CashAdjustedEvent{seat, cash});
 }
 
 void applyPendingCash(StandardTable& st, Desktop& desktop) {
   if (!st.pendingCash) return;
   st.table.cash.fill(*st.pendingCash);
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    report(desktop, st.table, EventKind::Adjust, seat, *st.pendingCash);
-    desktop.reportMatch(CashAdjustedEvent{seat, *st.pendingCash});
-  }
+  reportCashAdjusted(desktop, *st.pendingCash);
   st.pendingCash.reset();
 }
-
-// The classic options handler reports a cash set between hands as a classic event only: this
-// tells it as a match event too.
-class CashAdjustments : public ForwardingDesktop {
-public:
-  using ForwardingDesktop::ForwardingDesktop;
-  void report(const GameEvent& event, const TableState& ts) override {
-    ForwardingDesktop::report(event, ts);
-    if (event.kind == EventKind::Adjust) reportMatch(CashAdjustedEvent{event.seat, event.amount});
-  }
-};
 
 HandStartedEvent handStarted(const StandardTable& st,
                              const std::array<std::int32_t, kSeatCount>& cashBefore) {
@@ -121,7 +111,6 @@ void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings) {
   ts.deck = orderedDeck();
   setLimitStep(ts, kFirstLimitStep);
   startMatchState(st);
-  report(desktop, ts, EventKind::MatchStarted);
   desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
   dealHand(st, desktop);
 }
@@ -132,7 +121,6 @@ bool startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initial
   if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
   abandonHand(st, desktop, cashBefore);
   startMatchState(st);
-  report(desktop, ts, EventKind::MatchStarted);
   desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
   clearOpponentAreasAndBoard(ts, desktop);
   dealHand(st, desktop);
@@ -200,10 +188,9 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.handRuns = true;
   offerDealOnly(ts);
   ts.actions.caption = CheckOrCall::Call;
-  report(desktop, ts, EventKind::HandStarted);
   const auto cashBefore = ts.cash;
-  postBlind(st, desktop, st.smallBlindSeat, ts.smallBlind, false);
-  postBlind(st, desktop, st.bigBlindSeat, ts.bigBlind, true);
+  postBlind(st, st.smallBlindSeat, ts.smallBlind, false);
+  postBlind(st, st.bigBlindSeat, ts.bigBlind, true);
   desktop.reportMatch(handStarted(st, cashBefore));
   // The big blind is the round's first bet, whatever the seat could pay of it.
   st.currentBet = ts.bigBlind;
@@ -222,8 +209,9 @@ void applyBettingLimit(StandardTable& st, int step) {
 void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,
                       std::string_view text) {
   if (!st.handRuns) {
-    CashAdjustments reporting(desktop);
-    return holdem::applyInitialCash(st.table, reporting, settings, text);
+    if (const auto value = setInitialCash(st.table, desktop, settings, text))
+      reportCashAdjusted(desktop, *value);
+    return;
   }
   const auto value = acceptedOptionValue(desktop, text);
   if (!value) return;
