@@ -64,7 +64,7 @@ TEST(Events, FollowingTheEventsGivesEverySeatsCash) {
     MemorySettings store;
     cli::Session session(store, script.clock);
     CashFollower follower(session);
-    session.desktop.matchListeners.push_back(&follower);
+    session.events.add(follower);
     ASSERT_TRUE(cli::startSession(session));
     for (const std::string& line : script.lines) {
       cli::runLine(session, line);

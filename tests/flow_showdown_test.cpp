@@ -7,13 +7,13 @@
 
 #include "flow/showdown.h"
 #include "present/table_texts.h"
-#include "support/fake_desktop.h"
+#include "support/classic_desk.h"
 #include "support/table_setup.h"
 
 namespace holdem {
 namespace {
 
-using testing::FakeDesktop;
+using testing::ClassicDesk;
 using testing::setBoard;
 using testing::setHole;
 
@@ -62,7 +62,7 @@ protected:
   std::string result() const { return tableTexts(ts).result; }
 
   TableState ts;
-  FakeDesktop desktop;
+  ClassicDesk desktop;
 };
 
 TEST_F(Showdown, OneWinnerTakesThePotAndTheHandIsOver) {
@@ -251,7 +251,7 @@ TEST_F(Showdown, MatchEndAtTheTarget) {
   struct Case {
     std::string_view name;
     int freakCash, userCash;
-    std::vector<FakeDesktop::Message> messages;
+    std::vector<ClassicDesk::Message> messages;
   };
   const Case cases[] = {
       {"Freak reaches 1800", 1775, kStartCash, {{"Freak wins", "Game over"}}},
@@ -277,7 +277,7 @@ TEST_F(Showdown, ASecondRunInTheSameActionTellsTheMatchEndOnce) {
   ts.cash[Freak] = 1775;
   showdown(ts, desktop);
   showdown(ts, desktop);
-  const std::vector<FakeDesktop::Message> once{{"Freak wins", "Game over"}};
+  const std::vector<ClassicDesk::Message> once{{"Freak wins", "Game over"}};
   EXPECT_EQ(desktop.messages, once);
   EXPECT_FALSE(ts.actions.deal) << "Deal stays disabled after the second run";
 }
@@ -288,7 +288,7 @@ TEST_F(Showdown, UserAndFreakBothReachTheTargetAfterASplit) {
   ts.cash[You] = 1700;
   ts.cash[Freak] = 1750;
   showdown(ts, desktop);
-  const std::vector<FakeDesktop::Message> expected{{"You win!", "Game over"},
+  const std::vector<ClassicDesk::Message> expected{{"You win!", "Game over"},
                                                    {"Freak wins", "Game over"}};
   EXPECT_EQ(desktop.messages, expected);
   EXPECT_EQ(desktop.calls.front(), "drawTable");

@@ -98,8 +98,8 @@ Exports recordAndExport(const fs::path& file, RuleSet rules) {
     KeepingSink keeping(store);
     history::HandRecorder recorder(keeping);
     CashResetWatcher watcher;
-    session.desktop.matchListeners.push_back(&recorder);
-    session.desktop.matchListeners.push_back(&watcher);
+    session.events.add(recorder);
+    session.events.add(watcher);
     EXPECT_TRUE(cli::startSession(session));
     const cli::SimulationSummary summary =
         cli::simulate(session, kDeals, cli::Policy::Random, kSeed);

@@ -241,8 +241,8 @@ Played playAndExport(RuleSet rules, const fs::path& file) {
       cli::Session session(settings, 20261225u + static_cast<std::uint32_t>(match), rules);
       history::HandRecorder recorder(store);
       TableWitness witness(session);
-      session.desktop.matchListeners.push_back(&recorder);
-      session.desktop.matchListeners.push_back(&witness);
+      session.events.add(recorder);
+      session.events.add(witness);
       EXPECT_TRUE(cli::startSession(session));
       for (int command = 0; command < kCommandsPerMatch; ++command) {
         const UserActions& can = session.ts().actions;

@@ -142,8 +142,8 @@ TEST_P(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
     cli::Session session(settings, kSeed, GetParam());
     history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
     history::HandRecorder recorder(store);
-    session.desktop.matchListeners.push_back(&recorder);
-    session.desktop.matchListeners.push_back(&counter);
+    session.events.add(recorder);
+    session.events.add(counter);
     ASSERT_TRUE(cli::startSession(session));
     const auto summary = cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
     ASSERT_EQ(summary.violation, "");

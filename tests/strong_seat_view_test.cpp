@@ -38,8 +38,8 @@ protected:
 TEST_F(StrongSeatView, TheViewIsTheSameWhateverTheOtherSeatsHold) {
   for (int hand = 0; hand < 30; ++hand) {
     ScriptedChoices::next.clear();
-    standard::dealHand(st, desktop);
-    while (st.handRuns && st.table.stage == Stage::PreFlop) standard::userCheckOrCall(st, desktop);
+    standard::dealHand(st, out);
+    while (st.handRuns && st.table.stage == Stage::PreFlop) standard::userCheckOrCall(st, out);
     if (!st.handRuns) continue;
     for (int seat = Freak; seat <= Robot; ++seat) {
       SCOPED_TRACE(::testing::Message() << "hand " << hand << ", seat " << seat);
@@ -51,14 +51,14 @@ TEST_F(StrongSeatView, TheViewIsTheSameWhateverTheOtherSeatsHold) {
       EXPECT_EQ(before.hole.cards[0], odds::cardIndex(hole[seat][0].suit, hole[seat][0].rank));
       st.table.hole = hole;
     }
-    while (st.handRuns) standard::userFold(st, desktop);
+    while (st.handRuns) standard::userFold(st, out);
   }
 }
 
 // Every action of the hand, the blinds first, as the events report them.
 TEST_F(StrongSeatView, ThePublicActionsAreTheHandsEvents) {
-  standard::dealHand(st, desktop);
-  while (st.handRuns) standard::userCheckOrCall(st, desktop);
+  standard::dealHand(st, out);
+  while (st.handRuns) standard::userCheckOrCall(st, out);
   // The blinds are in the hand's start, then each action is one event.
   struct Public {
     int seat;
@@ -91,13 +91,13 @@ TEST_F(StrongSeatView, MixedSeatsAndANewMatchForgetsTheObservations) {
   EXPECT_EQ(st.strongSeat, (std::array<bool, kSeatCount>{}));
   standard::seatOpponents(st, Opponents::Strong);
   for (int hand = 0; hand < 5; ++hand) {
-    standard::dealHand(st, desktop);
-    while (st.handRuns) standard::userCheckOrCall(st, desktop);
+    standard::dealHand(st, out);
+    while (st.handRuns) standard::userCheckOrCall(st, out);
   }
   EXPECT_EQ(st.observed[You].hands, 5);
   EXPECT_EQ(st.observed[You].preflopRaises, 0);
   desktop.answers = {true};
-  standard::startNewMatch(st, desktop, "1000");
+  standard::startNewMatch(st, out, "1000");
   EXPECT_EQ(st.observed[You].hands, 0);
 }
 

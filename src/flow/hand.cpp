@@ -6,14 +6,14 @@ namespace {
 constexpr int kOutWhenOneOpponentLeft = kOpponentCount - 1;
 }  // namespace
 
-void reportStage(Desktop& desktop, const TableState& ts) {
+void reportStage(ClassicContext play, const TableState& ts) {
   switch (ts.stage) {
     case Stage::Flop:
-      return report(desktop, ts, EventKind::Flop);
+      return report(play, ts, EventKind::Flop);
     case Stage::Turn:
-      return report(desktop, ts, EventKind::Turn);
+      return report(play, ts, EventKind::Turn);
     case Stage::River:
-      return report(desktop, ts, EventKind::River);
+      return report(play, ts, EventKind::River);
     case Stage::PreFlop:
     case Stage::Showdown:
       return;

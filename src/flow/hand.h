@@ -2,6 +2,7 @@
 // Small shared steps of a hand: the draw request that marks an uncontested hand, the flags
 // cleared at a deal, and which of the user's actions are offered.
 #include "desktop.h"
+#include "flow/game_events.h"
 #include "table/table_state.h"
 
 namespace holdem {
@@ -9,14 +10,8 @@ namespace holdem {
 // Every opponent has folded or sat out: the pot goes to the user at once.
 constexpr int kAllOpponentsOut = kOpponentCount;
 
-// Tells the window what has just happened.
-inline void report(Desktop& desktop, const TableState& ts, EventKind kind, int seat = 0,
-                   std::int32_t amount = 0) {
-  desktop.report(GameEvent{kind, seat, amount}, ts);
-}
-
 // The event of the stage the hand has just reached (none for the showdown).
-void reportStage(Desktop& desktop, const TableState& ts);
+void reportStage(ClassicContext play, const TableState& ts);
 
 // Marks the hand uncontested (the user folded and one opponent is left), then asks for a draw.
 void drawTable(TableState& ts, Desktop& desktop);

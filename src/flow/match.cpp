@@ -53,8 +53,8 @@ bool confirmNewMatchCash(TableState& ts, Desktop& desktop, std::string_view init
   return true;
 }
 
-void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
-  beginStartUp(ts, desktop, settings);
+void startUp(TableState& ts, ClassicContext play, SettingsStore& settings) {
+  beginStartUp(ts, play.view, settings);
   ts.stage = Stage::PreFlop;
   clearHandFlags(ts);
   ts.deck = orderedDeck();
@@ -62,13 +62,13 @@ void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
   setLimitStep(ts, kFirstLimitStep);
   ts.stageSeat = kRobotCode;
   ts.blindSeat = kRobotCode;
-  report(desktop, ts, EventKind::MatchStarted);
-  dealHand(ts, desktop, kRobotCode);
+  report(play, ts, EventKind::MatchStarted);
+  dealHand(ts, play, kRobotCode);
 }
 
-bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
-  report(desktop, ts, EventKind::MatchStarted);
+bool startNewMatch(TableState& ts, ClassicContext play, std::string_view initialCashText) {
+  if (!confirmNewMatchCash(ts, play.view, initialCashText)) return false;
+  report(play, ts, EventKind::MatchStarted);
   setStatus(ts, You, Status::Blank);
   ts.result = {};
   clearHandFlags(ts);
@@ -76,12 +76,12 @@ bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCas
   ts.stageSeat = kRobotCode;
   ts.blindSeat = kRobotCode;
   offerHandActions(ts);
-  clearOpponentAreasAndBoard(ts, desktop);
+  clearOpponentAreasAndBoard(ts, play.view);
   // The cards of the second deal are the ones played.
-  dealHand(ts, desktop, kRobotCode);
+  dealHand(ts, play, kRobotCode);
   shuffleAndDeal(ts);
-  drawTable(ts, desktop);
-  desktop.reportMatch(CardsDealtEvent{ts.hole, ts.board});
+  drawTable(ts, play.view);
+  report(play, ts, EventKind::CardsDealt);
   return true;
 }
 

@@ -44,12 +44,11 @@ std::optional<std::int32_t> setInitialCash(TableState& ts, Desktop& desktop,
   return value;
 }
 
-void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
+void applyInitialCash(TableState& ts, ClassicContext play, SettingsStore& settings,
                       std::string_view text) {
-  const auto value = setInitialCash(ts, desktop, settings, text);
+  const auto value = setInitialCash(ts, play.view, settings, text);
   if (!value) return;
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    report(desktop, ts, EventKind::Adjust, seat, *value);
+  for (int seat = 0; seat < kSeatCount; ++seat) report(play, ts, EventKind::Adjust, seat, *value);
 }
 
 void applyPlayUntil(TableState& ts, Desktop& desktop, SettingsStore& settings,

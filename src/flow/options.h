@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "desktop.h"
+#include "flow/game_events.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"
 
@@ -21,7 +22,7 @@ std::optional<std::int32_t> acceptedOptionValue(Desktop& desktop, std::string_vi
 
 // Enter beside the initial cash: every seat's cash becomes the value, also during a hand, and is
 // reported.
-void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
+void applyInitialCash(TableState& ts, ClassicContext play, SettingsStore& settings,
                       std::string_view text);
 // The same without the report: the value set, or nothing after the box that refuses it.
 std::optional<std::int32_t> setInitialCash(TableState& ts, Desktop& desktop,

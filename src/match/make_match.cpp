@@ -7,22 +7,23 @@ namespace holdem {
 
 namespace {
 
-std::unique_ptr<Match> makeMatchFrom(RuleSet rules, Desktop& window, const TableState& from,
-                                     bool handRuns, Opponents opponents) {
+std::unique_ptr<Match> makeMatchFrom(RuleSet rules, Desktop& view, EventHub& events,
+                                     const TableState& from, bool handRuns, Opponents opponents) {
   if (rules == RuleSet::Standard)
-    return std::make_unique<StandardMatch>(window, from, handRuns, opponents);
-  return std::make_unique<ClassicMatch>(window, from, handRuns);
+    return std::make_unique<StandardMatch>(view, events, from, handRuns, opponents);
+  return std::make_unique<ClassicMatch>(view, events, from, handRuns);
 }
 
 }  // namespace
 
-std::unique_ptr<Match> makeMatch(RuleSet rules, Desktop& window, Opponents opponents) {
-  if (rules == RuleSet::Standard) return std::make_unique<StandardMatch>(window, opponents);
-  return std::make_unique<ClassicMatch>(window);
+std::unique_ptr<Match> makeMatch(RuleSet rules, Desktop& view, EventHub& events,
+                                 Opponents opponents) {
+  if (rules == RuleSet::Standard) return std::make_unique<StandardMatch>(view, events, opponents);
+  return std::make_unique<ClassicMatch>(view, events);
 }
 
-bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& window,
-                        std::string_view initialCashText, Opponents opponents) {
+bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& view,
+                        EventHub& events, std::string_view initialCashText, Opponents opponents) {
   if (match->rules() == chosen) {
     match->chooseOpponents(opponents);
     return match->newMatch(initialCashText);
@@ -30,7 +31,7 @@ bool newMatchUnderRules(std::unique_ptr<Match>& match, RuleSet chosen, Desktop& 
   // The table as it is shown, with the seats' whole cash.
   TableState from = match->picture();
   from.cash = match->state().cash;
-  auto next = makeMatchFrom(chosen, window, from, match->handRuns(), opponents);
+  auto next = makeMatchFrom(chosen, view, events, from, match->handRuns(), opponents);
   if (!next->newMatch(initialCashText)) return false;
   match = std::move(next);
   match->repaint();

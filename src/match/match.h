@@ -2,8 +2,9 @@
 // One match, of either rule set, behind one interface: the commands of the window's buttons,
 // menu and options panel (and of the driver's lines), and the queries of what they show. The
 // window and the driver hold one Match and never ask which rule set it plays; only makeMatch
-// (match/make_match.h) chooses. A match owns its whole state and reports to the desktop it was
-// made with; each command takes the settings it may write.
+// (match/make_match.h) chooses. A match owns its whole state, draws on and asks the view it was
+// made with, and tells what happens to the event hub it was made with; each command takes the
+// settings it may write.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,6 +12,7 @@
 #include <string_view>
 
 #include "desktop.h"
+#include "event_hub.h"
 #include "opponents/ai_level.h"
 #include "present/bet_amounts.h"
 #include "present/odds_line.h"

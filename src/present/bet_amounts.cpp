@@ -1,49 +1,8 @@
 #include "present/bet_amounts.h"
 
-#include "flow/user_actions.h"
-#include "headless_desktop.h"
-#include "table/seats.h"
+#include "flow/bet_amounts.h"
 
 namespace holdem {
-namespace {
-
-// Takes the chips of the user's own action: its first call or raise (a check pays none).
-class PaymentWatch : public HeadlessDesktop {
-public:
-  void report(const GameEvent& event, const TableState&) override {
-    if (answered_ || event.seat != You) return;
-    if (event.kind != EventKind::Call && event.kind != EventKind::Raise &&
-        event.kind != EventKind::Check)
-      return;
-    answered_ = true;
-    paid = event.amount;
-  }
-  std::int32_t paid = 0;
-
-private:
-  bool answered_ = false;
-};
-
-// The chips the user's action pays, read from what the game reports; the pot a showdown may then
-// pay back is not counted.
-template <typename Action>
-std::int32_t paidByUser(const TableState& ts, Action action) {
-  TableState copy = ts;
-  PaymentWatch watch;
-  action(copy, watch);
-  return watch.paid;
-}
-
-}  // namespace
-
-BetAmounts userBetAmounts(const TableState& ts) {
-  BetAmounts amounts;
-  if (ts.actions.checkOrCall)
-    amounts.checkOrCall = paidByUser(ts, [](TableState& t, Desktop& d) { userCheckOrCall(t, d); });
-  if (ts.actions.raise)
-    amounts.raise = paidByUser(ts, [](TableState& t, Desktop& d) { userRaise(t, d); });
-  return amounts;
-}
 
 ButtonTips classicButtonTips(const TableState& ts) {
   const BetAmounts amounts = userBetAmounts(ts);

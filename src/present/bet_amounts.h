@@ -1,22 +1,11 @@
 #pragma once
-// What the user's Check/Call and Raise would pay now, for their tooltips. Worked out by playing
-// the action on a copy of the table against a desktop that shows nothing: the game itself, its
-// generator included, is never touched, and the amount is exactly what the click would pay.
-#include <cstdint>
+// The tooltips of the user's Check/Call and Raise: what the click would put in now.
 #include <string>
 #include <string_view>
 
 #include "table/table_state.h"
 
 namespace holdem {
-
-struct BetAmounts {
-  std::int32_t checkOrCall = 0;  // 0: a check
-  std::int32_t raise = 0;
-};
-
-// The classic game's amounts.
-BetAmounts userBetAmounts(const TableState& ts);
 
 // What the tooltips of Check/Call and Raise say: what the click puts in, and its keys.
 struct ButtonTips {

@@ -41,7 +41,7 @@ void addSingleSeatPot(const StandardTable& st, const Pot& pot, HandEndedEvent& e
   won.won[seat] = won.amount;
 }
 
-void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
+void finishHand(StandardTable& st, StandardOutputs out, HandEndedEvent& ended) {
   observeFinishedHand(st);
   st.handRuns = false;
   st.toAct = kNobody;
@@ -53,35 +53,35 @@ void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
   const std::int64_t target = matchTarget(st.table);
   ended.targetReached = std::any_of(ended.cash.begin(), ended.cash.end(),
                                     [target](std::int32_t cash) { return cash >= target; });
-  desktop.reportMatch(ended);
-  endMatchIfOver(st, desktop);
+  out.events.publish(ended);
+  endMatchIfOver(st, out);
 }
 
 }  // namespace
 
-bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
+bool endMatchIfOver(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   const std::int64_t target = matchTarget(ts);
   bool over = false;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (ts.cash[seat] < target) continue;
-    desktop.message(kMatchWonMessages[seat], kMatchOverCaption);
+    tell(st, out, kMatchWonMessages[seat], kMatchOverCaption);
     over = true;
   }
-  if (!over) return endMatchIfNoHand(st, desktop);
+  if (!over) return endMatchIfNoHand(st, out);
   offerNothing(ts);
   return true;
 }
 
-bool endMatchIfNoHand(StandardTable& st, Desktop& desktop) {
+bool endMatchIfNoHand(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   if (ts.cash[You] > 0 && opponentHasChips(ts)) return false;
-  desktop.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You], kMatchOverCaption);
+  tell(st, out, ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You], kMatchOverCaption);
   offerNothing(ts);
   return true;
 }
 
-void showdown(StandardTable& st, Desktop& desktop) {
+void showdown(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   ts.stage = Stage::Showdown;
   std::array<std::int32_t, kSeatCount> value{};
@@ -124,15 +124,15 @@ void showdown(StandardTable& st, Desktop& desktop) {
     }
     ended.pots[ended.potCount++] = {pots.pot[i].amount, pots.pot[i].eligible, share};
   }
-  drawTable(ts, desktop);
+  drawTable(ts, out.view);
   st.won = payPots(pots, value, (st.button + 1) % kSeatCount);
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (st.won[seat] > 0) payToSeat(ts, seat, st.won[seat]);
   ts.potPaid = 1;
-  finishHand(st, desktop, ended);
+  finishHand(st, out, ended);
 }
 
-void winUncontested(StandardTable& st, Desktop& desktop) {
+void winUncontested(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   const int winner = nextSeat(kNobody, [&st](int s) { return st.inHand[s] == 1; });
   st.won = {};
@@ -152,7 +152,7 @@ void winUncontested(StandardTable& st, Desktop& desktop) {
   pot.won[winner] = pot.amount;
   payToSeat(ts, winner, ts.pot);
   ts.potPaid = 1;
-  finishHand(st, desktop, ended);
+  finishHand(st, out, ended);
 }
 
 }  // namespace holdem::standard

@@ -57,14 +57,14 @@ void postBlind(StandardTable& st, int seat, std::int32_t blind, bool big) {
 }
 
 // Every seat's cash set outside play to `cash`.
-void reportCashAdjusted(Desktop& desktop, std::int32_t cash) {
-  for (int seat = 0; seat < kSeatCount; ++seat) desktop.reportMatch(CashAdjustedEvent{seat, cash});
+void reportCashAdjusted(StandardOutputs out, std::int32_t cash) {
+  for (int seat = 0; seat < kSeatCount; ++seat) out.events.publish(CashAdjustedEvent{seat, cash});
 }
 
-void applyPendingCash(StandardTable& st, Desktop& desktop) {
+void applyPendingCash(StandardTable& st, StandardOutputs out) {
   if (!st.pendingCash) return;
   st.table.cash.fill(*st.pendingCash);
-  reportCashAdjusted(desktop, *st.pendingCash);
+  reportCashAdjusted(out, *st.pendingCash);
   st.pendingCash.reset();
 }
 
@@ -93,55 +93,56 @@ HandStartedEvent handStarted(const StandardTable& st,
 }
 
 // New game answered Yes while a hand runs: the hand ends unplayed, with the cash it had.
-void abandonHand(StandardTable& st, Desktop& desktop,
+void abandonHand(StandardTable& st, StandardOutputs out,
                  const std::array<std::int32_t, kSeatCount>& cash) {
   if (!st.handRuns) return;
   st.handRuns = false;
   HandEndedEvent e;
   e.ending = HandEnding::Abandoned;
   e.cash = cash;
-  desktop.reportMatch(e);
+  out.events.publish(e);
 }
 
 }  // namespace
 
-void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings) {
+void startUp(StandardTable& st, StandardOutputs out, SettingsStore& settings) {
   TableState& ts = st.table;
-  beginStartUp(ts, desktop, settings);
+  beginStartUp(ts, out.view, settings);
   ts.deck = orderedDeck();
   setLimitStep(ts, kFirstLimitStep);
   startMatchState(st);
-  desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
-  dealHand(st, desktop);
+  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
+  dealHand(st, out);
 }
 
-bool startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
+bool startNewMatch(StandardTable& st, StandardOutputs out, std::string_view initialCashText) {
   TableState& ts = st.table;
   const auto cashBefore = ts.cash;
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
-  abandonHand(st, desktop, cashBefore);
+  repaintPicture(st, out);
+  if (!confirmNewMatchCash(ts, out.view, initialCashText)) return false;
+  abandonHand(st, out, cashBefore);
   startMatchState(st);
-  desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
-  clearOpponentAreasAndBoard(ts, desktop);
-  dealHand(st, desktop);
+  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
+  clearOpponentAreasAndBoard(ts, out.view);
+  dealHand(st, out);
   return true;
 }
 
-void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
+void dealNextHand(StandardTable& st, StandardOutputs out, SettingsStore& settings,
                   std::optional<AiLevel> level) {
   TableState& ts = st.table;
   ts.potPaid = 0;
   setAllHighlights(ts, false);
-  clearOpponentAreasAndBoard(ts, desktop);
+  clearOpponentAreasAndBoard(ts, out.view);
   if (level) ts.levelThreshold = levelThreshold(*level);
   ts.handsDealt = addMoney(ts.handsDealt, 1);
   writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
-  applyPendingCash(st, desktop);
-  if (endMatchIfOver(st, desktop)) return;
-  dealHand(st, desktop);
+  applyPendingCash(st, out);
+  if (endMatchIfOver(st, out)) return;
+  dealHand(st, out);
 }
 
-void dealHand(StandardTable& st, Desktop& desktop) {
+void dealHand(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
   st.pendingLimitStep.reset();
@@ -163,7 +164,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   st.handRuns = false;
   st.toAct = kNobody;
   ts.toCall = 0;
-  if (endMatchIfNoHand(st, desktop)) return;
+  if (endMatchIfNoHand(st, out)) return;
   int withChips = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const bool dealtIn = ts.cash[seat] > 0;
@@ -184,20 +185,20 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   ts.bigBlind = ts.smallBet;
 
   shuffleAndDeal(ts);
-  drawTable(ts, desktop);
+  drawTable(ts, out.view);
   st.handRuns = true;
   offerDealOnly(ts);
   ts.actions.caption = CheckOrCall::Call;
   const auto cashBefore = ts.cash;
   postBlind(st, st.smallBlindSeat, ts.smallBlind, false);
   postBlind(st, st.bigBlindSeat, ts.bigBlind, true);
-  desktop.reportMatch(handStarted(st, cashBefore));
+  out.events.publish(handStarted(st, cashBefore));
   // The big blind is the round's first bet, whatever the seat could pay of it.
   st.currentBet = ts.bigBlind;
   st.bets = 1;
   openRound(st);
   st.toAct = nextSeat(st.bigBlindSeat, [&st](int s) { return st.owesAction[s] == 1; });
-  runBetting(st, desktop);
+  runBetting(st, out);
 }
 
 void applyBettingLimit(StandardTable& st, int step) {
@@ -206,17 +207,19 @@ void applyBettingLimit(StandardTable& st, int step) {
   st.pendingLimitStep = step;
 }
 
-void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,
+void applyInitialCash(StandardTable& st, StandardOutputs out, SettingsStore& settings,
                       std::string_view text) {
+  // Either way one box is shown, over the picture as it stands.
+  repaintPicture(st, out);
   if (!st.handRuns) {
-    if (const auto value = setInitialCash(st.table, desktop, settings, text))
-      reportCashAdjusted(desktop, *value);
+    if (const auto value = setInitialCash(st.table, out.view, settings, text))
+      reportCashAdjusted(out, *value);
     return;
   }
-  const auto value = acceptedOptionValue(desktop, text);
+  const auto value = acceptedOptionValue(out.view, text);
   if (!value) return;
   st.table.initialCash = *value;
-  desktop.message("New initial cash value confirmation", kOptionsCaption);
+  out.view.message("New initial cash value confirmation", kOptionsCaption);
   writeSetting(settings, kInitialCashKey, *value);
   st.pendingCash = *value;
 }

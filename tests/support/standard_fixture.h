@@ -42,6 +42,7 @@ protected:
     ts.random.seed(1);
     ts.deck = orderedDeck();
     st.decide = &ScriptedChoices::decide;
+    events.add(desktop);
     ScriptedChoices::next.clear();
     ScriptedChoices::asked.clear();
   }
@@ -56,7 +57,7 @@ protected:
   void deal(const ChosenDeal& cards, std::vector<standard::Choice> choices) {
     ScriptedChoices::next.assign(choices.begin(), choices.end());
     stackDeck(st.table, cards);
-    standard::dealHand(st, desktop);
+    standard::dealHand(st, out);
   }
   void script(std::vector<standard::Choice> choices) {
     ScriptedChoices::next.assign(choices.begin(), choices.end());
@@ -86,6 +87,9 @@ protected:
 
   standard::StandardTable st;
   FakeDesktop desktop;
+  EventHub events;
+  standard::ShownPicture picture;  // not shown: the handlers draw only what they draw themselves
+  standard::StandardOutputs out{desktop, events, picture};
   MemorySettings settings;
 };
 
