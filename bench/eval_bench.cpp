@@ -12,6 +12,7 @@
 #include "flow/showdown.h"
 #include "headless_desktop.h"
 #include "present/table_texts.h"
+#include "support/silent_play.h"
 
 namespace holdem {
 namespace {
@@ -105,22 +106,23 @@ TableState showdownTable() {
   return ts;
 }
 
-void playDeal(TableState& ts, Desktop& desktop, const Deal& deal) {
+void playDeal(TableState& ts, ClassicContext play, const Deal& deal) {
   constexpr std::int32_t kCash = 1000;
   ts.hole = deal.hole;
   ts.board = deal.board;
   ts.cash.fill(kCash);
   ts.potPaid = 0;
-  showdown(ts, desktop);
+  showdown(ts, play);
 }
 
 // One pass over the deals, untimed: what two seats end with and the result line's length.
 std::int64_t showdownChecksum(const std::vector<Deal>& deals) {
   NullDesktop desktop;
+  bench::SilentPlay silent(desktop);
   TableState ts = showdownTable();
   std::int64_t checksum = 0;
   for (const Deal& deal : deals) {
-    playDeal(ts, desktop, deal);
+    playDeal(ts, silent.classic(), deal);
     checksum +=
         ts.cash[You] + ts.cash[Robot] + static_cast<std::int64_t>(resultLine(ts.result).size());
   }
@@ -137,11 +139,12 @@ void BM_Showdown(benchmark::State& state) {
     return;
   }
   NullDesktop desktop;
+  bench::SilentPlay silent(desktop);
   TableState ts = showdownTable();
   std::size_t deal = 0;
   std::int64_t paid = 0;
   for (auto _ : state) {
-    playDeal(ts, desktop, deals[deal]);
+    playDeal(ts, silent.classic(), deals[deal]);
     deal = (deal + 1) % deals.size();
     paid += ts.cash[You] + ts.cash[Robot];
     benchmark::DoNotOptimize(paid);

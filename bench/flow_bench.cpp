@@ -11,6 +11,7 @@
 #include "flow/match.h"
 #include "flow/user_actions.h"
 #include "settings/memory_settings.h"
+#include "support/silent_play.h"
 #include "table/deck.h"
 #include "table/random.h"
 
@@ -47,13 +48,14 @@ void reportRatio(benchmark::State& state, Clock::duration total) {
 }
 
 struct StartedGame {
-  StartedGame() : desktop(1) { startUp(ts, desktop, store); }
+  StartedGame() : desktop(1) { startUp(ts, play.classic(), store); }
   // The Deal button with the level list at its first item, as the window starts.
-  void deal() { dealNextHand(ts, desktop, store, aiLevelOfItem(0)); }
+  void deal() { dealNextHand(ts, play.classic(), store, aiLevelOfItem(0)); }
   // Fresh cash keeps the match from ending, so every Deal deals.
   void refill() { ts.cash.fill(1200); }
   MemorySettings store;
   cli::ScriptedDesktop desktop;
+  bench::SilentPlay play{desktop};
   TableState ts;
 };
 
@@ -83,7 +85,7 @@ void BM_PassiveHand(benchmark::State& state) {
     const auto start = Clock::now();
     game.deal();
     while (game.ts.actions.checkOrCall) {
-      userCheckOrCall(game.ts, game.desktop);
+      userCheckOrCall(game.ts, game.play.classic());
       ++actions;
     }
     total += Clock::now() - start;

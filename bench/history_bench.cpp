@@ -31,7 +31,7 @@ void simulateHands(benchmark::State& state, bool record) {
     CountingSink sink;
     history::HandRecorder recorder(sink);
     if (record) {
-      session.desktop.matchListeners.push_back(&recorder);
+      session.events.add(recorder);
     }
     cli::startSession(session);
     benchmark::DoNotOptimize(cli::simulate(session, kDeals, cli::Policy::Random, 7).deals);
@@ -62,7 +62,7 @@ void BM_SimulatedHandsRecordedToFile(benchmark::State& state) {
     cli::Session session(settings, 7);
     history::HistoryStore store(path, nullptr);
     history::HandRecorder recorder(store);
-    session.desktop.matchListeners.push_back(&recorder);
+    session.events.add(recorder);
     cli::startSession(session);
     benchmark::DoNotOptimize(cli::simulate(session, kDeals, cli::Policy::Random, 7).deals);
     recorder.finish();

@@ -5,6 +5,7 @@
 
 #include "flow/opponent_turns.h"
 #include "headless_desktop.h"
+#include "support/silent_play.h"
 #include "table/deck.h"
 #include "table/random.h"
 
@@ -39,12 +40,13 @@ std::vector<TableState> dealtHands() {
 void BM_Respond(benchmark::State& state) {
   std::vector<TableState> hands = dealtHands();
   NullDesktop desktop;
+  bench::SilentPlay silent(desktop);
   int i = 0, seat = kFirstOpponent;
   for (auto _ : state) {
     TableState& ts = hands[i];
     ts.folded.fill(0);
     ts.toCall = ts.smallBet;
-    answerBet(ts, desktop, seat, seat);
+    answerBet(ts, silent.classic(), seat, seat);
     benchmark::DoNotOptimize(ts.folded[seat]);
     i = (i + 1) % kHands;
     seat = seat % kOpponentCount + 1;
@@ -55,11 +57,12 @@ BENCHMARK(BM_Respond);
 void BM_TakeTurn(benchmark::State& state) {
   std::vector<TableState> hands = dealtHands();
   NullDesktop desktop;
+  bench::SilentPlay silent(desktop);
   int i = 0, seat = kFirstOpponent;
   for (auto _ : state) {
     TableState& ts = hands[i];
     ts.folded.fill(0);
-    takeTurn(ts, desktop, seat);
+    takeTurn(ts, silent.classic(), seat);
     benchmark::DoNotOptimize(ts.lastRaiser[seat]);
     i = (i + 1) % kHands;
     seat = seat % kOpponentCount + 1;

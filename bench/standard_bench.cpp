@@ -13,6 +13,7 @@
 #include "settings/memory_settings.h"
 #include "standard/standard_game.h"
 #include "support/passive_hand.h"
+#include "support/silent_play.h"
 
 namespace holdem {
 namespace {
@@ -22,12 +23,13 @@ constexpr std::int32_t kFreshCash = 1200;
 void BM_ClassicPassiveHand(benchmark::State& state) {
   MemorySettings store;
   cli::ScriptedDesktop desktop(1);
+  bench::SilentPlay play(desktop);
   TableState ts;
-  startUp(ts, desktop, store);
+  startUp(ts, play.classic(), store);
   for (auto _ : state) {
     ts.cash.fill(kFreshCash);
-    dealNextHand(ts, desktop, store, aiLevelOfItem(0));
-    while (ts.actions.checkOrCall) userCheckOrCall(ts, desktop);
+    dealNextHand(ts, play.classic(), store, aiLevelOfItem(0));
+    while (ts.actions.checkOrCall) userCheckOrCall(ts, play.classic());
     benchmark::DoNotOptimize(ts.cash);
   }
 }
@@ -41,7 +43,8 @@ BENCHMARK(BM_StandardPassiveHand);
 void passiveHandsOfMatch(benchmark::State& state, RuleSet rules) {
   MemorySettings store;
   cli::ScriptedDesktop desktop(1);
-  const auto match = makeMatch(rules, desktop);
+  EventHub events;
+  const auto match = makeMatch(rules, desktop, events);
   match->startUp(store);
   for (auto _ : state) {
     // Fresh cash through the options, as Enter between hands gives it.

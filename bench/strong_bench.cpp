@@ -16,6 +16,7 @@
 #include "strong/decide.h"
 #include "strong/styles.h"
 #include "support/passive_hand.h"
+#include "support/silent_play.h"
 
 namespace holdem {
 namespace {
@@ -44,18 +45,19 @@ const std::vector<Recorded>& views() {
   for (const bool raising : {false, true}) {
     MemorySettings store;
     cli::ScriptedDesktop desktop(7);
+    bench::SilentPlay play(desktop);
     standard::StandardTable st;
     standard::seatOpponents(st, Opponents::Strong);
     st.decide = recordAndDecide;
-    standard::startUp(st, desktop, store);
+    standard::startUp(st, play.standard(), store);
     for (int hand = 0; hand < kHands; ++hand) {
       st.table.cash.fill(kFreshCash);
-      standard::dealNextHand(st, desktop, store, aiLevelOfItem(0));
+      standard::dealNextHand(st, play.standard(), store, aiLevelOfItem(0));
       while (st.table.actions.checkOrCall) {
         if (raising && st.table.actions.raise)
-          standard::userBetOrRaise(st, desktop);
+          standard::userBetOrRaise(st, play.standard());
         else
-          standard::userCheckOrCall(st, desktop);
+          standard::userCheckOrCall(st, play.standard());
       }
     }
   }

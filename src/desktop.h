@@ -1,10 +1,10 @@
 #pragma once
-// What the game asks of a window: draw requests, message boxes, questions and the clock; and where
-// it reports what happens. The Qt window implements it; the driver and the tests have their own.
+// What the game asks of a window: draw requests, message boxes, questions and the clock. What
+// happens is told to listeners elsewhere (event_hub.h). The Qt window implements it; the driver
+// and the tests have their own.
 #include <cstdint>
 #include <string_view>
 
-#include "events.h"
 #include "table/seats.h"
 
 namespace holdem {
@@ -34,43 +34,6 @@ public:
 
   // Calendar time in whole seconds, the random seed.
   virtual std::uint32_t now() = 0;
-
-  // What has just happened, with the state right after it; the window passes it on to whoever
-  // listens. Nothing it does may change the game.
-  virtual void report(const GameEvent& event, const TableState& ts) {
-    static_cast<void>(event);
-    static_cast<void>(ts);
-  }
-  // What a match reports in words of no rule set; the window and the driver pass it on to their
-  // match listeners. Nothing it does may change the game.
-  virtual void reportMatch(const MatchEvent& event) { static_cast<void>(event); }
-};
-
-// A Desktop that passes every request on to another: the base of the desktops a rule set puts
-// between its handlers and the window to report more than the handlers do.
-class ForwardingDesktop : public Desktop {
-public:
-  explicit ForwardingDesktop(Desktop& window) : window_(window) {}
-  void drawTable(const TableState& ts) override { window_.drawTable(ts); }
-  void redraw(const TableState& ts) override { window_.redraw(ts); }
-  void clearCardArea(const TableState& ts, CardArea area) override {
-    window_.clearCardArea(ts, area);
-  }
-  void message(std::string_view text, std::string_view caption) override {
-    window_.message(text, caption);
-  }
-  bool confirm(std::string_view text, std::string_view caption) override {
-    return window_.confirm(text, caption);
-  }
-  std::uint32_t now() override { return window_.now(); }
-  void report(const GameEvent& event, const TableState& ts) override { window_.report(event, ts); }
-  void reportMatch(const MatchEvent& event) override { window_.reportMatch(event); }
-
-protected:
-  Desktop& window() { return window_; }
-
-private:
-  Desktop& window_;
 };
 
 }  // namespace holdem

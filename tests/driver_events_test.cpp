@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <variant>
 
 #include "cli/session.h"
 #include "settings/memory_settings.h"
@@ -13,44 +14,34 @@
 namespace holdem::testing {
 namespace {
 
-// Follows each seat's cash by the events alone, and checks each event against the state.
-class CashFollower : public GameListener {
+// Follows each seat's cash by the match events alone, and checks each event against the state.
+class CashFollower : public MatchListener {
 public:
-  void onGameEvent(const GameEvent& e, const TableState& ts) override {
+  explicit CashFollower(const cli::Session& s) : s_(s) {}
+
+  void onMatchEvent(const MatchEvent& event) override {
     ++events;
-    const auto seat = static_cast<std::size_t>(e.seat);
-    switch (e.kind) {
-      case EventKind::MatchStarted:
-        cash = ts.cash;
-        break;
-      case EventKind::HandStarted:
-        if (cash != ts.cash) fault("the cash at the deal is not the cash the events left");
-        inHand = true;
-        break;
-      case EventKind::PostSmallBlind:
-      case EventKind::PostBigBlind:
-      case EventKind::Call:
-      case EventKind::Raise:
-        cash[seat] -= e.amount;
-        break;
-      case EventKind::Win:
-        cash[seat] += e.amount;
-        break;
-      case EventKind::Adjust:
-        cash[seat] = e.amount;
-        break;
-      case EventKind::HandEnded:
-        inHand = false;
-        break;
-      case EventKind::Check:
-      case EventKind::Fold:
-        if (e.amount != 0) fault("a check or fold with chips");
-        break;
-      case EventKind::Flop:
-      case EventKind::Turn:
-      case EventKind::River:
-        if (inHand && boardCardsShown(ts.stage) < 3) fault("a stage event before the flop");
-        break;
+    const TableState& ts = s_.ts();
+    if (std::holds_alternative<MatchStartedEvent>(event)) {
+      cash = ts.cash;
+    } else if (const auto* started = std::get_if<HandStartedEvent>(&event)) {
+      if (cash != started->cash) fault("the cash at the deal is not the cash the events left");
+      cash[started->smallBlindSeat] -= started->smallBlindPosted;
+      cash[started->bigBlindSeat] -= started->bigBlindPosted;
+    } else if (const auto* action = std::get_if<ActionEvent>(&event)) {
+      cash[action->seat] -= action->amount;
+      const bool pays = action->kind == ActionKind::Call || action->kind == ActionKind::Raise;
+      if (!pays && action->amount != 0) fault("a check or fold with chips");
+    } else if (const auto* adjusted = std::get_if<CashAdjustedEvent>(&event)) {
+      cash[adjusted->seat] = adjusted->cash;
+    } else if (const auto* ended = std::get_if<HandEndedEvent>(&event)) {
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        cash[seat] += ended->returned[seat];
+        for (int pot = 0; pot < ended->potCount; ++pot) cash[seat] += ended->pots[pot].won[seat];
+      }
+      if (ended->cash != cash) fault("the cash at the hand's end is not the cash the events left");
+    } else if (std::holds_alternative<StreetEvent>(event)) {
+      if (boardCardsShown(ts.stage) < 3) fault("a street event before the flop");
     }
   }
   void fault(const std::string& what) {
@@ -58,9 +49,11 @@ public:
   }
 
   std::array<std::int32_t, kSeatCount> cash{};
-  bool inHand = false;
   int events = 0;
   std::string firstFault;
+
+private:
+  const cli::Session& s_;
 };
 
 TEST(Events, FollowingTheEventsGivesEverySeatsCash) {
@@ -70,8 +63,8 @@ TEST(Events, FollowingTheEventsGivesEverySeatsCash) {
     const SignatureSession script = signatureSession(index);
     MemorySettings store;
     cli::Session session(store, script.clock);
-    CashFollower follower;
-    session.desktop.listeners.push_back(&follower);
+    CashFollower follower(session);
+    session.events.add(follower);
     ASSERT_TRUE(cli::startSession(session));
     for (const std::string& line : script.lines) {
       cli::runLine(session, line);

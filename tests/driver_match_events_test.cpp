@@ -26,7 +26,7 @@ EventCounts playChecked(int index, RuleSet rules, bool small, std::string& viola
   const SignatureSession script = signatureSession(index);
   cli::Session session(store, script.clock, rules);
   MatchEventCheck check;
-  session.desktop.matchListeners.push_back(&check);
+  session.events.add(check);
   if (cli::startSession(session))
     for (const std::string& line : script.lines) {
       // Small stacks stay small: New game would give every seat the typed cash.

@@ -12,31 +12,45 @@
 namespace holdem::cli {
 namespace {
 
-void send(SeatResults& r, TableState& ts, EventKind kind, int seat = 0, std::int32_t amount = 0) {
-  r.onGameEvent({kind, seat, amount}, ts);
+HandStartedEvent started(std::int32_t bigBet, int smallBlindSeat, std::int32_t smallBlind,
+                         int bigBlindSeat, std::int32_t bigBlind) {
+  HandStartedEvent e;
+  e.bigBet = bigBet;
+  e.dealtIn = {true, true, true, false, false, false, false, false};
+  e.smallBlindSeat = smallBlindSeat;
+  e.smallBlindPosted = smallBlind;
+  e.bigBlindSeat = bigBlindSeat;
+  e.bigBlindPosted = bigBlind;
+  return e;
+}
+
+// A hand's end where `seat` takes a pot of `won` chips.
+HandEndedEvent ended(HandEnding ending, int seat = 0, std::int32_t won = 0) {
+  HandEndedEvent e;
+  e.ending = ending;
+  e.potCount = 1;
+  e.pots[0].amount = won;
+  e.pots[0].won[seat] = won;
+  return e;
 }
 
 // Two finished hands and one cut short by New game, which counts for nobody.
 TEST(SeatResults, BigBetsPer100WithTheirInterval) {
-  TableState ts;
-  ts.bigBet = 4;
-  ts.sitsOut = {0, 0, 0, 1, 1, 1, 1, 1};
   SeatResults r({false, true, true, false, false, false, false, false});
-  send(r, ts, EventKind::HandStarted);
-  send(r, ts, EventKind::PostSmallBlind, 1, 1);
-  send(r, ts, EventKind::PostBigBlind, 2, 2);
-  send(r, ts, EventKind::Raise, 1, 3);
-  send(r, ts, EventKind::Call, 2, 2);
-  send(r, ts, EventKind::Win, 1, 16);
-  send(r, ts, EventKind::HandEnded);
-  ts.bigBet = 8;
-  send(r, ts, EventKind::HandStarted);
-  send(r, ts, EventKind::Raise, 1, 8);
-  send(r, ts, EventKind::Win, 2, 8);
-  send(r, ts, EventKind::HandEnded);
-  send(r, ts, EventKind::HandStarted);
-  send(r, ts, EventKind::PostBigBlind, 2, 4);
-  send(r, ts, EventKind::MatchStarted);
+  r.onMatchEvent(started(4, 1, 1, 2, 2));
+  r.onMatchEvent(ActionEvent{1, ActionKind::Raise, 3});
+  r.onMatchEvent(ActionEvent{2, ActionKind::Call, 2});
+  r.onMatchEvent(ended(HandEnding::Showdown, 1, 16));
+  // Geek calls all-in for half of Freak's raise: the half nobody matched comes back to Freak.
+  r.onMatchEvent(started(8, 0, 0, 0, 0));
+  r.onMatchEvent(ActionEvent{1, ActionKind::Raise, 16});
+  r.onMatchEvent(ActionEvent{2, ActionKind::Call, 8, true});
+  HandEndedEvent geekWins = ended(HandEnding::Showdown, 2, 16);
+  geekWins.returned[1] = 8;
+  r.onMatchEvent(geekWins);
+  r.onMatchEvent(HandEndedEvent{});  // no hand is open: nothing to count
+  r.onMatchEvent(started(4, 1, 1, 2, 2));
+  r.onMatchEvent(ended(HandEnding::Abandoned));
 
   // Freak: +12/4 = 3 big bets, then -8/8 = -1: mean 1, sample variance 8.
   const WinRate freak = r.seat(1);

@@ -83,7 +83,7 @@ TEST(StandardBigCash, NoChipIsLostToASaturatedSum) {
     }
     cli::Session s(store, 11, RuleSet::Standard);
     cli::MatchEventCheck check;
-    s.desktop.matchListeners.push_back(&check);
+    s.events.add(check);
     ASSERT_TRUE(cli::startSession(s));
     if (fromNewGame) {
       cli::runLine(s, "money 2147483647");

@@ -15,12 +15,12 @@
 namespace holdem {
 namespace {
 
-using testing::FakeDesktop;
+using testing::ClassicDesk;
 using testing::GameTest;
 
 TEST(StartUp, FirstStartWritesEveryKeyWithItsDefault) {
   TableState ts;
-  FakeDesktop desk;
+  ClassicDesk desk;
   RecordingSettings settings;
   startUp(ts, desk, settings);
   const std::vector<std::string> keys = {"Color",   "freak",  "player", "geek",  "master",  "champ",
@@ -37,7 +37,7 @@ TEST(StartUp, FirstStartWritesEveryKeyWithItsDefault) {
 TEST(StartUp, HandEditedValues) {
   // Robot broke from the start, the user broke, and out-of-range pictures.
   TableState ts;
-  FakeDesktop desk;
+  ClassicDesk desk;
   RecordingSettings settings;
   settings.values["cash/robot"] = 0;
   settings.values["cash/player"] = -5;
@@ -56,7 +56,7 @@ TEST(StartUp, HandEditedValues) {
 
 TEST(StartUp, UnwritableSettingsRaise) {
   TableState ts;
-  FakeDesktop desk;
+  ClassicDesk desk;
   RecordingSettings settings;
   settings.failWrites = true;
   settings.path = "/some/where/holdem.ini";

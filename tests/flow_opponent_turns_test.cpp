@@ -7,13 +7,13 @@
 #include "opponents/judgement.h"
 #include "opponents/raise_odds.h"
 #include "present/table_texts.h"
-#include "tests/support/fake_desktop.h"
+#include "tests/support/classic_desk.h"
 #include "tests/support/opponents_fixture.h"
 
 namespace holdem {
 namespace {
 
-using testing::FakeDesktop;
+using testing::ClassicDesk;
 using testing::flopTable;
 using testing::giveStraight;
 using testing::randomAfterDraws;
@@ -34,7 +34,7 @@ protected:
   void answer(int seat) { answerBet(ts, desktop, seat, seat); }
 
   TableState ts = flopTable();
-  FakeDesktop desktop;
+  ClassicDesk desktop;
 };
 
 TEST_F(Respond, EverySeatCallsWithItsOwnCardsAndLabels) {
@@ -179,7 +179,7 @@ TableState turnTable() {
 class TakeTurn : public ::testing::Test {
 protected:
   TableState ts = turnTable();
-  FakeDesktop desktop;
+  ClassicDesk desktop;
 };
 
 TEST_F(TakeTurn, ACheckTakesOneRollAndMovesNoMoney) {
@@ -388,7 +388,7 @@ TEST(TakeTurnOrder, ARaiseFoldsALaterResponderAndBlanksTheEarlierSeats) {
   const Case cases[] = {{Geek, Master}, {Champ, Robot}, {Pinhead, Expert}, {Expert, Robot}};
   for (const Case& c : cases) {
     TableState ts = turnTable();
-    FakeDesktop desktop;
+    ClassicDesk desktop;
     giveStraight(ts, c.raiser);
     ts.cash[c.folder] = 1;  // cannot pay the raise: folds
     ts.random = randomForRolls({kRaiseRoll});

@@ -7,13 +7,13 @@
 
 #include "flow/showdown.h"
 #include "present/table_texts.h"
-#include "tests/support/fake_desktop.h"
+#include "tests/support/classic_desk.h"
 #include "tests/support/table_setup.h"
 
 namespace holdem {
 namespace {
 
-using testing::FakeDesktop;
+using testing::ClassicDesk;
 using testing::setBoard;
 using testing::setHole;
 
@@ -63,7 +63,7 @@ protected:
   std::string result() const { return tableTexts(ts).result; }
 
   TableState ts;
-  FakeDesktop desktop;
+  ClassicDesk desktop;
 };
 
 TEST_F(Showdown, OneWinnerTakesThePotAndTheHandIsOver) {
@@ -252,7 +252,7 @@ TEST_F(Showdown, MatchEndAtTheTarget) {
   struct Case {
     std::string_view name;
     int freakCash, userCash;
-    std::vector<FakeDesktop::Message> messages;
+    std::vector<ClassicDesk::Message> messages;
   };
   const Case cases[] = {
       {"Freak reaches 1800", 1775, kStartCash, {{"Freak wins", "Game over"}}},
@@ -278,7 +278,7 @@ TEST_F(Showdown, ASecondRunInTheSameActionTellsTheMatchEndOnce) {
   ts.cash[Freak] = 1775;
   showdown(ts, desktop);
   showdown(ts, desktop);
-  const std::vector<FakeDesktop::Message> once{{"Freak wins", "Game over"}};
+  const std::vector<ClassicDesk::Message> once{{"Freak wins", "Game over"}};
   EXPECT_EQ(desktop.messages, once);
   EXPECT_FALSE(ts.actions.deal) << "Deal stays disabled after the second run";
 }
@@ -289,7 +289,7 @@ TEST_F(Showdown, UserAndFreakBothReachTheTargetAfterASplit) {
   ts.cash[You] = 1700;
   ts.cash[Freak] = 1750;
   showdown(ts, desktop);
-  const std::vector<FakeDesktop::Message> expected{{"You win!", "Game over"},
+  const std::vector<ClassicDesk::Message> expected{{"You win!", "Game over"},
                                                    {"Freak wins", "Game over"}};
   EXPECT_EQ(desktop.messages, expected);
   EXPECT_EQ(desktop.calls.front(), "drawTable");

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/session.h"
@@ -39,27 +40,20 @@ constexpr std::uint32_t kSeed = 20260117;
 
 // For each hand dealt, in order, whether New game or Enter set the cash since the hand before it
 // ended: then its start cash is no continuation. Enter during a hand is in that hand's record.
-class CashResetWatcher : public GameListener {
+class CashResetWatcher : public MatchListener {
 public:
-  void onGameEvent(const GameEvent& e, const TableState&) override {
-    switch (e.kind) {
-      case EventKind::MatchStarted:
-        inHand_ = false;
-        pending_ = true;
-        break;
-      case EventKind::Adjust:
-        pending_ = pending_ || !inHand_;
-        break;
-      case EventKind::HandStarted:
-        resetBefore.push_back(pending_);
-        pending_ = false;
-        inHand_ = true;
-        break;
-      case EventKind::HandEnded:
-        inHand_ = false;
-        break;
-      default:
-        break;
+  void onMatchEvent(const MatchEvent& event) override {
+    if (std::holds_alternative<MatchStartedEvent>(event)) {
+      inHand_ = false;
+      pending_ = true;
+    } else if (std::holds_alternative<CashAdjustedEvent>(event)) {
+      pending_ = pending_ || !inHand_;
+    } else if (std::holds_alternative<HandStartedEvent>(event)) {
+      resetBefore.push_back(pending_);
+      pending_ = false;
+      inHand_ = true;
+    } else if (std::holds_alternative<HandEndedEvent>(event)) {
+      inHand_ = false;
     }
   }
   std::vector<bool> resetBefore;  // by the hand's row in the history file, less one
@@ -104,8 +98,8 @@ Exports recordAndExport(const fs::path& file, RuleSet rules) {
     KeepingSink keeping(store);
     history::HandRecorder recorder(keeping);
     CashResetWatcher watcher;
-    session.desktop.matchListeners.push_back(&recorder);
-    session.desktop.listeners.push_back(&watcher);
+    session.events.add(recorder);
+    session.events.add(watcher);
     EXPECT_TRUE(cli::startSession(session));
     const cli::SimulationSummary summary =
         cli::simulate(session, kDeals, cli::Policy::Random, kSeed);

@@ -29,34 +29,30 @@ struct ListSink : history::HandSink {
   std::vector<HandRecord> hands;
 };
 
-// The fake desktop that also passes the match events on to the recorder.
-struct ListeningDesktop : FakeDesktop {
-  void reportMatch(const MatchEvent& e) override {
-    FakeDesktop::reportMatch(e);
-    if (listener) listener->onMatchEvent(e);
-  }
-  MatchListener* listener = nullptr;
-};
-
 constexpr std::int64_t kClock = 1767323045;  // 2026-01-02 03:04:05 UTC
 
 // A started game whose start-up hand the user has folded, recorded from the start.
 struct Game {
   Game() {
     desk.clock = 1;
-    desk.listener = &recorder;
-    startUp(ts, events, settings);
-    userFold(ts, events);
+    hub.add(desk);
+    hub.add(recorder);
+    startUp(ts, play(), settings);
+    userFold(ts, play());
   }
   // Deals the next hand with the cards chosen; the seats given have no cash and sit out.
   void deal(const ChosenDeal& cards, std::initializer_list<int> broke = {}) {
     for (int seat : broke) ts.cash[static_cast<std::size_t>(seat)] = 0;
     stackDeck(ts, cards);
-    dealNextHand(ts, events, settings, AiLevel::Amateur);
+    dealNextHand(ts, play(), settings, AiLevel::Amateur);
   }
+  // The classic handlers' context: their reports are told as match events to the hub.
+  ClassicContext play() { return {desk, events}; }
+
   TableState ts;
-  ListeningDesktop desk;
-  ClassicEvents events{desk};  // the classic handlers' desktop: it tells the match events
+  FakeDesktop desk;
+  EventHub hub;
+  ClassicEvents events{hub};
   RecordingSettings settings;
   ListSink sink;
   history::HandRecorder recorder{sink, [] { return kClock; }};
@@ -75,7 +71,7 @@ ChosenDeal royalBoard() {
 
 // The user checks or calls until the hand is over.
 void checkToTheEnd(Game& g) {
-  while (g.ts.actions.checkOrCall) userCheckOrCall(g.ts, g.events);
+  while (g.ts.actions.checkOrCall) userCheckOrCall(g.ts, g.play());
 }
 
 // Geek and Master hold pairs high enough to play on; Geek's aces win.
@@ -126,7 +122,7 @@ const std::vector<Case>& cases() {
        [](Game& g) {
          g.deal(chosen(), {Freak, Champ, Pinhead, Expert, Robot});
          g.desk.answers = {true};
-         startNewMatch(g.ts, g.events, "800");
+         startNewMatch(g.ts, g.play(), "800");
          g.recorder.finish();
        },
        {"#2 uncontested | S71:0 B01:2 f21:0 f31:0 w01:3 | Ah Kd | 2c 7d 9h Jc Qs | "
@@ -145,8 +141,8 @@ const std::vector<Case>& cases() {
       {"Enter during a hand: every seat's cash is set, and the hand goes on to its end",
        [](Game& g) {
          g.deal(pairs(), {Freak, Champ, Pinhead, Expert, Robot});
-         userCheckOrCall(g.ts, g.events);
-         applyInitialCash(g.ts, g.events, g.settings, "1000");
+         userCheckOrCall(g.ts, g.play());
+         applyInitialCash(g.ts, g.play(), g.settings, "1000");
          checkToTheEnd(g);
        },
        {"#2 showdown | S71:0 B01:2 c21:2 c31:2 r31:2 c01:2 c21:2 c31:2 F02:0 a02:1000 a12:1000 "
@@ -157,10 +153,10 @@ const std::vector<Case>& cases() {
       {"New game in the middle of a hand: the hand is abandoned, the new match's hand is played",
        [](Game& g) {
          g.deal(pairs(), {Freak, Champ, Pinhead, Expert, Robot});
-         userRaise(g.ts, g.events);
+         userRaise(g.ts, g.play());
          g.desk.answers = {true};
-         startNewMatch(g.ts, g.events, "800");
-         userFold(g.ts, g.events);
+         startNewMatch(g.ts, g.play(), "800");
+         userFold(g.ts, g.play());
        },
        {"#2 abandoned | S71:0 B01:2 c21:2 c31:2 r31:2 r01:4 c21:4 c31:4 F02:0 r22:2 c32:2 | "
         "Ah Kd | 2c 7d 9h Jc Qs | 1200 0 1203 1200 0 0 0 0 -> 1194 0 1195 1190 0 0 0 0 | "
@@ -171,9 +167,9 @@ const std::vector<Case>& cases() {
       {"New game answered No in the middle of a hand: the hand goes on and is recorded whole",
        [](Game& g) {
          g.deal(pairs(), {Freak, Champ, Pinhead, Expert, Robot});
-         userRaise(g.ts, g.events);
+         userRaise(g.ts, g.play());
          g.desk.answers = {false};
-         startNewMatch(g.ts, g.events, "800");
+         startNewMatch(g.ts, g.play(), "800");
          checkToTheEnd(g);
        },
        {"#2 showdown | S71:0 B01:2 c21:2 c31:2 r31:2 r01:4 c21:4 c31:4 F02:0 r22:2 c32:2 c02:2 "

@@ -87,7 +87,7 @@ TEST_P(RecordedSessions, EveryHandReadsBackWhateverTheCash) {
     cli::Session session(settings, 20261225, c.rules);
     history::HistoryStore store(file.string(), tell);
     history::HandRecorder recorder(store);
-    session.desktop.matchListeners.push_back(&recorder);
+    session.events.add(recorder);
     cli::startSession(session);
     for (const std::string& line : kScript) cli::runLine(session, line);
     if (session.ts().actions.checkOrCall) leftInPlay = session.ts().hole;

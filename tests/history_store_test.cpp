@@ -241,7 +241,7 @@ void recordSimulation(const std::string& path, std::int64_t deals, std::uint32_t
   cli::Session session(settings, seed, rules);
   HistoryStore store(path, nullptr);
   history::HandRecorder recorder(store);
-  session.desktop.matchListeners.push_back(&recorder);
+  session.events.add(recorder);
   ASSERT_TRUE(cli::startSession(session));
   cli::simulate(session, deals, cli::Policy::Random, seed);
   recorder.finish();
@@ -496,7 +496,7 @@ TEST_P(PlayedStoreTest, RecordingLeavesEveryDriverLineAsItIs) {
       HistoryStore store((dir / std::to_string(index)).string(), tell);
       history::HandRecorder recorder(store);
       if (record) {
-        session.desktop.matchListeners.push_back(&recorder);
+        session.events.add(recorder);
       }
       std::string lines;
       cli::startSession(session);

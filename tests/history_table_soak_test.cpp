@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "cli/session.h"
@@ -62,51 +63,37 @@ std::int32_t valueOf(const TableState& ts, int seat) {
   return handValue(scoreStrength(seven, Stage::River));
 }
 
-// Follows the game's own events and state, hand by hand.
-class TableWitness : public GameListener {
+// Follows the match events and the game's own state, hand by hand.
+class TableWitness : public MatchListener {
 public:
   explicit TableWitness(const cli::Session& s) : s_(s) {}
 
-  void onGameEvent(const GameEvent& e, const TableState& ts) override {
-    switch (e.kind) {
-      case EventKind::MatchStarted:
-        open_ = false;  // a hand in play is abandoned: it is not exported
+  void onMatchEvent(const MatchEvent& event) override {
+    if (const auto* started = std::get_if<HandStartedEvent>(&event)) {
+      open();
+      hand_.actions.push_back(
+          {started->smallBlindSeat, "post", started->smallBlindPosted, started->smallBlindAllIn});
+      hand_.actions.push_back(
+          {started->bigBlindSeat, "post", started->bigBlindPosted, started->bigBlindAllIn});
+      betMade_ = true;
+    } else if (const auto* a = std::get_if<ActionEvent>(&event)) {
+      acting(*a);
+    } else if (std::holds_alternative<StreetEvent>(event)) {
+      betMade_ = false;
+    } else if (std::holds_alternative<CashAdjustedEvent>(event)) {
+      if (open_) hand_.adjusted = true;
+    } else if (const auto* ended = std::get_if<HandEndedEvent>(&event)) {
+      // A hand in play abandoned by a new match is not exported.
+      if (!open_ || ended->ending == HandEnding::Abandoned) {
+        open_ = false;
         return;
-      case EventKind::HandStarted:
-        if (!open_) open();
-        return;
-      case EventKind::PostSmallBlind:
-      case EventKind::PostBigBlind:
-        if (!open_) open();
-        paying(e, ts, "post");
-        betMade_ = true;
-        return;
-      case EventKind::Call:
-        if (open_) paying(e, ts, "call");
-        betMade_ = true;
-        return;
-      case EventKind::Raise:
-        if (open_) paying(e, ts, betMade_ ? "raise" : "bet");
-        betMade_ = true;
-        return;
-      case EventKind::Check:
-      case EventKind::Fold:
-        if (open_) hand_.actions.push_back({e.seat, e.kind == EventKind::Check ? "check" : "fold"});
-        return;
-      case EventKind::Flop:
-      case EventKind::Turn:
-      case EventKind::River:
-        betMade_ = false;
-        return;
-      case EventKind::Win:
-        if (open_) hand_.paid[e.seat] += e.amount;
-        return;
-      case EventKind::Adjust:
-        if (open_) hand_.adjusted = true;
-        return;
-      case EventKind::HandEnded:
-        if (open_) close(ts);
-        return;
+      }
+      for (int seat = 0; seat < kSeatCount; ++seat) {
+        hand_.paid[seat] += ended->returned[seat];
+        for (int pot = 0; pot < ended->potCount; ++pot)
+          hand_.paid[seat] += ended->pots[pot].won[seat];
+      }
+      close(s_.ts());
     }
   }
 
@@ -119,10 +106,22 @@ private:
     hand_ = {};
   }
 
-  void paying(const GameEvent& e, const TableState& ts, const char* verb) {
-    // All-in: the payment took the seat from chips to none.
-    const bool allIn = e.amount > 0 && ts.cash[e.seat] <= 0 && ts.cash[e.seat] + e.amount > 0;
-    hand_.actions.push_back({e.seat, verb, e.amount, allIn});
+  void acting(const ActionEvent& a) {
+    switch (a.kind) {
+      case ActionKind::Call:
+        if (open_) hand_.actions.push_back({a.seat, "call", a.amount, a.allIn});
+        betMade_ = true;
+        return;
+      case ActionKind::Raise:
+        if (open_) hand_.actions.push_back({a.seat, betMade_ ? "raise" : "bet", a.amount, a.allIn});
+        betMade_ = true;
+        return;
+      case ActionKind::Check:
+      case ActionKind::Fold:
+        if (open_)
+          hand_.actions.push_back({a.seat, a.kind == ActionKind::Check ? "check" : "fold"});
+        return;
+    }
   }
 
   void close(const TableState& ts) {
@@ -242,8 +241,8 @@ Played playAndExport(RuleSet rules, const fs::path& file) {
       cli::Session session(settings, 20261225u + static_cast<std::uint32_t>(match), rules);
       history::HandRecorder recorder(store);
       TableWitness witness(session);
-      session.desktop.matchListeners.push_back(&recorder);
-      session.desktop.listeners.push_back(&witness);
+      session.events.add(recorder);
+      session.events.add(witness);
       EXPECT_TRUE(cli::startSession(session));
       for (int command = 0; command < kCommandsPerMatch; ++command) {
         const UserActions& can = session.ts().actions;

@@ -23,6 +23,7 @@ struct ClassicGame {
   explicit ClassicGame(const std::array<std::int32_t, kSeatCount>& cash) {
     for (int seat = 0; seat < kSeatCount; ++seat) settings.values[kCashKeys[seat]] = cash[seat];
     desk.clock = 3;
+    events.add(desk);
     match.startUp(settings);
   }
 
@@ -41,7 +42,8 @@ struct ClassicGame {
   }
 
   FakeDesktop desk;
-  ClassicMatch match{desk};
+  EventHub events;
+  ClassicMatch match{desk, events};
   const TableState& ts = match.state();
   RecordingSettings settings;
 };

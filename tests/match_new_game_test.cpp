@@ -30,16 +30,18 @@ TEST(NewGameUnderRules, TheMatchIsReplacedOnlyWhenAnsweredYes) {
   for (const SwitchCase& c : kSwitches) {
     SCOPED_TRACE(c.name);
     FakeDesktop desk;
+    EventHub events;
     RecordingSettings settings;
     desk.clock = 5;
-    auto match = makeMatch(c.from, desk);
+    events.add(desk);
+    auto match = makeMatch(c.from, desk, events);
     match->startUp(settings);
     ASSERT_TRUE(match->handRuns());
     const Match* before = match.get();
 
     desk.clearLog();
     desk.answers = {false};
-    EXPECT_FALSE(newMatchUnderRules(match, c.to, desk, "700"));
+    EXPECT_FALSE(newMatchUnderRules(match, c.to, desk, events, "700"));
     EXPECT_EQ(match.get(), before);
     // The match of other rules that was not taken up painted nothing over the table.
     if (c.from != c.to) {
@@ -50,7 +52,7 @@ TEST(NewGameUnderRules, TheMatchIsReplacedOnlyWhenAnsweredYes) {
 
     desk.clearLog();
     desk.answers = {true};
-    EXPECT_TRUE(newMatchUnderRules(match, c.to, desk, "700"));
+    EXPECT_TRUE(newMatchUnderRules(match, c.to, desk, events, "700"));
     EXPECT_EQ(match->rules(), c.to);
     EXPECT_TRUE(match->invariantsHold());
     if (c.from != c.to) {

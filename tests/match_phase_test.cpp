@@ -63,8 +63,10 @@ TEST(MatchPhase, TheMatchSaysWhereItStands) {
       SCOPED_TRACE(std::string(ruleSetName(rules)) + ": " + c.name);
       FakeDesktop desk;
       RecordingSettings settings;
+      EventHub events;
       desk.clock = 5;
-      auto match = makeMatch(rules, desk);
+      events.add(desk);
+      auto match = makeMatch(rules, desk, events);
       match->startUp(settings);
       c.play(*match, desk);
       EXPECT_EQ(match->handRuns(), c.handRuns);

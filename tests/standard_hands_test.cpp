@@ -45,7 +45,7 @@ TEST_F(StandardHands, TheBigBlindHasTheOptionAndTheCallersAnswerItsRaise) {
     EXPECT_EQ(st.smallBlindSeat, Freak);
     EXPECT_EQ(st.bigBlindSeat, Geek);
     script({CheckOrCall, c.bigBlind, CheckOrCall, CheckOrCall});
-    standard::userCheckOrCall(st, desktop);
+    standard::userCheckOrCall(st, out);
     EXPECT_EQ(st.toAct, You);
     EXPECT_EQ(st.table.stage, c.stage);
     EXPECT_EQ(st.currentBet, c.currentBet);
@@ -64,7 +64,7 @@ TEST_F(StandardHands, TheUserReRaisesToTheCapAndARaisePastItIsACall) {
   seat(kThreeSeats, Robot);
   deal(anyCards(), {});
   script({BetOrRaise, CheckOrCall});
-  standard::userBetOrRaise(st, desktop);  // 4: the second bet
+  standard::userBetOrRaise(st, out);  // 4: the second bet
   // Freak raises to 6, Geek calls: the user may raise once more.
   ASSERT_EQ(st.toAct, You);
   EXPECT_EQ(st.bets, 3);
@@ -73,13 +73,12 @@ TEST_F(StandardHands, TheUserReRaisesToTheCapAndARaisePastItIsACall) {
   EXPECT_EQ(standard::standardTexts(st).table.raise.caption, "Raise");
   script({BetOrRaise, BetOrRaise});
   desktop.clearLog();
-  standard::userBetOrRaise(st, desktop);  // 8: the fourth bet, the cap
+  standard::userBetOrRaise(st, out);  // 8: the fourth bet, the cap
   // Both seats would raise; at the cap they call the 2 they owe, and the flop comes.
-  ASSERT_GE(desktop.events.size(), 4u);
-  EXPECT_EQ(desktop.events[0], (GameEvent{EventKind::Raise, You, 4}));
-  EXPECT_EQ(desktop.events[1], (GameEvent{EventKind::Call, Freak, 2}));
-  EXPECT_EQ(desktop.events[2], (GameEvent{EventKind::Call, Geek, 2}));
-  EXPECT_EQ(desktop.events[3], (GameEvent{EventKind::Flop, 0, 0}));
+  const std::vector<std::string> events = eventTexts();
+  ASSERT_GE(events.size(), 4u);
+  EXPECT_EQ(std::vector(events.begin(), events.begin() + 4),
+            (std::vector<std::string>{"Raise 0 4", "Call 1 2", "Call 2 2", "Flop"}));
   EXPECT_EQ(st.table.pot, 24);
   EXPECT_EQ(st.table.stage, Stage::Flop);
   EXPECT_EQ(standard::standardTexts(st).table.raise.caption, "Bet");
@@ -89,13 +88,13 @@ TEST_F(StandardHands, AtTheCapTheUserCanOnlyCallOrFold) {
   seat(kThreeSeats, Robot);
   deal(anyCards(), {});
   script({BetOrRaise, BetOrRaise});
-  standard::userBetOrRaise(st, desktop);  // 4; Freak 6, Geek 8
+  standard::userBetOrRaise(st, out);  // 4; Freak 6, Geek 8
   ASSERT_EQ(st.toAct, You);
   EXPECT_EQ(st.bets, standard::kBetCap);
   EXPECT_FALSE(st.table.actions.raise);
   EXPECT_EQ(st.table.toCall, 4);
   const std::int32_t pot = st.table.pot;
-  standard::userBetOrRaise(st, desktop);  // not offered: nothing happens
+  standard::userBetOrRaise(st, out);  // not offered: nothing happens
   EXPECT_EQ(st.table.pot, pot);
 }
 
@@ -109,14 +108,14 @@ TEST_F(StandardHands, AnAllInForLessMakesASidePotAndTheOddChipGoesLeftOfTheButto
   deal(cards, {});
   // The user raises to 4; Freak has 2 left after its blind and calls all-in for 3; Geek calls.
   script({CheckOrCall, CheckOrCall});
-  standard::userBetOrRaise(st, desktop);
+  standard::userBetOrRaise(st, out);
   EXPECT_EQ(st.action[Freak], standard::SeatAction::AllIn);
   EXPECT_EQ(st.table.stage, Stage::Flop);
   // Without chips, Freak's cards stay on the table; a seat not dealt in holds none.
   EXPECT_TRUE(holdsCards(st.table, Freak));
   EXPECT_FALSE(holdsCards(st.table, Master));
   // Geek and the user check it down.
-  while (standard::handRuns(st)) standard::userCheckOrCall(st, desktop);
+  while (standard::handRuns(st)) standard::userCheckOrCall(st, out);
   // Main pot 9 (3 from each): the user and Geek tie with A K J 9 7 and split it 4 and 5, the odd
   // chip to Geek, the first winner left of the user's button; the side pot of 2 is split 1 and 1.
   EXPECT_EQ(st.pots, 2);
@@ -159,9 +158,9 @@ TEST_F(StandardHands, TheHandEndsAsSoonAsOneSeatIsLeft) {
     script(c.opponents);
     desktop.clearLog();
     if (c.userFolds)
-      standard::userFold(st, desktop);
+      standard::userFold(st, out);
     else
-      standard::userBetOrRaise(st, desktop);
+      standard::userBetOrRaise(st, out);
     EXPECT_FALSE(standard::handRuns(st));
     EXPECT_EQ(st.table.stage, Stage::PreFlop);  // no board dealt
     EXPECT_EQ(st.table.result.outcome, c.outcome);
@@ -170,10 +169,12 @@ TEST_F(StandardHands, TheHandEndsAsSoonAsOneSeatIsLeft) {
     EXPECT_EQ(st.table.cash[Geek], c.cash[2]);
     EXPECT_TRUE(st.table.actions.deal);
     EXPECT_FALSE(st.table.actions.checkOrCall);
-    ASSERT_GE(desktop.events.size(), 2u);
-    EXPECT_EQ(desktop.events[desktop.events.size() - 2].kind, EventKind::Win);
-    EXPECT_EQ(desktop.events[desktop.events.size() - 2].seat, c.winner);
-    EXPECT_EQ(desktop.events.back().kind, EventKind::HandEnded);
+    ASSERT_FALSE(desktop.matchEvents.empty());
+    const auto* ended = std::get_if<HandEndedEvent>(&desktop.matchEvents.back());
+    ASSERT_NE(ended, nullptr);
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      EXPECT_EQ(ended->pots[0].won[seat] + ended->returned[seat] > 0, seat == c.winner)
+          << "paid at the end: seat " << seat;
   }
 }
 
@@ -189,11 +190,10 @@ TEST_F(StandardHands, WhenAllButOneAreAllInTheBoardIsDealtWithoutBetting) {
   ASSERT_EQ(st.toAct, You);
   script({CheckOrCall});
   desktop.clearLog();
-  standard::userBetOrRaise(st, desktop);  // all-in for 3 in all
+  standard::userBetOrRaise(st, out);  // all-in for 3 in all
   EXPECT_EQ(ScriptedChoices::asked, std::vector<int>{Freak});
-  EXPECT_EQ(eventKinds(), (std::vector<EventKind>{
-                              EventKind::Raise, EventKind::Call, EventKind::Flop, EventKind::Turn,
-                              EventKind::River, EventKind::Win, EventKind::HandEnded}));
+  EXPECT_EQ(eventTexts(),
+            (std::vector<std::string>{"Raise 0 2", "Call 1 1", "Flop", "Turn", "River", "Ended"}));
   EXPECT_EQ(st.table.stage, Stage::Showdown);
   EXPECT_EQ(st.table.cash[You], 6);
   EXPECT_EQ(st.table.cash[Freak], 97);
@@ -228,7 +228,7 @@ TEST_F(StandardHands, AHeadsUpMatchEndsWithTheHandThatBreaksASeat) {
     ASSERT_EQ(st.toAct, You);
     EXPECT_FALSE(st.table.actions.raise);
     EXPECT_EQ(standard::standardTexts(st).table.checkOrCall.caption, "Call 1");
-    standard::userCheckOrCall(st, desktop);
+    standard::userCheckOrCall(st, out);
     EXPECT_EQ(st.table.stage, Stage::Showdown);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0], (FakeDesktop::Message{c.message, "Game over"}));

@@ -230,16 +230,16 @@ protected:
       script(turn.opponents);
       switch (turn.move) {
         case Move::Call:
-          standard::userCheckOrCall(st, desktop);
+          standard::userCheckOrCall(st, out);
           break;
         case Move::Raise:
-          standard::userBetOrRaise(st, desktop);
+          standard::userBetOrRaise(st, out);
           break;
         case Move::Fold:
-          standard::userFold(st, desktop);
+          standard::userFold(st, out);
           break;
         case Move::CheckDown:
-          while (standard::handRuns(st) && st.toAct == You) standard::userCheckOrCall(st, desktop);
+          while (standard::handRuns(st) && st.toAct == You) standard::userCheckOrCall(st, out);
           break;
       }
     }
@@ -309,7 +309,7 @@ TEST_F(StandardMatchEvents, NewGameDuringAHandAbandonsItWithItsCash) {
   const Chips during = st.table.cash;
   desktop.clearLog();
   desktop.answers = {true};
-  standard::startNewMatch(st, desktop, "500");
+  standard::startNewMatch(st, out, "500");
   ASSERT_GE(desktop.matchEvents.size(), 3u);
   const auto* abandoned = std::get_if<HandEndedEvent>(&desktop.matchEvents[0]);
   ASSERT_NE(abandoned, nullptr);
@@ -323,7 +323,7 @@ TEST_F(StandardMatchEvents, NewGameDuringAHandAbandonsItWithItsCash) {
   // Answered No, nothing ends.
   desktop.clearLog();
   desktop.answers = {false};
-  standard::startNewMatch(st, desktop, "500");
+  standard::startNewMatch(st, out, "500");
   EXPECT_TRUE(desktop.matchEvents.empty());
 }
 

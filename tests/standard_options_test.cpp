@@ -26,10 +26,10 @@ TEST_F(StandardLimit, AChangeDuringAHandWaitsForTheNextDeal) {
   EXPECT_EQ(shown.table.bigBet, "12");
   // The user's raise is still the hand's small bet over the big blind: 2 + 2.
   script({Fold, Fold});
-  standard::userBetOrRaise(st, desktop);
+  standard::userBetOrRaise(st, out);
   EXPECT_EQ(st.handBet[You], 4);
   ASSERT_FALSE(standard::handRuns(st));
-  standard::dealNextHand(st, desktop, settings, std::nullopt);
+  standard::dealNextHand(st, out, settings, std::nullopt);
   EXPECT_EQ(st.table.smallBet, 6);
   EXPECT_EQ(st.table.bigBet, 12);
   EXPECT_EQ(st.table.bigBlind, 6);
@@ -39,7 +39,7 @@ TEST_F(StandardLimit, BetweenHandsAChangeTakesEffectAtOnce) {
   seat({100, 100, 100, 0, 0, 0, 0, 0}, Robot);
   deal({}, {});
   script({Fold, Fold});
-  standard::userBetOrRaise(st, desktop);
+  standard::userBetOrRaise(st, out);
   ASSERT_FALSE(standard::handRuns(st));
   standard::applyBettingLimit(st, 2);
   EXPECT_EQ(st.table.smallBet, 4);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <variant>
 
 #include "cli/session.h"
 #include "cli/simulate.h"
@@ -26,69 +27,43 @@ constexpr std::uint32_t kSeed = 4242;
 
 // Counts each seat's sums from the events of every hand that reaches its end; a hand cut short
 // by a new match or deal is dropped, as the history's figures leave abandoned hands out.
-class EventCounter : public GameListener {
+class EventCounter : public MatchListener {
 public:
-  void onGameEvent(const GameEvent& e, const TableState& ts) override {
-    const auto seat = static_cast<std::size_t>(e.seat);
-    switch (e.kind) {
-      case EventKind::MatchStarted:
-        inHand_ = false;
-        return;
-      case EventKind::HandStarted:
-        inHand_ = true;
-        hand_ = {};
-        bigBet_ = ts.bigBet;
-        returnsUncalled_ = ts.rules == RuleSet::Standard;
-        for (std::size_t s = 0; s < kSeatCount; ++s) {
-          hand_[s].dealt = ts.sitsOut[s] == 0;
-          hand_[s].paid = postedBefore_[s];
-        }
-        postedBefore_ = {};
-        afterFlop_ = false;
-        return;
-      case EventKind::PostSmallBlind:
-      case EventKind::PostBigBlind:
-        // The standard rules post the blinds before they tell the hand's start.
-        if (!inHand_) {
-          postedBefore_[seat] += e.amount;
-          return;
-        }
-        break;
-      default:
-        break;
-    }
+  void onMatchEvent(const MatchEvent& event) override {
+    if (const auto* started = std::get_if<HandStartedEvent>(&event)) return startHand(*started);
     if (!inHand_) return;
-    Seat& s = hand_[seat];
-    switch (e.kind) {
-      case EventKind::PostSmallBlind:
-      case EventKind::PostBigBlind:
-        s.paid += e.amount;
-        break;
-      case EventKind::Call:
-      case EventKind::Raise:
-        s.paid += e.amount;
-        if (!afterFlop_) {
-          s.voluntary = true;
-          s.raisedPreFlop = s.raisedPreFlop || e.kind == EventKind::Raise;
-        } else {
-          (e.kind == EventKind::Raise ? s.laterRaises : s.laterCalls) += 1;
-        }
-        break;
-      case EventKind::Fold:
-        s.folded = true;
-        break;
-      case EventKind::Flop:
-        afterFlop_ = true;
-        for (Seat& each : hand_) each.sawFlop = each.dealt && !each.folded;
-        break;
-      case EventKind::Win:
-        s.received += e.amount;
-        break;
-      case EventKind::HandEnded:
-        endHand();
-        break;
-      default:
-        break;
+    if (const auto* action = std::get_if<ActionEvent>(&event)) {
+      Seat& s = hand_[static_cast<std::size_t>(action->seat)];
+      switch (action->kind) {
+        case ActionKind::Call:
+        case ActionKind::Raise:
+          s.paid += action->amount;
+          if (!afterFlop_) {
+            s.voluntary = true;
+            s.raisedPreFlop = s.raisedPreFlop || action->kind == ActionKind::Raise;
+          } else {
+            (action->kind == ActionKind::Raise ? s.laterRaises : s.laterCalls) += 1;
+          }
+          break;
+        case ActionKind::Fold:
+          s.folded = true;
+          break;
+        case ActionKind::Check:
+          break;
+      }
+    } else if (const auto* street = std::get_if<StreetEvent>(&event)) {
+      if (street->stage != Stage::Flop) return;
+      afterFlop_ = true;
+      for (Seat& each : hand_) each.sawFlop = each.dealt && !each.folded;
+    } else if (const auto* ended = std::get_if<HandEndedEvent>(&event)) {
+      inHand_ = false;
+      if (ended->ending == HandEnding::Abandoned) return;
+      for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
+        hand_[seat].received += ended->returned[seat];
+        for (int pot = 0; pot < ended->potCount; ++pot)
+          hand_[seat].received += ended->pots[pot].won[seat];
+      }
+      endHand();
     }
   }
 
@@ -102,10 +77,20 @@ private:
     std::int64_t laterRaises = 0, laterCalls = 0, paid = 0, received = 0;
   };
 
+  void startHand(const HandStartedEvent& e) {
+    inHand_ = true;
+    hand_ = {};
+    bigBet_ = e.bigBet;
+    returnsUncalled_ = e.rules == RuleSet::Standard;
+    for (std::size_t s = 0; s < kSeatCount; ++s) hand_[s].dealt = e.dealtIn[s];
+    hand_[static_cast<std::size_t>(e.smallBlindSeat)].paid += e.smallBlindPosted;
+    hand_[static_cast<std::size_t>(e.bigBlindSeat)].paid += e.bigBlindPosted;
+    afterFlop_ = false;
+  }
+
   // A seat won the hand when it was paid more than its bet that nobody called, which the
   // standard rules hand back (a tie that leaves a winner no chip of a small pot wins nothing).
   void endHand() {
-    inHand_ = false;
     ++hands;
     int stillIn = 0;
     for (const Seat& s : hand_) stillIn += s.dealt && !s.folded;
@@ -140,7 +125,6 @@ private:
   bool inHand_ = false;
   bool afterFlop_ = false;
   bool returnsUncalled_ = false;
-  std::array<std::int64_t, kSeatCount> postedBefore_{};
   std::int32_t bigBet_ = 0;
   std::array<Seat, kSeatCount> hand_{};
 };
@@ -158,8 +142,8 @@ TEST_P(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
     cli::Session session(settings, kSeed, GetParam());
     history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
     history::HandRecorder recorder(store);
-    session.desktop.matchListeners.push_back(&recorder);
-    session.desktop.listeners.push_back(&counter);
+    session.events.add(recorder);
+    session.events.add(counter);
     ASSERT_TRUE(cli::startSession(session));
     const auto summary = cli::simulate(session, kDeals, cli::Policy::Random, kSeed);
     ASSERT_EQ(summary.violation, "");

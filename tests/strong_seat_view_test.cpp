@@ -3,7 +3,10 @@
 // hold; and the hand's public actions and the match's observations it carries are counted right.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
+#include <variant>
+#include <vector>
 
 #include "standard/strong_choice.h"
 #include "strong/tendencies.h"
@@ -35,9 +38,9 @@ protected:
 TEST_F(StrongSeatView, TheViewIsTheSameWhateverTheOtherSeatsHold) {
   for (int hand = 0; hand < 30; ++hand) {
     ScriptedChoices::next.clear();
-    standard::dealHand(st, desktop);
+    standard::dealHand(st, out);
     while (standard::handRuns(st) && st.table.stage == Stage::PreFlop)
-      standard::userCheckOrCall(st, desktop);
+      standard::userCheckOrCall(st, out);
     if (!standard::handRuns(st)) continue;
     for (int seat = Freak; seat <= Robot; ++seat) {
       SCOPED_TRACE(::testing::Message() << "hand " << hand << ", seat " << seat);
@@ -49,34 +52,32 @@ TEST_F(StrongSeatView, TheViewIsTheSameWhateverTheOtherSeatsHold) {
       EXPECT_EQ(before.hole.cards[0], odds::cardIndex(hole[seat][0].suit, hole[seat][0].rank));
       st.table.hole = hole;
     }
-    while (standard::handRuns(st)) standard::userFold(st, desktop);
+    while (standard::handRuns(st)) standard::userFold(st, out);
   }
 }
 
 // Every action of the hand, the blinds first, as the events report them.
 TEST_F(StrongSeatView, ThePublicActionsAreTheHandsEvents) {
-  standard::dealHand(st, desktop);
-  while (standard::handRuns(st)) standard::userCheckOrCall(st, desktop);
-  int actions = 0;
-  bool followed = false;
-  for (const GameEvent& e : desktop.events) {
-    if (e.kind == EventKind::HandStarted) followed = true;
-    if (!followed) continue;
-    switch (e.kind) {
-      case EventKind::PostSmallBlind:
-      case EventKind::PostBigBlind:
-      case EventKind::Call:
-      case EventKind::Check:
-      case EventKind::Raise:
-      case EventKind::Fold:
-        ASSERT_LT(actions, st.publicActions.count);
-        EXPECT_EQ(st.publicActions.items[actions].seat, e.seat) << "action " << actions;
-        EXPECT_EQ(st.publicActions.items[actions].paid, e.amount) << "action " << actions;
-        ++actions;
-        break;
-      default:
-        break;
+  standard::dealHand(st, out);
+  while (standard::handRuns(st)) standard::userCheckOrCall(st, out);
+  // The blinds are in the hand's start, then each action is one event.
+  struct Public {
+    int seat;
+    std::int32_t paid;
+  };
+  std::vector<Public> reported;
+  for (const MatchEvent& event : desktop.matchEvents) {
+    if (const auto* started = std::get_if<HandStartedEvent>(&event)) {
+      reported = {{started->smallBlindSeat, started->smallBlindPosted},
+                  {started->bigBlindSeat, started->bigBlindPosted}};
+    } else if (const auto* action = std::get_if<ActionEvent>(&event)) {
+      reported.push_back({action->seat, action->amount});
     }
+  }
+  const int actions = static_cast<int>(reported.size());
+  for (int i = 0; i < std::min<int>(actions, st.publicActions.count); ++i) {
+    EXPECT_EQ(st.publicActions.items[i].seat, reported[i].seat) << "action " << i;
+    EXPECT_EQ(st.publicActions.items[i].paid, reported[i].paid) << "action " << i;
   }
   EXPECT_EQ(actions, st.publicActions.count);
   EXPECT_EQ(st.publicActions.items[0].move, strong::Move::SmallBlind);
@@ -91,13 +92,13 @@ TEST_F(StrongSeatView, MixedSeatsAndANewMatchForgetsTheObservations) {
   EXPECT_EQ(st.strongSeat, (std::array<bool, kSeatCount>{}));
   standard::seatOpponents(st, Opponents::Strong);
   for (int hand = 0; hand < 5; ++hand) {
-    standard::dealHand(st, desktop);
-    while (standard::handRuns(st)) standard::userCheckOrCall(st, desktop);
+    standard::dealHand(st, out);
+    while (standard::handRuns(st)) standard::userCheckOrCall(st, out);
   }
   EXPECT_EQ(st.observed[You].hands, 5);
   EXPECT_EQ(st.observed[You].preflopRaises, 0);
   desktop.answers = {true};
-  standard::startNewMatch(st, desktop, "1000");
+  standard::startNewMatch(st, out, "1000");
   EXPECT_EQ(st.observed[You].hands, 0);
 }
 

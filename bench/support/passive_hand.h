@@ -8,6 +8,7 @@
 #include "cli/scripted_desktop.h"
 #include "flow/deal.h"
 #include "settings/memory_settings.h"
+#include "silent_play.h"
 #include "standard/standard_game.h"
 
 namespace holdem::bench {
@@ -16,13 +17,14 @@ inline void passiveStandardHands(benchmark::State& state, Opponents opponents) {
   constexpr std::int32_t kFreshCash = 1200;
   MemorySettings store;
   cli::ScriptedDesktop desktop(1);
+  bench::SilentPlay play(desktop);
   standard::StandardTable st;
   standard::seatOpponents(st, opponents);
-  standard::startUp(st, desktop, store);
+  standard::startUp(st, play.standard(), store);
   for (auto _ : state) {
     st.table.cash.fill(kFreshCash);
-    standard::dealNextHand(st, desktop, store, aiLevelOfItem(0));
-    while (st.table.actions.checkOrCall) standard::userCheckOrCall(st, desktop);
+    standard::dealNextHand(st, play.standard(), store, aiLevelOfItem(0));
+    while (st.table.actions.checkOrCall) standard::userCheckOrCall(st, play.standard());
     benchmark::DoNotOptimize(st.table.cash);
   }
 }

@@ -23,7 +23,7 @@ inline std::string simulatedHistory(std::int64_t deals = kBenchDeals) {
   cli::Session session(settings, 7u);
   history::HistoryStore store(path, nullptr);
   history::HandRecorder recorder(store);
-  session.desktop.matchListeners.push_back(&recorder);
+  session.events.add(recorder);
   cli::startSession(session);
   cli::simulate(session, deals, cli::Policy::Random, 7u);
   recorder.finish();

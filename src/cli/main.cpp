@@ -57,7 +57,7 @@ struct Recording {
                 std::fprintf(stderr, "holdem-cli: %s\n", message.c_str());
               }),
         recorder(store) {
-    session.desktop.matchListeners.push_back(&recorder);
+    session.events.add(recorder);
   }
   ~Recording() { recorder.finish(); }
   void afterCommand() { store.flush(); }
@@ -141,7 +141,7 @@ int simulateMatch(const Options& o) {
   const auto recording = startRecording(o, session, StopCheck::AfterEachAction);
   // Every seat's winnings, and the strong seats' together at a mixed table.
   holdem::cli::SeatResults results(holdem::standard::strongSeatsOf(o.opponents));
-  session.desktop.listeners.push_back(&results);
+  session.events.add(results);
   if (!holdem::cli::startSession(session)) return kFailureExit;
   auto summary = holdem::cli::simulate(session, *o.simulateDeals, o.policy, o.seed.value_or(1));
   std::array<holdem::cli::WinRate, holdem::kSeatCount> rates{};

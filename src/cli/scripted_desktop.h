@@ -35,14 +35,6 @@ public:
   void clearCardArea(const TableState& ts, CardArea area) override {
     if (canvas) canvas->clearCardArea(ts, area);
   }
-  // A rule set's own reports of its table go on to `listeners`, the match events to
-  // `matchListeners`.
-  void report(const GameEvent& event, const TableState& ts) override {
-    for (GameListener* listener : listeners) listener->onGameEvent(event, ts);
-  }
-  void reportMatch(const MatchEvent& event) override {
-    for (MatchListener* listener : matchListeners) listener->onMatchEvent(event);
-  }
   std::uint32_t now() override {
     return fixedClock_ ? *fixedClock_ : static_cast<std::uint32_t>(std::time(nullptr));
   }
@@ -50,11 +42,6 @@ public:
   std::vector<ShownMessage> messages;  // shown since the last command began
   bool answer = false;                 // the answer to the next question
   Desktop* canvas = nullptr;           // where draw requests are painted, if anywhere
-  // Readers of the rule sets' own reports, which listeners outside a rule set do not read: the
-  // tests' witnesses of the table and the driver's seat results. The recorder and every other
-  // reader of a match listen to matchListeners.
-  std::vector<GameListener*> listeners;
-  std::vector<MatchListener*> matchListeners;
 
 private:
   std::optional<std::uint32_t> fixedClock_;

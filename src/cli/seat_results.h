@@ -1,12 +1,11 @@
 #pragma once
 // Every seat's winnings in big bets per 100 hands, with a 95% confidence interval, from the
-// events of the hands played to their end: what each seat paid in and was paid, over the big bet
-// of that hand. Hands abandoned by a New game are left out.
+// match events of the hands played to their end: what each seat paid in and was paid, over the
+// big bet of that hand. Hands abandoned by a New game are left out.
 #include <array>
 #include <cstdint>
 
 #include "events.h"
-#include "table/table_state.h"
 
 namespace holdem::cli {
 
@@ -16,11 +15,11 @@ struct WinRate {
   std::int64_t hands = 0;
 };
 
-class SeatResults : public GameListener {
+class SeatResults : public MatchListener {
 public:
   // `together`: seats whose winnings are also summed per hand into one figure.
   explicit SeatResults(const std::array<bool, kSeatCount>& together = {}) : together_(together) {}
-  void onGameEvent(const GameEvent& e, const TableState& ts) override;
+  void onMatchEvent(const MatchEvent& event) override;
 
   WinRate seat(int s) const { return rateOf(seats_[s]); }
   WinRate together() const { return rateOf(group_); }
@@ -32,6 +31,8 @@ private:
   };
   static WinRate rateOf(const Sums& s);
   static void add(Sums& s, double bigBets);
+  void start(const HandStartedEvent& e);
+  void end(const HandEndedEvent& e);
 
   std::array<bool, kSeatCount> together_;
   std::array<Sums, kSeatCount> seats_{};

@@ -82,7 +82,7 @@ std::string ignoredLine(std::string_view cmd) {
 
 Session::Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock, RuleSet rules,
                  Opponents opponents)
-    : desktop(fixedClock), match(makeMatch(rules, desktop, opponents)), settings(store) {}
+    : desktop(fixedClock), match(makeMatch(rules, desktop, events, opponents)), settings(store) {}
 
 bool startSession(Session& s) {
   s.desktop.messages.clear();

@@ -1,7 +1,7 @@
 #pragma once
-// One run of the game without a window: the match, its Desktop, the settings, the options
-// controls as the script sets them, and the commands of the script, each run exactly as a click
-// on the window would run it.
+// One run of the game without a window: the match, its Desktop and its listeners, the settings, the
+// options controls as the script sets them, and the commands of the script, each run exactly as a
+// click on the window would run it.
 #include <cassert>
 #include <functional>
 #include <memory>
@@ -11,6 +11,7 @@
 
 #include "cli/scripted_desktop.h"
 #include "errors.h"
+#include "event_hub.h"
 #include "match/match.h"
 #include "settings/settings_store.h"
 
@@ -27,12 +28,13 @@ struct Controls {
 struct Session {
   Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock,
           RuleSet rules = RuleSet::Classic, Opponents opponents = Opponents::Classic);
-  Session(const Session&) = delete;  // the match refers to the desktop
+  Session(const Session&) = delete;  // the match refers to the desktop and the hub
   Session& operator=(const Session&) = delete;
 
   const TableState& ts() const { return match->state(); }
 
   ScriptedDesktop desktop;
+  EventHub events;  // the recorder, the seat results and the tests' witnesses listen here
   std::unique_ptr<Match> match;
   SettingsStore& settings;
   Controls controls;

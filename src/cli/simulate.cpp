@@ -45,12 +45,12 @@ class Simulator {
 public:
   Simulator(Session& s, Policy policy, std::uint64_t seed, bool checkMoney)
       : s_(s), policy_(policy), rng_(seed), checkMoney_(checkMoney) {
-    s_.desktop.matchListeners.push_back(&count_);
-    if (checkMoney_) s_.desktop.matchListeners.push_back(&events_);
+    s_.events.add(count_);
+    if (checkMoney_) s_.events.add(events_);
   }
   ~Simulator() {
-    std::erase(s_.desktop.matchListeners, &count_);
-    std::erase(s_.desktop.matchListeners, &events_);
+    s_.events.remove(count_);
+    s_.events.remove(events_);
   }
 
   SimulationSummary run(std::int64_t deals) {

@@ -25,6 +25,23 @@ void setLimitStep(TableState& ts, int step) {
   ts.bigBet = 4 * step;
 }
 
+std::optional<std::int32_t> setInitialCash(TableState& ts, Desktop& desktop,
+                                           SettingsStore& settings, std::string_view text) {
+  const auto value = acceptedOptionValue(desktop, text);
+  if (!value) return std::nullopt;
+  ts.initialCash = *value;
+  desktop.message("New initial cash value confirmation", kOptionsCaption);
+  writeSetting(settings, kInitialCashKey, *value);
+  // The hand in progress goes on with the new cash.
+  ts.cash.fill(*value);
+  // An opponent counted out at this hand's deal stays out of it: it was dealt no part in it and
+  // outCount already counts it.
+  if (ts.phase == HandPhase::HandRuns)
+    for (int seat = kFirstOpponent; seat < kSeatCount; ++seat)
+      if (ts.sitsOut[seat] == 1) ts.folded[seat] = 1;
+  return value;
+}
+
 void applyPlayUntil(TableState& ts, Desktop& desktop, SettingsStore& settings,
                     std::string_view text) {
   const auto value = acceptedOptionValue(desktop, text);

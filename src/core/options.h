@@ -20,6 +20,10 @@ void setLimitStep(TableState& ts, int step);
 // The number typed into an options box, or nothing after the message that refuses it.
 std::optional<std::int32_t> acceptedOptionValue(Desktop& desktop, std::string_view text);
 
+// Enter beside the initial cash: every seat's cash becomes the value, also during a hand; the
+// value set, or nothing after the box that refuses it. Each rule set reports the new cash.
+std::optional<std::int32_t> setInitialCash(TableState& ts, Desktop& desktop,
+                                           SettingsStore& settings, std::string_view text);
 // Enter beside the play-until margin.
 void applyPlayUntil(TableState& ts, Desktop& desktop, SettingsStore& settings,
                     std::string_view text);

@@ -20,31 +20,31 @@ bool allOpponentsBroke(const TableState& ts) {
 }
 
 // A blind seat with cash above 0 posts its blind, whatever it leaves; the pot already holds it.
-void postBlind(TableState& ts, Desktop& desktop, int seat, Status status, std::int32_t blind) {
+void postBlind(TableState& ts, ClassicContext play, int seat, Status status, std::int32_t blind) {
   setStatus(ts, seat, status);
   const std::int32_t before = ts.cash[seat];
   if (ts.cash[seat] > 0) ts.cash[seat] = subMoney(ts.cash[seat], blind);
   const std::int32_t paid = subMoney(before, ts.cash[seat]);
-  report(desktop, ts,
+  report(play, ts,
          status == Status::SmallBlind ? EventKind::PostSmallBlind : EventKind::PostBigBlind, seat,
          paid);
 }
 
 }  // namespace
 
-void dealNextHand(TableState& ts, Desktop& desktop, SettingsStore& settings,
+void dealNextHand(TableState& ts, ClassicContext play, SettingsStore& settings,
                   std::optional<AiLevel> level) {
   ts.potPaid = 0;
   setAllHighlights(ts, false);
-  clearOpponentAreasAndBoard(ts, desktop);
+  clearOpponentAreasAndBoard(ts, play.view);
   if (level) ts.levelThreshold = levelThreshold(*level);
   ts.handsDealt = addMoney(ts.handsDealt, 1);
   writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
   setStatus(ts, You, Status::Blank);
   // The match is over: the user's cash is tested first.
   if (ts.cash[You] <= 0 || allOpponentsBroke(ts)) {
-    desktop.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You],
-                    kMatchOverCaption);
+    play.view.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You],
+                      kMatchOverCaption);
     enterPhase(ts, HandPhase::MatchOver);
     return;
   }
@@ -54,10 +54,10 @@ void dealNextHand(TableState& ts, Desktop& desktop, SettingsStore& settings,
   ts.stage = Stage::PreFlop;
   ts.blindSeat = nextBigBlind(ts.blindSeat);
   ts.stageSeat = ts.blindSeat;
-  dealHand(ts, desktop, ts.blindSeat);
+  dealHand(ts, play, ts.blindSeat);
 }
 
-void dealHand(TableState& ts, Desktop& desktop, PositionCode bigBlind) {
+void dealHand(TableState& ts, ClassicContext play, PositionCode bigBlind) {
   for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) setStatus(ts, seat, Status::Blank);
   ts.smallBlind = ts.smallBet / 2;
   ts.bigBlind = ts.smallBet;
@@ -72,21 +72,21 @@ void dealHand(TableState& ts, Desktop& desktop, PositionCode bigBlind) {
   // The pot holds both blinds whether or not the blind seats can pay them.
   ts.pot = addMoney(ts.smallBlind, ts.bigBlind);
   shuffleAndDeal(ts);
-  drawTable(ts, desktop);
+  drawTable(ts, play.view);
   ts.actions.caption = CheckOrCall::Call;
   ts.actions.raise = true;
-  report(desktop, ts, EventKind::HandStarted);
+  report(play, ts, EventKind::HandStarted);
 
   const int smallBlindSeat = smallBlindSeatOf(bigBlind);
   const int bigBlindSeat = seatOfPositionCode(bigBlind);
-  postBlind(ts, desktop, smallBlindSeat, Status::SmallBlind, ts.smallBlind);
-  postBlind(ts, desktop, bigBlindSeat, Status::BigBlind, ts.bigBlind);
+  postBlind(ts, play, smallBlindSeat, Status::SmallBlind, ts.smallBlind);
+  postBlind(ts, play, bigBlindSeat, Status::BigBlind, ts.bigBlind);
   if (bigBlindSeat != You) ts.lastRaiser[bigBlindSeat] = 1;
 
   // The seats after the big blind answer it, then take their turns until one raises.
-  answerBet(ts, desktop, bigBlindSeat + 1, kLastOpponent);
+  answerBet(ts, play, bigBlindSeat + 1, kLastOpponent);
   for (int seat = bigBlindSeat + 1; seat <= kLastOpponent; ++seat) {
-    takeTurn(ts, desktop, seat);
+    takeTurn(ts, play, seat);
     if (ts.lastRaiser[seat] == 1) break;
   }
 }

@@ -2,7 +2,7 @@
 // Deal: the next hand of the match, and the opening that every hand shares.
 #include <optional>
 
-#include "desktop.h"
+#include "flow/game_events.h"
 #include "opponents/ai_level.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"
@@ -11,11 +11,11 @@ namespace holdem {
 
 // The Deal button: the next hand, at the level chosen (none keeps the level), or the end of the
 // match when the user or every opponent has no cash.
-void dealNextHand(TableState& ts, Desktop& desktop, SettingsStore& settings,
+void dealNextHand(TableState& ts, ClassicContext play, SettingsStore& settings,
                   std::optional<AiLevel> level);
 
 // Shuffles and deals, posts the blinds around bigBlind and lets the opponents after the big
 // blind answer it and take their turns. The caller has reset the hand's flags.
-void dealHand(TableState& ts, Desktop& desktop, PositionCode bigBlind);
+void dealHand(TableState& ts, ClassicContext play, PositionCode bigBlind);
 
 }  // namespace holdem

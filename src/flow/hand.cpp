@@ -2,14 +2,14 @@
 
 namespace holdem {
 
-void reportStage(Desktop& desktop, const TableState& ts) {
+void reportStage(ClassicContext play, const TableState& ts) {
   switch (ts.stage) {
     case Stage::Flop:
-      return report(desktop, ts, EventKind::Flop);
+      return report(play, ts, EventKind::Flop);
     case Stage::Turn:
-      return report(desktop, ts, EventKind::Turn);
+      return report(play, ts, EventKind::Turn);
     case Stage::River:
-      return report(desktop, ts, EventKind::River);
+      return report(play, ts, EventKind::River);
     case Stage::PreFlop:
     case Stage::Showdown:
       return;

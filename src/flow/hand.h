@@ -2,6 +2,7 @@
 // The classic flow's steps of a hand: its reports, and its phase with the buttons offered in it.
 #include "core/hand_steps.h"
 #include "desktop.h"
+#include "flow/game_events.h"
 #include "table/table_state.h"
 
 namespace holdem {
@@ -9,14 +10,8 @@ namespace holdem {
 // Every opponent has folded or sat out: the pot goes to the user at once.
 constexpr int kAllOpponentsOut = kOpponentCount;
 
-// Tells the window what has just happened.
-inline void report(Desktop& desktop, const TableState& ts, EventKind kind, int seat = 0,
-                   std::int32_t amount = 0) {
-  desktop.report(GameEvent{kind, seat, amount}, ts);
-}
-
 // The event of the stage the hand has just reached (none for the showdown).
-void reportStage(Desktop& desktop, const TableState& ts);
+void reportStage(ClassicContext play, const TableState& ts);
 
 // The classic flow's phase, and the buttons it offers in it: the hand's actions while a hand
 // runs, Deal between hands, nothing once the match is over.

@@ -8,10 +8,10 @@
 
 namespace holdem {
 
-void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
+void startUp(TableState& ts, ClassicContext play, SettingsStore& settings) {
   // The first hand runs from the start, even when a settings write fails before its deal.
   ts.phase = HandPhase::HandRuns;
-  beginStartUp(ts, desktop, settings);
+  beginStartUp(ts, play.view, settings);
   ts.stage = Stage::PreFlop;
   clearHandFlags(ts);
   ts.deck = orderedDeck();
@@ -19,13 +19,13 @@ void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings) {
   setLimitStep(ts, kFirstLimitStep);
   ts.stageSeat = kRobotCode;
   ts.blindSeat = kRobotCode;
-  report(desktop, ts, EventKind::MatchStarted);
-  dealHand(ts, desktop, kRobotCode);
+  report(play, ts, EventKind::MatchStarted);
+  dealHand(ts, play, kRobotCode);
 }
 
-bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText) {
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
-  report(desktop, ts, EventKind::MatchStarted);
+bool startNewMatch(TableState& ts, ClassicContext play, std::string_view initialCashText) {
+  if (!confirmNewMatchCash(ts, play.view, initialCashText)) return false;
+  report(play, ts, EventKind::MatchStarted);
   setStatus(ts, You, Status::Blank);
   ts.result = {};
   clearHandFlags(ts);
@@ -33,12 +33,12 @@ bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCas
   ts.stageSeat = kRobotCode;
   ts.blindSeat = kRobotCode;
   enterPhase(ts, HandPhase::HandRuns);
-  clearOpponentAreasAndBoard(ts, desktop);
+  clearOpponentAreasAndBoard(ts, play.view);
   // The cards of the second deal are the ones played.
-  dealHand(ts, desktop, kRobotCode);
+  dealHand(ts, play, kRobotCode);
   shuffleAndDeal(ts);
-  drawTable(ts, desktop);
-  desktop.reportMatch(CardsDealtEvent{ts.hole, ts.board});
+  drawTable(ts, play.view);
+  report(play, ts, EventKind::CardsDealt);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "desktop.h"
+#include "flow/game_events.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"
 
@@ -10,10 +11,10 @@ namespace holdem {
 
 // The start-up: the settings, the user's betting record, the seed, a first shuffle that is never
 // shown, the betting limit and the first hand. A failed settings write raises SettingsWriteError.
-void startUp(TableState& ts, Desktop& desktop, SettingsStore& settings);
+void startUp(TableState& ts, ClassicContext play, SettingsStore& settings);
 
 // The menu command "New game", with the initial cash as typed; a text that is not a whole number
 // raises ConversionError once the question is answered Yes. True when the new match has started.
-bool startNewMatch(TableState& ts, Desktop& desktop, std::string_view initialCashText);
+bool startNewMatch(TableState& ts, ClassicContext play, std::string_view initialCashText);
 
 }  // namespace holdem

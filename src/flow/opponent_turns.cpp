@@ -9,10 +9,10 @@ namespace holdem {
 
 namespace {
 
-void call(TableState& ts, Desktop& desktop, int seat) {
+void call(TableState& ts, ClassicContext play, int seat) {
   setStatus(ts, seat, Status::Calls);
   const std::int32_t paid = payFromSeat(ts, seat, ts.toCall);
-  report(desktop, ts, EventKind::Call, seat, paid);
+  report(play, ts, EventKind::Call, seat, paid);
 }
 
 // The stage seat passes to the first active seat after the folding one, else to the user.
@@ -22,33 +22,33 @@ PositionCode nextStageSeat(const TableState& ts, int folding) {
   return kUserCode;
 }
 
-void fold(TableState& ts, Desktop& desktop, int seat) {
-  desktop.clearCardArea(ts, cardAreaOf(seat));
+void fold(TableState& ts, ClassicContext play, int seat) {
+  play.view.clearCardArea(ts, cardAreaOf(seat));
   setStatus(ts, seat, Status::Folds);
   ts.folded[seat] = 1;
   ++ts.outCount;
-  report(desktop, ts, EventKind::Fold, seat);
-  if (ts.outCount == kAllOpponentsOut) userWinsUncontested(ts, desktop);
+  report(play, ts, EventKind::Fold, seat);
+  if (ts.outCount == kAllOpponentsOut) userWinsUncontested(ts, play);
   // Also when the fold has just ended the hand.
   if (ts.stageSeat == positionCodeOf(seat)) ts.stageSeat = nextStageSeat(ts, seat);
 }
 
 // Pre-flop the status keeps its text, such as "Calls" or "big blind"; there is nothing to pay.
-void check(TableState& ts, Desktop& desktop, int seat) {
+void check(TableState& ts, ClassicContext play, int seat) {
   if (ts.stage == Stage::PreFlop) return;
   setStatus(ts, seat, Status::Check);
-  report(desktop, ts, EventKind::Check, seat);
+  report(play, ts, EventKind::Check, seat);
 }
 
 // The raise is paid in full whatever the raiser's cash. The later seats answer it at once; the
 // earlier ones answer only after the user, and their statuses are blanked.
-void raise(TableState& ts, Desktop& desktop, int seat, std::int32_t amount) {
+void raise(TableState& ts, ClassicContext play, int seat, std::int32_t amount) {
   ts.status[seat] = {Status::Raises, 0, true};
   ts.toCall = amount;
   const std::int32_t paid = payFromSeat(ts, seat, ts.toCall);
-  report(desktop, ts, EventKind::Raise, seat, paid);
+  report(play, ts, EventKind::Raise, seat, paid);
   for (int s = kFirstOpponent; s < kSeatCount; ++s) ts.lastRaiser[s] = (s == seat) ? 1 : 0;
-  answerBet(ts, desktop, seat + 1, kLastOpponent);
+  answerBet(ts, play, seat + 1, kLastOpponent);
   for (int s = kFirstOpponent; s < seat; ++s)
     if (isActive(ts, s)) setStatus(ts, s, Status::Blank);
   ts.actions.caption = CheckOrCall::Call;
@@ -57,24 +57,24 @@ void raise(TableState& ts, Desktop& desktop, int seat, std::int32_t amount) {
 
 }  // namespace
 
-void answerBet(TableState& ts, Desktop& desktop, int first, int last) {
+void answerBet(TableState& ts, ClassicContext play, int first, int last) {
   for (int seat = first; seat <= last; ++seat) {
     if (!isActive(ts, seat)) continue;
     if (respond(opponentInput(ts, seat), ts.random) == Answer::Call)
-      call(ts, desktop, seat);
+      call(ts, play, seat);
     else
-      fold(ts, desktop, seat);
+      fold(ts, play, seat);
   }
 }
 
-void takeTurn(TableState& ts, Desktop& desktop, int seat) {
+void takeTurn(TableState& ts, ClassicContext play, int seat) {
   if (ts.stageSeat == positionCodeOf(seat) && ts.stage < Stage::Showdown) {
     ts.stage = nextStage(ts.stage);
-    drawTable(ts, desktop);
-    reportStage(desktop, ts);
+    drawTable(ts, play.view);
+    reportStage(play, ts);
   }
   if (ts.stage == Stage::Showdown) {
-    showdown(ts, desktop);
+    showdown(ts, play);
     return;
   }
   ts.lastRaiser[seat] = 0;
@@ -82,14 +82,14 @@ void takeTurn(TableState& ts, Desktop& desktop, int seat) {
   ts.toCall = 0;
   if (const std::int32_t amount = chooseRaise(opponentInput(ts, seat).sight, ts.random);
       amount != 0)
-    raise(ts, desktop, seat, amount);
+    raise(ts, play, seat, amount);
   else
-    check(ts, desktop, seat);
+    check(ts, play, seat);
 }
 
-void runTurns(TableState& ts, Desktop& desktop, int first, int last) {
+void runTurns(TableState& ts, ClassicContext play, int first, int last) {
   for (int seat = first; seat <= last; ++seat) {
-    takeTurn(ts, desktop, seat);
+    takeTurn(ts, play, seat);
     if (ts.stage == Stage::Showdown || ts.lastRaiser[seat] == 1) break;
   }
 }

@@ -3,14 +3,15 @@
 #include <string_view>
 
 #include "core/options.h"
-#include "desktop.h"
+#include "flow/game_events.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"
 
 namespace holdem {
 
-// Enter beside the initial cash: every seat's cash becomes the value, also during a hand.
-void applyInitialCash(TableState& ts, Desktop& desktop, SettingsStore& settings,
+// Enter beside the initial cash: every seat's cash becomes the value, also during a hand, and is
+// reported.
+void applyInitialCash(TableState& ts, ClassicContext play, SettingsStore& settings,
                       std::string_view text);
 
 }  // namespace holdem

@@ -75,7 +75,7 @@ void writeResultLine(TableState& ts, const SeatSet& winner) {
 
 // Each winner gets pot / winners; what is left goes one unit at a time to the winners in ring
 // order from the small blind, so that no money is lost.
-void payPot(TableState& ts, Desktop& desktop, const SeatSet& winner) {
+void payPot(TableState& ts, ClassicContext play, const SeatSet& winner) {
   const int winners = countOf(winner);
   const std::int32_t share = ts.pot / winners;
   std::int32_t remainder = ts.pot % winners;
@@ -91,28 +91,28 @@ void payPot(TableState& ts, Desktop& desktop, const SeatSet& winner) {
   }
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (!winner[seat]) continue;
-    report(desktop, ts, EventKind::Win, seat, payToSeat(ts, seat, paid[seat]));
+    report(play, ts, EventKind::Win, seat, payToSeat(ts, seat, paid[seat]));
   }
 }
 
 // Every seat at or above the target ends the match, in seat order. A second showdown in the
 // same action finds the same cash: it keeps Deal disabled but does not show the boxes again.
-void tellMatchEnd(TableState& ts, Desktop& desktop, bool firstRun) {
+void tellMatchEnd(TableState& ts, ClassicContext play, bool firstRun) {
   const std::int64_t target = matchTarget(ts);
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (ts.cash[seat] < target) continue;
-    if (firstRun) desktop.message(kMatchWonMessages[seat], kMatchOverCaption);
+    if (firstRun) play.view.message(kMatchWonMessages[seat], kMatchOverCaption);
     enterPhase(ts, HandPhase::MatchOver);
   }
 }
 
 }  // namespace
 
-void showdown(TableState& ts, Desktop& desktop) {
+void showdown(TableState& ts, ClassicContext play) {
   setAllHighlights(ts, false);
   std::array<HandScore, kSeatCount> score;
   for (int seat = 0; seat < kSeatCount; ++seat) score[seat] = scoreOfSeat(ts, seat);
-  drawTable(ts, desktop);  // also marks the hand uncontested, which the naming reads
+  drawTable(ts, play.view);  // also marks the hand uncontested, which the naming reads
 
   const SeatSet part = participants(ts);
   nameHands(ts, part, score);
@@ -124,19 +124,19 @@ void showdown(TableState& ts, Desktop& desktop) {
   const bool firstRun = ts.potPaid == 0;
   if (firstRun) {
     ts.potPaid = 1;
-    if (!ts.potTakenUncontested && countOf(winner) > 0) payPot(ts, desktop, winner);
+    if (!ts.potTakenUncontested && countOf(winner) > 0) payPot(ts, play, winner);
   }
   enterPhase(ts, HandPhase::BetweenHands);
-  if (firstRun && !ts.potTakenUncontested) report(desktop, ts, EventKind::HandEnded);
-  tellMatchEnd(ts, desktop, firstRun);
+  if (firstRun && !ts.potTakenUncontested) report(play, ts, EventKind::HandEnded);
+  tellMatchEnd(ts, play, firstRun);
 }
 
-void userWinsUncontested(TableState& ts, Desktop& desktop) {
+void userWinsUncontested(TableState& ts, ClassicContext play) {
   enterPhase(ts, HandPhase::BetweenHands);
   ts.potTakenUncontested = 1;
   ts.result = {Outcome::Uncontested, {}};
-  report(desktop, ts, EventKind::Win, You, payToSeat(ts, You, ts.pot));
-  report(desktop, ts, EventKind::HandEnded);
+  report(play, ts, EventKind::Win, You, payToSeat(ts, You, ts.pot));
+  report(play, ts, EventKind::HandEnded);
 }
 
 }  // namespace holdem

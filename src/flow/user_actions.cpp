@@ -21,17 +21,17 @@ void blankActiveOpponents(TableState& ts) {
 }
 
 // The user is the stage seat: the stage advances after the user's action.
-void advanceStageAtUser(TableState& ts, Desktop& desktop) {
+void advanceStageAtUser(TableState& ts, ClassicContext play) {
   if (ts.stageSeat == kUserCode) {
     ts.stage = nextStage(ts.stage);
-    drawTable(ts, desktop);
-    reportStage(desktop, ts);
+    drawTable(ts, play.view);
+    reportStage(play, ts);
   }
 }
 
 }  // namespace
 
-void userRaise(TableState& ts, Desktop& desktop) {
+void userRaise(TableState& ts, ClassicContext play) {
   setAllHighlights(ts, false);
   ts.potPaid = 0;
   if (ts.cash[You] < kMinimumCashToRaise) return;
@@ -43,58 +43,58 @@ void userRaise(TableState& ts, Desktop& desktop) {
     paid += payFromSeat(ts, You, ts.smallBet);
     ts.toCall = ts.bigBet;
   }
-  report(desktop, ts, EventKind::Raise, You, saturate(paid));
+  report(play, ts, EventKind::Raise, You, saturate(paid));
   setStatus(ts, You, Status::Blank);
   // Pre-flop only the seats up to the waiting big blind answer the raise.
   if (ts.stage == Stage::PreFlop) {
     if (const int raiser = waitingRaiser(ts); raiser != 0) {
       noteUserBet(ts, ts.toCall);
-      answerBet(ts, desktop, kFirstOpponent, raiser);
+      answerBet(ts, play, kFirstOpponent, raiser);
     }
   }
   blankActiveOpponents(ts);
   ts.lastRaiser.fill(0);
   if (isPostFlop(ts.stage)) {
     noteUserBet(ts, ts.toCall);
-    answerBet(ts, desktop, kFirstOpponent, kLastOpponent);
+    answerBet(ts, play, kFirstOpponent, kLastOpponent);
   }
-  advanceStageAtUser(ts, desktop);
+  advanceStageAtUser(ts, play);
   if (ts.stage == Stage::Showdown) {
-    showdown(ts, desktop);
+    showdown(ts, play);
   } else if (ts.outCount != kAllOpponentsOut) {
     ts.toCall = 0;
-    runTurns(ts, desktop, kFirstOpponent, kLastOpponent);
+    runTurns(ts, play, kFirstOpponent, kLastOpponent);
   }
 }
 
-void userCheckOrCall(TableState& ts, Desktop& desktop) {
+void userCheckOrCall(TableState& ts, ClassicContext play) {
   ts.potPaid = 0;
   setStatus(ts, You, Status::Blank);
   ts.actions.caption = CheckOrCall::Check;
   setAllHighlights(ts, false);
   if (ts.stage == Stage::PreFlop) ts.toCall = ts.smallBet;
   if (waitingRaiser(ts) != 0) {
-    resumeAfterCall(ts, desktop);
+    resumeAfterCall(ts, play);
   } else {
     for (int seat = kFirstOpponent; seat < kSeatCount; ++seat) setStatus(ts, seat, Status::Blank);
     ts.toCall = 0;
-    report(desktop, ts, EventKind::Check, You);
+    report(play, ts, EventKind::Check, You);
     noteUserBet(ts, ts.toCall);
-    runTurns(ts, desktop, kFirstOpponent, kLastOpponent);
+    runTurns(ts, play, kFirstOpponent, kLastOpponent);
   }
-  advanceStageAtUser(ts, desktop);
-  if (ts.stage == Stage::Showdown) showdown(ts, desktop);
+  advanceStageAtUser(ts, play);
+  if (ts.stage == Stage::Showdown) showdown(ts, play);
   // Pre-flop ends with the user's first Check/Call.
   if (ts.stage == Stage::PreFlop) {
     ts.stage = Stage::Flop;
-    drawTable(ts, desktop);
-    reportStage(desktop, ts);
+    drawTable(ts, play.view);
+    reportStage(play, ts);
   }
 }
 
-void userFold(TableState& ts, Desktop& desktop) {
+void userFold(TableState& ts, ClassicContext play) {
   ts.potPaid = 0;
-  desktop.clearCardArea(ts, CardArea::You);
+  play.view.clearCardArea(ts, CardArea::You);
   setAllHighlights(ts, false);
   setStatus(ts, You, Status::YouFold);
   ts.actions.caption = CheckOrCall::Check;
@@ -102,9 +102,9 @@ void userFold(TableState& ts, Desktop& desktop) {
   enterPhase(ts, HandPhase::BetweenHands);
   // The remaining opponents go to the showdown among themselves.
   ts.folded[You] = 1;
-  report(desktop, ts, EventKind::Fold, You);
-  drawTable(ts, desktop);
-  showdown(ts, desktop);
+  report(play, ts, EventKind::Fold, You);
+  drawTable(ts, play.view);
+  showdown(ts, play);
 }
 
 }  // namespace holdem

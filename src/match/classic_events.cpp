@@ -47,12 +47,11 @@ bool leftWithoutChips(const TableState& ts, int seat, std::int32_t paid) {
 
 }  // namespace
 
-void ClassicEvents::report(const GameEvent& event, const TableState& ts) {
-  ForwardingDesktop::report(event, ts);
+void ClassicEvents::onGameEvent(const GameEvent& event, const TableState& ts) {
   switch (event.kind) {
     case EventKind::MatchStarted:
       abandonHand();
-      window().reportMatch(MatchStartedEvent{RuleSet::Classic, ts.initialCash});
+      events_.publish(MatchStartedEvent{RuleSet::Classic, ts.initialCash});
       break;
     case EventKind::HandStarted:
       abandonHand();
@@ -69,17 +68,20 @@ void ClassicEvents::report(const GameEvent& event, const TableState& ts) {
       if (handOpen_) endHand(ts);
       break;
     case EventKind::Adjust:
-      window().reportMatch(CashAdjustedEvent{event.seat, event.amount});
+      events_.publish(CashAdjustedEvent{event.seat, event.amount});
+      break;
+    case EventKind::CardsDealt:
+      events_.publish(CardsDealtEvent{ts.hole, ts.board});
       break;
     default:
       // The stages and turns after a hand has ended (the user took the pot uncontested) belong
       // to no hand.
       if (!handOpen_) break;
       if (const auto kind = actionKindOf(event.kind))
-        window().reportMatch(ActionEvent{event.seat, *kind, event.amount,
-                                         leftWithoutChips(ts, event.seat, event.amount)});
+        events_.publish(ActionEvent{event.seat, *kind, event.amount,
+                                    leftWithoutChips(ts, event.seat, event.amount)});
       else if (const auto street = streetOf(event.kind))
-        window().reportMatch(StreetEvent{*street});
+        events_.publish(StreetEvent{*street});
       break;
   }
   lastCash_ = ts.cash;
@@ -117,7 +119,7 @@ void ClassicEvents::postBlind(const GameEvent& event, const TableState& ts) {
   e.bigBlindAllIn = allIn;
   handOpen_ = true;
   won_ = {};
-  window().reportMatch(*starting_);
+  events_.publish(*starting_);
   starting_.reset();
 }
 
@@ -147,7 +149,7 @@ void ClassicEvents::endHand(const TableState& ts) {
                     std::any_of(ts.cash.begin(), ts.cash.end(),
                                 [target](std::int32_t cash) { return cash >= target; });
   handOpen_ = false;
-  window().reportMatch(e);
+  events_.publish(e);
 }
 
 void ClassicEvents::abandonHand() {
@@ -157,7 +159,7 @@ void ClassicEvents::abandonHand() {
   e.ending = HandEnding::Abandoned;
   e.cash = lastCash_;
   handOpen_ = false;
-  window().reportMatch(e);
+  events_.publish(e);
 }
 
 }  // namespace holdem

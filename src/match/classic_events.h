@@ -1,21 +1,22 @@
 #pragma once
-// The classic game's match events: a Desktop between the classic handlers and the window that
-// passes everything on and tells each event again in words of no rule set, worked out from the
-// classic table (its pot that holds both blinds, its uncontested flags, the seats that take part
-// in its showdown) and from what it has seen of the hand so far.
+// The classic game's match events: the reader of the classic handlers' own reports that tells
+// each again to the match's listeners in words of no rule set, worked out from the classic table
+// (its pot that holds both blinds, its uncontested flags, the seats that take part in its
+// showdown) and from what it has seen of the hand so far.
 #include <array>
 #include <cstdint>
 #include <optional>
 
-#include "desktop.h"
+#include "event_hub.h"
+#include "flow/game_events.h"
 
 namespace holdem {
 
-class ClassicEvents : public ForwardingDesktop {
+class ClassicEvents : public GameListener {
 public:
-  using ForwardingDesktop::ForwardingDesktop;
+  explicit ClassicEvents(EventHub& events) : events_(events) {}
 
-  void report(const GameEvent& event, const TableState& ts) override;
+  void onGameEvent(const GameEvent& event, const TableState& ts) override;
 
   // The match takes over from one whose hand was left running with this cash: the hand is told
   // as abandoned when this match starts.
@@ -30,6 +31,7 @@ private:
   void endHand(const TableState& ts);
   void abandonHand();
 
+  EventHub& events_;
   bool handOpen_ = false;
   std::optional<HandStartedEvent> starting_;  // from the deal until the big blind is posted
   std::array<std::int32_t, kSeatCount> won_{};

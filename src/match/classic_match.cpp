@@ -1,5 +1,6 @@
 #include "match/classic_match.h"
 
+#include "flow/bet_amounts.h"
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "flow/options.h"
@@ -7,13 +8,13 @@
 
 namespace holdem {
 
-ClassicMatch::ClassicMatch(Desktop& window, const TableState& from, bool handRuns)
-    : ts_(from), desktop_(window) {
+ClassicMatch::ClassicMatch(Desktop& view, EventHub& events, const TableState& from, bool handRuns)
+    : ts_(from), view_(view), events_(events) {
   ts_.rules = RuleSet::Classic;
   ts_.button = 0;
   if (handRuns) {
     ts_.phase = HandPhase::HandRuns;
-    desktop_.takeOverOpenHand(from.cash);
+    events_.takeOverOpenHand(from.cash);
   }
 }
 
@@ -22,32 +23,32 @@ bool ClassicMatch::handRuns() const { return ts_.phase == HandPhase::HandRuns; }
 int ClassicMatch::seatToAct() const { return handRuns() ? You : kNoSeat; }
 bool ClassicMatch::matchOver() const { return ts_.phase == HandPhase::MatchOver; }
 
-void ClassicMatch::startUp(SettingsStore& settings) { holdem::startUp(ts_, desktop_, settings); }
+void ClassicMatch::startUp(SettingsStore& settings) { holdem::startUp(ts_, play(), settings); }
 
 void ClassicMatch::deal(SettingsStore& settings, std::optional<AiLevel> level) {
-  dealNextHand(ts_, desktop_, settings, level);
+  dealNextHand(ts_, play(), settings, level);
 }
 
-void ClassicMatch::checkOrCall() { userCheckOrCall(ts_, desktop_); }
-void ClassicMatch::raise() { userRaise(ts_, desktop_); }
-void ClassicMatch::fold() { userFold(ts_, desktop_); }
+void ClassicMatch::checkOrCall() { userCheckOrCall(ts_, play()); }
+void ClassicMatch::raise() { userRaise(ts_, play()); }
+void ClassicMatch::fold() { userFold(ts_, play()); }
 
 bool ClassicMatch::newMatch(std::string_view initialCashText) {
-  return startNewMatch(ts_, desktop_, initialCashText);
+  return startNewMatch(ts_, play(), initialCashText);
 }
 
 void ClassicMatch::applyInitialCash(SettingsStore& settings, std::string_view text) {
-  holdem::applyInitialCash(ts_, desktop_, settings, text);
+  holdem::applyInitialCash(ts_, play(), settings, text);
 }
 void ClassicMatch::applyPlayUntil(SettingsStore& settings, std::string_view text) {
-  holdem::applyPlayUntil(ts_, desktop_, settings, text);
+  holdem::applyPlayUntil(ts_, view_, settings, text);
 }
 void ClassicMatch::applyBettingLimit(int step) { holdem::applyBettingLimit(ts_, step); }
 void ClassicMatch::applyBackground(SettingsStore& settings, int item) {
-  holdem::applyBackground(ts_, desktop_, settings, item);
+  holdem::applyBackground(ts_, view_, settings, item);
 }
 void ClassicMatch::applyCardBack(SettingsStore& settings, int item) {
-  holdem::applyCardBack(ts_, desktop_, settings, item);
+  holdem::applyCardBack(ts_, view_, settings, item);
 }
 
 MatchTexts ClassicMatch::texts() const {

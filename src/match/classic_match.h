@@ -1,6 +1,6 @@
 #pragma once
-// The classic game as a Match: the classic table and its handlers, which report through
-// ClassicEvents so that the classic hands are told as match events too.
+// The classic game as a Match: the classic table and its handlers, whose own reports
+// ClassicEvents tells to the match's listeners as match events.
 #include "match/classic_events.h"
 #include "match/match.h"
 
@@ -8,9 +8,10 @@ namespace holdem {
 
 class ClassicMatch : public Match {
 public:
-  // A match on the window's desktop, starting from the state given (the options, the generator
-  // and the cash a New game under other rules hands over) and whether that match's hand runs.
-  explicit ClassicMatch(Desktop& window, const TableState& from = {}, bool handRuns = false);
+  // A match on the window's view, telling its events to `events`, starting from the state given
+  // (the options, the generator and the cash a New game under other rules hands over) and
+  // whether that match's hand runs.
+  ClassicMatch(Desktop& view, EventHub& events, const TableState& from = {}, bool handRuns = false);
 
   RuleSet rules() const override { return RuleSet::Classic; }
   void startUp(SettingsStore& settings) override;
@@ -35,11 +36,14 @@ public:
   std::optional<OddsSpot> oddsSpot() const override;
   ButtonTips buttonTips() const override;
   bool invariantsHold() const override;
-  void repaint() override { desktop_.redraw(ts_); }
+  void repaint() override { view_.redraw(ts_); }
 
 private:
+  ClassicContext play() { return {view_, events_}; }
+
   TableState ts_;
-  ClassicEvents desktop_;
+  Desktop& view_;
+  ClassicEvents events_;
 };
 
 }  // namespace holdem

@@ -2,14 +2,16 @@
 // One match, of either rule set, behind one interface: the commands of the window's buttons,
 // menu and options panel (and of the driver's lines), and the queries of what they show. The
 // window and the driver hold one Match and never ask which rule set it plays; only makeMatch
-// (match/make_match.h) chooses. A match owns its whole state and reports to the desktop it was
-// made with; each command takes the settings it may write.
+// (match/make_match.h) chooses. A match owns its whole state, draws on and asks the view it was
+// made with, and tells what happens to the event hub it was made with; each command takes the
+// settings it may write.
 //
 // A new rule set: its own folder of state and handlers below match/; a class here implementing
 // every pure function of Match (the commands, the queries from its own state: handRuns, seatToAct,
-// matchOver, the texts and the picture, the odds spot, the tips, its invariants); one row in
-// kRuleSets (table/rule_set.h) with its names; and one row in match/make_match.cpp's makers, fresh
-// and taking over from a match of other rules at New game.
+// matchOver, the texts and the picture, the odds spot, the tips, its invariants), reporting only
+// the match events of events.h; one row in kRuleSets (table/rule_set.h) with its names; and one
+// row in match/make_match.cpp's makers, fresh and taking over from a match of other rules at New
+// game.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -17,8 +19,9 @@
 #include <string_view>
 
 #include "desktop.h"
+#include "event_hub.h"
 #include "opponents/ai_level.h"
-#include "present/bet_amounts.h"
+#include "present/button_tips.h"
 #include "present/odds_line.h"
 #include "present/table_texts.h"
 #include "settings/settings_store.h"

@@ -10,17 +10,16 @@ namespace holdem {
 
 ButtonTips StandardMatch::buttonTips() const { return standard::standardButtonTips(st_); }
 
-StandardMatch::StandardMatch(Desktop& window, Opponents opponents)
-    : nextOpponents_(opponents), window_(window), desktop_(window, *this), shown_(true) {
+StandardMatch::StandardMatch(Desktop& view, EventHub& events, Opponents opponents)
+    : nextOpponents_(opponents), picture_{{}, true}, view_(view), events_(events) {
   standard::seatOpponents(st_, opponents);
 }
 
-StandardMatch::StandardMatch(Desktop& window, const TableState& from, bool handRuns,
+StandardMatch::StandardMatch(Desktop& view, EventHub& events, const TableState& from, bool handRuns,
                              Opponents opponents)
-    : nextOpponents_(opponents), window_(window), desktop_(window, *this), shown_(false) {
+    : nextOpponents_(opponents), picture_{from, false}, view_(view), events_(events) {
   standard::seatOpponents(st_, opponents);
   st_.table = from;
-  picture_ = from;
   // New game tells the hand of the match before as abandoned.
   st_.table.phase = handRuns ? HandPhase::HandRuns : HandPhase::BetweenHands;
 }
@@ -29,23 +28,8 @@ bool StandardMatch::handRuns() const { return standard::handRuns(st_); }
 int StandardMatch::seatToAct() const { return standard::handRuns(st_) ? st_.toAct : kNoSeat; }
 bool StandardMatch::matchOver() const { return st_.table.phase == HandPhase::MatchOver; }
 
-void StandardMatch::Repainting::message(std::string_view text, std::string_view caption) {
-  match_.refresh();
-  ForwardingDesktop::message(text, caption);
-}
-
-bool StandardMatch::Repainting::confirm(std::string_view text, std::string_view caption) {
-  match_.refresh();
-  return ForwardingDesktop::confirm(text, caption);
-}
-
-void StandardMatch::refresh() {
-  picture_ = st_.table;
-  if (shown_) window_.redraw(picture_);
-}
-
 void StandardMatch::repaint() {
-  shown_ = true;
+  picture_.shown = true;
   refresh();
 }
 
@@ -59,21 +43,21 @@ auto StandardMatch::run(Command command) {
 }
 
 void StandardMatch::startUp(SettingsStore& settings) {
-  run([&] { standard::startUp(st_, desktop_, settings); });
+  run([&] { standard::startUp(st_, out(), settings); });
 }
 
 void StandardMatch::deal(SettingsStore& settings, std::optional<AiLevel> level) {
-  run([&] { standard::dealNextHand(st_, desktop_, settings, level); });
+  run([&] { standard::dealNextHand(st_, out(), settings, level); });
 }
 
 void StandardMatch::checkOrCall() {
-  run([&] { standard::userCheckOrCall(st_, desktop_); });
+  run([&] { standard::userCheckOrCall(st_, out()); });
 }
 void StandardMatch::raise() {
-  run([&] { standard::userBetOrRaise(st_, desktop_); });
+  run([&] { standard::userBetOrRaise(st_, out()); });
 }
 void StandardMatch::fold() {
-  run([&] { standard::userFold(st_, desktop_); });
+  run([&] { standard::userFold(st_, out()); });
 }
 
 // The opponents chosen sit down when a new match does start; until then the match in play keeps
@@ -88,24 +72,27 @@ bool StandardMatch::newMatch(std::string_view initialCashText) {
     }
   } keep{st_, st_.strongSeat};
   standard::seatOpponents(st_, nextOpponents_);
-  keep.started = run([&] { return standard::startNewMatch(st_, desktop_, initialCashText); });
+  keep.started = run([&] { return standard::startNewMatch(st_, out(), initialCashText); });
   return keep.started;
 }
 
 void StandardMatch::applyInitialCash(SettingsStore& settings, std::string_view text) {
-  run([&] { standard::applyInitialCash(st_, desktop_, settings, text); });
+  run([&] { standard::applyInitialCash(st_, out(), settings, text); });
 }
 void StandardMatch::applyPlayUntil(SettingsStore& settings, std::string_view text) {
-  run([&] { holdem::applyPlayUntil(st_.table, desktop_, settings, text); });
+  run([&] {
+    refresh();  // the box is shown over the picture as it stands
+    holdem::applyPlayUntil(st_.table, view_, settings, text);
+  });
 }
 void StandardMatch::applyBettingLimit(int step) {
   run([&] { standard::applyBettingLimit(st_, step); });
 }
 void StandardMatch::applyBackground(SettingsStore& settings, int item) {
-  run([&] { holdem::applyBackground(st_.table, desktop_, settings, item); });
+  run([&] { holdem::applyBackground(st_.table, view_, settings, item); });
 }
 void StandardMatch::applyCardBack(SettingsStore& settings, int item) {
-  run([&] { holdem::applyCardBack(st_.table, desktop_, settings, item); });
+  run([&] { holdem::applyCardBack(st_.table, view_, settings, item); });
 }
 
 MatchTexts StandardMatch::texts() const {

@@ -1,20 +1,22 @@
 #pragma once
 // The standard fixed-limit rule set as a Match. Its picture is the standard table's state,
-// repainted whole after every command and before every
-// message box, so that what the window shows and what a box speaks of agree. A match that New
-// game under other rules may adopt paints nothing of its own until it is adopted.
+// repainted whole after every command and, by the handlers, before every message box, so that
+// what the window shows and what a box speaks of agree. A match that New game under other rules
+// may adopt paints nothing of its own until it is adopted.
 #include "match/match.h"
+#include "standard/standard_outputs.h"
 #include "standard/standard_table.h"
 
 namespace holdem {
 
 class StandardMatch : public Match {
 public:
-  // A match on the window's desktop; the opponents chosen sit down at once.
-  explicit StandardMatch(Desktop& window, Opponents opponents = Opponents::Classic);
+  // A match on the window's view, telling its events to `events`; the opponents chosen sit down
+  // at once.
+  StandardMatch(Desktop& view, EventHub& events, Opponents opponents = Opponents::Classic);
   // New game's candidate under these rules: it starts from the state another match hands over
   // (the options, the generator and the cash) and whether that match's hand runs.
-  StandardMatch(Desktop& window, const TableState& from, bool handRuns,
+  StandardMatch(Desktop& view, EventHub& events, const TableState& from, bool handRuns,
                 Opponents opponents = Opponents::Classic);
 
   RuleSet rules() const override { return RuleSet::Standard; }
@@ -35,7 +37,7 @@ public:
   int seatToAct() const override;
   bool matchOver() const override;
   const TableState& state() const override { return st_.table; }
-  const TableState& picture() const override { return picture_; }
+  const TableState& picture() const override { return picture_.state; }
   MatchTexts texts() const override;
   std::optional<BettingFigures> betting() const override;
   std::optional<OddsSpot> oddsSpot() const override;
@@ -48,28 +50,17 @@ public:
   const standard::StandardTable& table() const { return st_; }
 
 private:
-  // Passes everything on, repainting the picture before a message box or a question.
-  class Repainting : public ForwardingDesktop {
-  public:
-    Repainting(Desktop& window, StandardMatch& match) : ForwardingDesktop(window), match_(match) {}
-    void message(std::string_view text, std::string_view caption) override;
-    bool confirm(std::string_view text, std::string_view caption) override;
-
-  private:
-    StandardMatch& match_;
-  };
-
   // Runs a command, then repaints the picture whatever it raised.
   template <typename Command>
   auto run(Command command);
-  void refresh();
+  standard::StandardOutputs out() { return {view_, events_, picture_}; }
+  void refresh() { standard::repaintPicture(st_, out()); }
 
   standard::StandardTable st_;
   Opponents nextOpponents_;  // who sits down at the next new match
-  TableState picture_;
-  Desktop& window_;
-  Repainting desktop_;
-  bool shown_;  // the window shows this match's picture
+  standard::ShownPicture picture_;
+  Desktop& view_;
+  EventHub& events_;
 };
 
 }  // namespace holdem

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/hand_steps.h"
-#include "flow/hand.h"  // report, reportStage: the classic events these rules still send
 #include "standard/hand_end.h"
 #include "standard/opponent_choice.h"
 #include "standard/strong_choice.h"
@@ -25,13 +24,13 @@ SeatAction actionOf(const StandardTable& st, int seat, SeatAction action) {
 }
 
 // Tells the action in words of no rule set: a payment that used up the seat's chips is all-in.
-void reportAction(const StandardTable& st, Desktop& desktop, int seat, ActionKind kind,
+void reportAction(const StandardTable& st, StandardOutputs out, int seat, ActionKind kind,
                   std::int32_t paid) {
-  desktop.reportMatch(ActionEvent{seat, kind, paid, paid > 0 && st.table.cash[seat] == 0});
+  out.events.publish(ActionEvent{seat, kind, paid, paid > 0 && st.table.cash[seat] == 0});
 }
 
 // The bets of the round are in the pot: the next street is dealt and its round opened.
-void dealNextStreet(StandardTable& st, Desktop& desktop) {
+void dealNextStreet(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   st.roundBet.fill(0);
   st.currentBet = 0;
@@ -39,9 +38,8 @@ void dealNextStreet(StandardTable& st, Desktop& desktop) {
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (inPlay(st, seat)) st.action[seat] = SeatAction::None;
   ts.stage = nextStage(ts.stage);
-  drawTable(ts, desktop);
-  reportStage(desktop, ts);
-  desktop.reportMatch(StreetEvent{ts.stage});
+  drawTable(ts, out.view);
+  out.events.publish(StreetEvent{ts.stage});
   openRound(st);
   st.toAct = nextToAct(st, st.button);
 }
@@ -55,7 +53,7 @@ void offerUserTurn(StandardTable& st) {
 }
 
 // A bet or raise the cap does not allow is a call.
-void opponentActs(StandardTable& st, Desktop& desktop, int seat) {
+void opponentActs(StandardTable& st, StandardOutputs out, int seat) {
   const Decider decider = st.decide             ? st.decide
                           : st.strongSeat[seat] ? strongChoice
                                                 : opponentChoice;
@@ -63,11 +61,11 @@ void opponentActs(StandardTable& st, Desktop& desktop, int seat) {
   if (choice == Choice::BetOrRaise && !mayBetOrRaise(st, seat)) choice = Choice::CheckOrCall;
   switch (choice) {
     case Choice::Fold:
-      return fold(st, desktop, seat);
+      return fold(st, out, seat);
     case Choice::CheckOrCall:
-      return checkOrCall(st, desktop, seat);
+      return checkOrCall(st, out, seat);
     case Choice::BetOrRaise:
-      return betOrRaise(st, desktop, seat);
+      return betOrRaise(st, out, seat);
   }
 }
 
@@ -90,25 +88,23 @@ void openRound(StandardTable& st) {
   }
 }
 
-void checkOrCall(StandardTable& st, Desktop& desktop, int seat) {
+void checkOrCall(StandardTable& st, StandardOutputs out, int seat) {
   const std::int32_t toMatch = owed(st, seat);
   st.owesAction[seat] = 0;
   st.mayRaise[seat] = 0;
   if (toMatch == 0) {
     st.action[seat] = SeatAction::Check;
     logPublicAction(st, seat, strong::Move::Check, 0);
-    report(desktop, st.table, EventKind::Check, seat);
-    reportAction(st, desktop, seat, ActionKind::Check, 0);
+    reportAction(st, out, seat, ActionKind::Check, 0);
     return;
   }
   const std::int32_t paid = putIn(st, seat, toMatch);
   st.action[seat] = actionOf(st, seat, SeatAction::Call);
   logPublicAction(st, seat, strong::Move::Call, paid);
-  report(desktop, st.table, EventKind::Call, seat, paid);
-  reportAction(st, desktop, seat, ActionKind::Call, paid);
+  reportAction(st, out, seat, ActionKind::Call, paid);
 }
 
-void betOrRaise(StandardTable& st, Desktop& desktop, int seat) {
+void betOrRaise(StandardTable& st, StandardOutputs out, int seat) {
   const std::int32_t bet = betOfRound(st);
   const bool opening = st.bets == 0;
   const std::int32_t paid = putIn(st, seat, owed(st, seat) + bet);
@@ -129,13 +125,12 @@ void betOrRaise(StandardTable& st, Desktop& desktop, int seat) {
     }
   }
   logPublicAction(st, seat, strong::Move::BetOrRaise, paid);
-  report(desktop, st.table, EventKind::Raise, seat, paid);
-  reportAction(st, desktop, seat, ActionKind::Raise, paid);
+  reportAction(st, out, seat, ActionKind::Raise, paid);
 }
 
-void fold(StandardTable& st, Desktop& desktop, int seat) {
+void fold(StandardTable& st, StandardOutputs out, int seat) {
   TableState& ts = st.table;
-  desktop.clearCardArea(ts, cardAreaOf(seat));
+  out.view.clearCardArea(ts, cardAreaOf(seat));
   st.inHand[seat] = 0;
   st.owesAction[seat] = 0;
   st.action[seat] = SeatAction::Fold;
@@ -143,22 +138,21 @@ void fold(StandardTable& st, Desktop& desktop, int seat) {
   ++ts.outCount;
   setStatus(ts, seat, seat == You ? Status::YouFold : Status::Folds);
   logPublicAction(st, seat, strong::Move::Fold, 0);
-  report(desktop, ts, EventKind::Fold, seat);
-  reportAction(st, desktop, seat, ActionKind::Fold, 0);
+  reportAction(st, out, seat, ActionKind::Fold, 0);
 }
 
-void runBetting(StandardTable& st, Desktop& desktop) {
+void runBetting(StandardTable& st, StandardOutputs out) {
   for (;;) {
-    if (seatsInHand(st) == 1) return winUncontested(st, desktop);
+    if (seatsInHand(st) == 1) return winUncontested(st, out);
     if (!anyoneOwes(st)) {
-      if (st.table.stage == Stage::River) return showdown(st, desktop);
-      dealNextStreet(st, desktop);
+      if (st.table.stage == Stage::River) return showdown(st, out);
+      dealNextStreet(st, out);
       continue;
     }
     if (st.toAct == kNobody || st.owesAction[st.toAct] == 0) st.toAct = nextToAct(st, st.toAct);
     if (st.toAct == You) return offerUserTurn(st);
     const int seat = st.toAct;
-    opponentActs(st, desktop, seat);
+    opponentActs(st, out, seat);
     st.toAct = nextToAct(st, seat);
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The betting of a standard hand: the seats' actions, the rounds and the streets, run until it
 // is the user's turn or the hand is over.
-#include "desktop.h"
+#include "standard/standard_outputs.h"
 #include "standard/standard_table.h"
 
 namespace holdem::standard {
@@ -13,12 +13,12 @@ std::int32_t putIn(StandardTable& st, int seat, std::int32_t amount);
 // one that has not matched the highest bet.
 void openRound(StandardTable& st);
 
-void checkOrCall(StandardTable& st, Desktop& desktop, int seat);
-void betOrRaise(StandardTable& st, Desktop& desktop, int seat);
-void fold(StandardTable& st, Desktop& desktop, int seat);
+void checkOrCall(StandardTable& st, StandardOutputs out, int seat);
+void betOrRaise(StandardTable& st, StandardOutputs out, int seat);
+void fold(StandardTable& st, StandardOutputs out, int seat);
 
 // The opponents act, rounds close and streets are dealt until the user must act (the user's
 // actions are then offered) or the hand has ended.
-void runBetting(StandardTable& st, Desktop& desktop);
+void runBetting(StandardTable& st, StandardOutputs out);
 
 }  // namespace holdem::standard

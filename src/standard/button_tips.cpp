@@ -12,8 +12,10 @@ namespace {
 template <typename Action>
 StandardTable afterUserAction(const StandardTable& st, Action action) {
   StandardTable copy = st;
-  HeadlessDesktop silent;
-  action(copy, silent, You);
+  HeadlessDesktop nowhere;
+  EventHub nobody;
+  ShownPicture unshown;
+  action(copy, StandardOutputs{nowhere, nobody, unshown}, You);
   return copy;
 }
 

@@ -6,7 +6,6 @@
 #include "core/hand_steps.h"
 #include "core/match_end.h"
 #include "eval/hand_score.h"
-#include "flow/hand.h"  // report: the classic events these rules still send
 #include "standard/pots.h"
 #include "standard/standard_texts.h"
 #include "standard/strong_choice.h"
@@ -42,50 +41,49 @@ void addSingleSeatPot(const StandardTable& st, const Pot& pot, HandEndedEvent& e
   won.won[seat] = won.amount;
 }
 
-void finishHand(StandardTable& st, Desktop& desktop, HandEndedEvent& ended) {
+void finishHand(StandardTable& st, StandardOutputs out, HandEndedEvent& ended) {
   observeFinishedHand(st);
   st.table.phase = HandPhase::BetweenHands;
   st.toAct = kNobody;
   st.owesAction.fill(0);
   st.table.toCall = 0;
   offerDealOnly(st.table);
-  report(desktop, st.table, EventKind::HandEnded);
   ended.cash = st.table.cash;
   ended.resultLine = standardTexts(st).table.result;
   const std::int64_t target = matchTarget(st.table);
   ended.targetReached = std::any_of(ended.cash.begin(), ended.cash.end(),
                                     [target](std::int32_t cash) { return cash >= target; });
-  desktop.reportMatch(ended);
-  endMatchIfOver(st, desktop);
+  out.events.publish(ended);
+  endMatchIfOver(st, out);
 }
 
 }  // namespace
 
-bool endMatchIfOver(StandardTable& st, Desktop& desktop) {
+bool endMatchIfOver(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   const std::int64_t target = matchTarget(ts);
   bool over = false;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     if (ts.cash[seat] < target) continue;
-    desktop.message(kMatchWonMessages[seat], kMatchOverCaption);
+    tell(st, out, kMatchWonMessages[seat], kMatchOverCaption);
     over = true;
   }
-  if (!over) return endMatchIfNoHand(st, desktop);
+  if (!over) return endMatchIfNoHand(st, out);
   ts.phase = HandPhase::MatchOver;
   offerNothing(ts);
   return true;
 }
 
-bool endMatchIfNoHand(StandardTable& st, Desktop& desktop) {
+bool endMatchIfNoHand(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   if (ts.cash[You] > 0 && opponentHasChips(ts)) return false;
-  desktop.message(ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You], kMatchOverCaption);
+  tell(st, out, ts.cash[You] <= 0 ? kUserLosesMatch : kMatchWonMessages[You], kMatchOverCaption);
   ts.phase = HandPhase::MatchOver;
   offerNothing(ts);
   return true;
 }
 
-void showdown(StandardTable& st, Desktop& desktop) {
+void showdown(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   ts.stage = Stage::Showdown;
   std::array<std::int32_t, kSeatCount> value{};
@@ -128,16 +126,15 @@ void showdown(StandardTable& st, Desktop& desktop) {
     }
     ended.pots[ended.potCount++] = {pots.pot[i].amount, pots.pot[i].eligible, share};
   }
-  drawTable(ts, desktop);
+  drawTable(ts, out.view);
   st.won = payPots(pots, value, (st.button + 1) % kSeatCount);
   for (int seat = 0; seat < kSeatCount; ++seat)
-    if (st.won[seat] > 0)
-      report(desktop, ts, EventKind::Win, seat, payToSeat(ts, seat, st.won[seat]));
+    if (st.won[seat] > 0) payToSeat(ts, seat, st.won[seat]);
   ts.potPaid = 1;
-  finishHand(st, desktop, ended);
+  finishHand(st, out, ended);
 }
 
-void winUncontested(StandardTable& st, Desktop& desktop) {
+void winUncontested(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   const int winner = nextSeat(kNobody, [&st](int s) { return st.inHand[s] == 1; });
   st.won = {};
@@ -155,9 +152,9 @@ void winUncontested(StandardTable& st, Desktop& desktop) {
   pot.amount = ts.pot - ended.returned[winner];
   pot.eligible[winner] = true;
   pot.won[winner] = pot.amount;
-  report(desktop, ts, EventKind::Win, winner, payToSeat(ts, winner, ts.pot));
+  payToSeat(ts, winner, ts.pot);
   ts.potPaid = 1;
-  finishHand(st, desktop, ended);
+  finishHand(st, out, ended);
 }
 
 }  // namespace holdem::standard

@@ -7,8 +7,6 @@
 #include "core/option_ranges.h"
 #include "core/options.h"
 #include "errors.h"
-#include "flow/hand.h"     // report: the classic events these rules still send
-#include "flow/options.h"  // the classic cash command, run between hands
 #include "settings/ini_keys.h"
 #include "settings/startup_load.h"
 #include "standard/betting.h"
@@ -48,36 +46,26 @@ void startMatchState(StandardTable& st) {
   st.pendingLimitStep.reset();
 }
 
-void postBlind(StandardTable& st, Desktop& desktop, int seat, std::int32_t blind, bool big) {
+void postBlind(StandardTable& st, int seat, std::int32_t blind, bool big) {
   const std::int32_t paid = putIn(st, seat, blind);
   st.action[seat] = st.table.cash[seat] == 0 ? SeatAction::AllIn
                     : big                    ? SeatAction::BigBlind
                                              : SeatAction::SmallBlind;
   setStatus(st.table, seat, big ? Status::BigBlind : Status::SmallBlind);
   logPublicAction(st, seat, big ? strong::Move::BigBlind : strong::Move::SmallBlind, paid);
-  report(desktop, st.table, big ? EventKind::PostBigBlind : EventKind::PostSmallBlind, seat, paid);
 }
 
-void applyPendingCash(StandardTable& st, Desktop& desktop) {
+// Every seat's cash set outside play to `cash`.
+void reportCashAdjusted(StandardOutputs out, std::int32_t cash) {
+  for (int seat = 0; seat < kSeatCount; ++seat) out.events.publish(CashAdjustedEvent{seat, cash});
+}
+
+void applyPendingCash(StandardTable& st, StandardOutputs out) {
   if (!st.pendingCash) return;
   st.table.cash.fill(*st.pendingCash);
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    report(desktop, st.table, EventKind::Adjust, seat, *st.pendingCash);
-    desktop.reportMatch(CashAdjustedEvent{seat, *st.pendingCash});
-  }
+  reportCashAdjusted(out, *st.pendingCash);
   st.pendingCash.reset();
 }
-
-// The classic options handler reports a cash set between hands as a classic event only: this
-// tells it as a match event too.
-class CashAdjustments : public ForwardingDesktop {
-public:
-  using ForwardingDesktop::ForwardingDesktop;
-  void report(const GameEvent& event, const TableState& ts) override {
-    ForwardingDesktop::report(event, ts);
-    if (event.kind == EventKind::Adjust) reportMatch(CashAdjustedEvent{event.seat, event.amount});
-  }
-};
 
 HandStartedEvent handStarted(const StandardTable& st,
                              const std::array<std::int32_t, kSeatCount>& cashBefore) {
@@ -104,57 +92,56 @@ HandStartedEvent handStarted(const StandardTable& st,
 }
 
 // New game answered Yes while a hand runs: the hand ends unplayed, with the cash it had.
-void abandonHand(StandardTable& st, Desktop& desktop,
+void abandonHand(StandardTable& st, StandardOutputs out,
                  const std::array<std::int32_t, kSeatCount>& cash) {
   if (!handRuns(st)) return;
   st.table.phase = HandPhase::BetweenHands;
   HandEndedEvent e;
   e.ending = HandEnding::Abandoned;
   e.cash = cash;
-  desktop.reportMatch(e);
+  out.events.publish(e);
 }
 
 }  // namespace
 
-void startUp(StandardTable& st, Desktop& desktop, SettingsStore& settings) {
+void startUp(StandardTable& st, StandardOutputs out, SettingsStore& settings) {
   TableState& ts = st.table;
-  beginStartUp(ts, desktop, settings);
+  beginStartUp(ts, out.view, settings);
   ts.deck = orderedDeck();
   setLimitStep(ts, kFirstLimitStep);
   startMatchState(st);
-  report(desktop, ts, EventKind::MatchStarted);
-  desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
-  dealHand(st, desktop);
+  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
+  dealHand(st, out);
 }
 
-bool startNewMatch(StandardTable& st, Desktop& desktop, std::string_view initialCashText) {
+bool startNewMatch(StandardTable& st, StandardOutputs out, std::string_view initialCashText) {
   TableState& ts = st.table;
   const auto cashBefore = ts.cash;
-  if (!confirmNewMatchCash(ts, desktop, initialCashText)) return false;
-  abandonHand(st, desktop, cashBefore);
+  repaintPicture(st, out);
+  if (!confirmNewMatchCash(ts, out.view, initialCashText)) return false;
+  abandonHand(st, out, cashBefore);
   startMatchState(st);
-  report(desktop, ts, EventKind::MatchStarted);
-  desktop.reportMatch(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
-  clearOpponentAreasAndBoard(ts, desktop);
-  dealHand(st, desktop);
+  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
+  clearOpponentAreasAndBoard(ts, out.view);
+  dealHand(st, out);
   return true;
 }
 
-void dealNextHand(StandardTable& st, Desktop& desktop, SettingsStore& settings,
+void dealNextHand(StandardTable& st, StandardOutputs out, SettingsStore& settings,
                   std::optional<AiLevel> level) {
   TableState& ts = st.table;
   ts.potPaid = 0;
   setAllHighlights(ts, false);
-  clearOpponentAreasAndBoard(ts, desktop);
+  clearOpponentAreasAndBoard(ts, out.view);
   if (level) ts.levelThreshold = levelThreshold(*level);
   ts.handsDealt = addMoney(ts.handsDealt, 1);
   writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
-  applyPendingCash(st, desktop);
-  if (endMatchIfOver(st, desktop)) return;
-  dealHand(st, desktop);
+  applyPendingCash(st, out);
+  if (endMatchIfOver(st, out)) return;
+  dealHand(st, out);
 }
 
-void dealHand(StandardTable& st, Desktop& desktop) {
+void dealHand(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   if (st.pendingLimitStep) setLimitStep(ts, *st.pendingLimitStep);
   st.pendingLimitStep.reset();
@@ -176,7 +163,7 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   ts.phase = HandPhase::BetweenHands;
   st.toAct = kNobody;
   ts.toCall = 0;
-  if (endMatchIfNoHand(st, desktop)) return;
+  if (endMatchIfNoHand(st, out)) return;
   int withChips = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const bool dealtIn = ts.cash[seat] > 0;
@@ -197,21 +184,20 @@ void dealHand(StandardTable& st, Desktop& desktop) {
   ts.bigBlind = ts.smallBet;
 
   shuffleAndDeal(ts);
-  drawTable(ts, desktop);
+  drawTable(ts, out.view);
   ts.phase = HandPhase::HandRuns;
   offerDealOnly(ts);
   ts.actions.caption = CheckOrCall::Call;
-  report(desktop, ts, EventKind::HandStarted);
   const auto cashBefore = ts.cash;
-  postBlind(st, desktop, st.smallBlindSeat, ts.smallBlind, false);
-  postBlind(st, desktop, st.bigBlindSeat, ts.bigBlind, true);
-  desktop.reportMatch(handStarted(st, cashBefore));
+  postBlind(st, st.smallBlindSeat, ts.smallBlind, false);
+  postBlind(st, st.bigBlindSeat, ts.bigBlind, true);
+  out.events.publish(handStarted(st, cashBefore));
   // The big blind is the round's first bet, whatever the seat could pay of it.
   st.currentBet = ts.bigBlind;
   st.bets = 1;
   openRound(st);
   st.toAct = nextSeat(st.bigBlindSeat, [&st](int s) { return st.owesAction[s] == 1; });
-  runBetting(st, desktop);
+  runBetting(st, out);
 }
 
 void applyBettingLimit(StandardTable& st, int step) {
@@ -220,16 +206,19 @@ void applyBettingLimit(StandardTable& st, int step) {
   st.pendingLimitStep = step;
 }
 
-void applyInitialCash(StandardTable& st, Desktop& desktop, SettingsStore& settings,
+void applyInitialCash(StandardTable& st, StandardOutputs out, SettingsStore& settings,
                       std::string_view text) {
+  // Either way one box is shown, over the picture as it stands.
+  repaintPicture(st, out);
   if (!handRuns(st)) {
-    CashAdjustments reporting(desktop);
-    return holdem::applyInitialCash(st.table, reporting, settings, text);
+    if (const auto value = setInitialCash(st.table, out.view, settings, text))
+      reportCashAdjusted(out, *value);
+    return;
   }
-  const auto value = acceptedOptionValue(desktop, text);
+  const auto value = acceptedOptionValue(out.view, text);
   if (!value) return;
   st.table.initialCash = *value;
-  desktop.message("New initial cash value confirmation", kOptionsCaption);
+  out.view.message("New initial cash value confirmation", kOptionsCaption);
   writeSetting(settings, kInitialCashKey, *value);
   st.pendingCash = *value;
 }

@@ -24,32 +24,32 @@ void beforeUserAction(StandardTable& st) {
 
 }  // namespace
 
-void userCheckOrCall(StandardTable& st, Desktop& desktop) {
+void userCheckOrCall(StandardTable& st, StandardOutputs out) {
   if (!usersTurn(st)) return;
   beforeUserAction(st);
   const std::int32_t before = st.table.cash[You];
-  checkOrCall(st, desktop, You);
+  checkOrCall(st, out, You);
   noteChips(st, before);
   st.toAct = You;
-  runBetting(st, desktop);
+  runBetting(st, out);
 }
 
-void userBetOrRaise(StandardTable& st, Desktop& desktop) {
+void userBetOrRaise(StandardTable& st, StandardOutputs out) {
   if (!usersTurn(st) || !mayBetOrRaise(st, You)) return;
   beforeUserAction(st);
   const std::int32_t before = st.table.cash[You];
-  betOrRaise(st, desktop, You);
+  betOrRaise(st, out, You);
   noteChips(st, before);
   st.toAct = You;
-  runBetting(st, desktop);
+  runBetting(st, out);
 }
 
-void userFold(StandardTable& st, Desktop& desktop) {
+void userFold(StandardTable& st, StandardOutputs out) {
   if (!usersTurn(st)) return;
   beforeUserAction(st);
-  fold(st, desktop, You);
+  fold(st, out, You);
   st.toAct = You;
-  runBetting(st, desktop);
+  runBetting(st, out);
 }
 
 }  // namespace holdem::standard

@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "stats/all_in_adjusted.h"
+#include "stats/big_bets.h"
 #include "stats/hand_figures.h"
 
 namespace holdem::stats {
 namespace {
-
-constexpr double kPerHundred = 100.0;
 
 std::optional<double> fraction(std::int64_t part, std::int64_t whole) {
   if (whole == 0) return std::nullopt;
@@ -27,7 +26,7 @@ SeatFigures figuresOf(const SeatCounts& c) {
   f.wsd = fraction(c.showdownsWon, c.showdowns);
   f.net = c.net;
   f.allInAdjusted = c.allInAdjusted;
-  if (c.dealt > 0) f.bbPer100 = kPerHundred * c.bigBets / static_cast<double>(c.dealt);
+  if (c.dealt > 0) f.bbPer100 = bbPer100(c.bigBets, c.dealt);
   return f;
 }
 
@@ -57,7 +56,7 @@ void addHand(Statistics& stats, const history::HandRecord& hand) {
     c.handsWon += s.won;
     c.net += net;
     c.allInAdjusted += adjusted[seat];
-    if (hand.bigBet > 0) c.bigBets += static_cast<double>(net) / hand.bigBet;
+    if (hand.bigBet > 0) c.bigBets += bigBetsOf(net, hand.bigBet);
     c.biggestPotWon = std::max(c.biggestPotWon, s.received);
   }
 

@@ -1,17 +1,18 @@
 #pragma once
 // A Desktop that records every call: draw requests, message boxes and questions with scripted
-// answers, and the events reported; the clock is a plain field.
+// answers; the clock is a plain field. Added to a match's hub, it records the match events too.
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <vector>
 
 #include "desktop.h"
+#include "events.h"
 #include "table/table_state.h"
 
 namespace holdem::testing {
 
-class FakeDesktop : public Desktop {
+class FakeDesktop : public Desktop, public MatchListener {
 public:
   struct Message {
     std::string text, caption;
@@ -40,8 +41,7 @@ public:
     return answer;
   }
   std::uint32_t now() override { return clock; }
-  void report(const GameEvent& event, const TableState&) override { events.push_back(event); }
-  void reportMatch(const MatchEvent& event) override { matchEvents.push_back(event); }
+  void onMatchEvent(const MatchEvent& event) override { matchEvents.push_back(event); }
 
   int drawCount() const {
     int n = 0;
@@ -54,7 +54,6 @@ public:
     cleared.clear();
     messages.clear();
     questions.clear();
-    events.clear();
     matchEvents.clear();
   }
 
@@ -64,7 +63,6 @@ public:
   std::vector<Message> messages;
   std::vector<Message> questions;
   std::deque<bool> answers;  // scripted answers to confirm, No when empty
-  std::vector<GameEvent> events;
   std::vector<MatchEvent> matchEvents;
   std::uint32_t clock = 0;
 };

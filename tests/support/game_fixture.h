@@ -8,7 +8,7 @@
 #include "flow/deal.h"
 #include "flow/match.h"
 #include "present/table_texts.h"
-#include "tests/support/fake_desktop.h"
+#include "tests/support/classic_desk.h"
 #include "tests/support/random_probe.h"
 #include "tests/support/recording_settings.h"
 #include "tests/support/stacked_deck.h"
@@ -20,7 +20,7 @@ class GameTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ts = TableState{};
-    desk = FakeDesktop{};
+    desk = ClassicDesk{};
     settings = RecordingSettings{};
     desk.clock = 1;
     startUp(ts, desk, settings);
@@ -46,7 +46,7 @@ protected:
   TableTexts texts() const { return tableTexts(ts); }
 
   TableState ts;
-  FakeDesktop desk;
+  ClassicDesk desk;
   RecordingSettings settings;
 };
 

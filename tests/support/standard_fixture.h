@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "settings/memory_settings.h"
@@ -40,6 +42,7 @@ protected:
     ts.random.seed(1);
     ts.deck = orderedDeck();
     st.decide = &ScriptedChoices::decide;
+    events.add(desktop);
     ScriptedChoices::next.clear();
     ScriptedChoices::asked.clear();
   }
@@ -54,21 +57,39 @@ protected:
   void deal(const ChosenDeal& cards, std::vector<standard::Choice> choices) {
     ScriptedChoices::next.assign(choices.begin(), choices.end());
     stackDeck(st.table, cards);
-    standard::dealHand(st, desktop);
+    standard::dealHand(st, out);
   }
   void script(std::vector<standard::Choice> choices) {
     ScriptedChoices::next.assign(choices.begin(), choices.end());
     ScriptedChoices::asked.clear();
   }
 
-  std::vector<EventKind> eventKinds() const {
-    std::vector<EventKind> kinds;
-    for (const GameEvent& e : desktop.events) kinds.push_back(e.kind);
-    return kinds;
+  // The match events reported since the log was cleared, in words: "Raise 0 4" (the action,
+  // the seat, the chips), "Flop", "Started", "Ended".
+  std::vector<std::string> eventTexts() const {
+    std::vector<std::string> texts;
+    for (const MatchEvent& event : desktop.matchEvents) texts.push_back(eventText(event));
+    return texts;
+  }
+  static std::string eventText(const MatchEvent& event) {
+    static constexpr const char* kActions[] = {"Check", "Call", "Raise", "Fold"};
+    static constexpr const char* kStreets[] = {"",     "PreFlop", "Flop",
+                                               "Turn", "River",   "Showdown"};  // by stageNumber
+    if (const auto* a = std::get_if<ActionEvent>(&event))
+      return std::string(kActions[static_cast<int>(a->kind)]) + " " + std::to_string(a->seat) +
+             " " + std::to_string(a->amount);
+    if (const auto* street = std::get_if<StreetEvent>(&event))
+      return kStreets[stageNumber(street->stage)];
+    if (std::holds_alternative<HandStartedEvent>(event)) return "Started";
+    if (std::holds_alternative<HandEndedEvent>(event)) return "Ended";
+    return "Other";
   }
 
   standard::StandardTable st;
   FakeDesktop desktop;
+  EventHub events;
+  standard::ShownPicture picture;  // not shown: the handlers draw only what they draw themselves
+  standard::StandardOutputs out{desktop, events, picture};
   MemorySettings settings;
 };
 

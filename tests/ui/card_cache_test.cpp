@@ -8,8 +8,8 @@
 #include <ostream>
 #include <string>
 
-#include "support/first_difference.h"
 #include "table/card.h"
+#include "tests/ui/support/first_difference.h"
 #include "ui/images/card_face.h"
 #include "ui/images/card_picture.h"
 #include "ui/images/picture_cache.h"

@@ -105,8 +105,8 @@ TEST_P(PlayedSoundTest, EveryDealAndEveryHandsEndIsHeard) {
   RecordingOutput output;
   GameSounds sounds(output);
   HandCounter hands;
-  session.desktop.matchListeners.push_back(&sounds);
-  session.desktop.matchListeners.push_back(&hands);
+  session.events.add(sounds);
+  session.events.add(hands);
   ASSERT_TRUE(cli::startSession(session));
   const cli::SimulationSummary summary = cli::simulate(session, 300, cli::Policy::Random, 7);
   ASSERT_TRUE(summary.violation.empty()) << summary.violation;

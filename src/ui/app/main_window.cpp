@@ -95,7 +95,7 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
   buildButtons();
   desktop_ = std::make_unique<QtDesktop>(*this, *table_, [this] { syncDisplay(); });
   desktop_->setFixedClock(files_.fixedClock);
-  match_ = makeMatch(preferences_.rules, *desktop_, chosenOpponents());
+  match_ = makeMatch(preferences_.rules, *desktop_, events_, chosenOpponents());
   table_->showState(match_->picture());
   buildExtras();
 
@@ -106,8 +106,8 @@ MainWindow::MainWindow(std::unique_ptr<SettingsStore> settings, WindowFiles file
       preferences_, [this] { savePreferences(); });
   history_->addMenu(*menuBar());
   addStatisticsCommand(*this);
-  desktop_->addMatchListener(history_->recorder());
-  desktop_->addMatchListener(history_->log());
+  events_.add(history_->recorder());
+  events_.add(history_->log());
   startUpWithKeptMatch();
   syncDisplay();
 }
@@ -272,7 +272,7 @@ void MainWindow::startNewMatch() {
   dispatch([&] {
     // Under other rules than the match's, the match is replaced once the question is answered
     // Yes; the picture then shows the new one.
-    if (newMatchUnderRules(match_, preferences_.rules, *desktop_, text, chosenOpponents()))
+    if (newMatchUnderRules(match_, preferences_.rules, *desktop_, events_, text, chosenOpponents()))
       table_->showState(match_->picture());
   });
 }
@@ -357,7 +357,7 @@ void MainWindow::centreOnScreen() {
     move(shown->availableGeometry().center() - frameGeometry().center() + pos());
 }
 
-void MainWindow::addMatchListener(MatchListener& listener) { desktop_->addMatchListener(listener); }
+void MainWindow::addMatchListener(MatchListener& listener) { events_.add(listener); }
 
 void MainWindow::savePreferences() {
   if (!files_.preferences.isEmpty()) writePreferences(files_.preferences, preferences_);

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "desktop.h"
+#include "event_hub.h"
 #include "events.h"
 #include "match/match.h"
 #include "settings/settings_store.h"
@@ -144,6 +145,7 @@ private:
   OptionsValues optionsValues_;
   std::array<QLabel*, kMainLabels.size()> labels_{};
   std::array<QPushButton*, kButtons.size()> buttons_{};
+  EventHub events_;  // the match's listeners: the history, the log, the sound, the statistics
   std::unique_ptr<QtDesktop> desktop_;
   std::unique_ptr<Match> match_;  // the one match, of the rules it was started under
   RulesBox* rules_ = nullptr;

@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "present/bet_amounts.h"
+#include "present/button_tips.h"
 #include "ui/app/kept_match.h"
 #include "ui/app/main_window.h"
 #include "ui/app/qt_desktop.h"

@@ -73,8 +73,4 @@ std::uint32_t QtDesktop::now() {
   return fixedClock_ ? *fixedClock_ : static_cast<std::uint32_t>(std::time(nullptr));
 }
 
-void QtDesktop::reportMatch(const MatchEvent& event) {
-  for (MatchListener* listener : matchListeners_) listener->onMatchEvent(event);
-}
-
 }  // namespace holdem::ui

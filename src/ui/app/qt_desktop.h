@@ -29,16 +29,11 @@ public:
   // The clock reads this at every seeding instead of the time: the same deals every run.
   void setFixedClock(std::optional<std::uint32_t> clock) { fixedClock_ = clock; }
 
-  // Passes each match event on to the listeners, in the order they were added.
-  void reportMatch(const MatchEvent& event) override;
-  void addMatchListener(MatchListener& listener) { matchListeners_.push_back(&listener); }
-
 private:
   QWidget& window_;
   TableView& table_;
   std::function<void()> beforeModal_;
   std::optional<std::uint32_t> fixedClock_;
-  std::vector<MatchListener*> matchListeners_;
 };
 
 // A modal message box of the window with an OK button.

@@ -1,4 +1,6 @@
-#include "present/bet_amounts.h"
+#include "flow/bet_amounts.h"
+
+#include <string>
 
 #include "flow/user_actions.h"
 #include "headless_desktop.h"
@@ -8,9 +10,9 @@ namespace holdem {
 namespace {
 
 // Takes the chips of the user's own action: its first call or raise (a check pays none).
-class PaymentWatch : public HeadlessDesktop {
+class PaymentWatch : public GameListener {
 public:
-  void report(const GameEvent& event, const TableState&) override {
+  void onGameEvent(const GameEvent& event, const TableState&) override {
     if (answered_ || event.seat != You) return;
     if (event.kind != EventKind::Call && event.kind != EventKind::Raise &&
         event.kind != EventKind::Check)
@@ -29,8 +31,9 @@ private:
 template <typename Action>
 std::int32_t paidByUser(const TableState& ts, Action action) {
   TableState copy = ts;
+  HeadlessDesktop nowhere;
   PaymentWatch watch;
-  action(copy, watch);
+  action(copy, ClassicContext{nowhere, watch});
   return watch.paid;
 }
 
@@ -39,9 +42,10 @@ std::int32_t paidByUser(const TableState& ts, Action action) {
 BetAmounts userBetAmounts(const TableState& ts) {
   BetAmounts amounts;
   if (ts.actions.checkOrCall)
-    amounts.checkOrCall = paidByUser(ts, [](TableState& t, Desktop& d) { userCheckOrCall(t, d); });
+    amounts.checkOrCall =
+        paidByUser(ts, [](TableState& t, ClassicContext play) { userCheckOrCall(t, play); });
   if (ts.actions.raise)
-    amounts.raise = paidByUser(ts, [](TableState& t, Desktop& d) { userRaise(t, d); });
+    amounts.raise = paidByUser(ts, [](TableState& t, ClassicContext play) { userRaise(t, play); });
   return amounts;
 }
 
