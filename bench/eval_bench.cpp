@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "eval/hand_score.h"
-#include "flow/showdown.h"
+#include "classic/showdown.h"
 #include "headless_desktop.h"
 #include "present/table_texts.h"
 #include "support/silent_play.h"

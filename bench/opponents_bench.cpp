@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "flow/opponent_turns.h"
+#include "classic/opponent_turns.h"
 #include "headless_desktop.h"
 #include "support/silent_play.h"
 #include "table/deck.h"

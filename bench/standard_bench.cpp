@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include "cli/scripted_desktop.h"
-#include "flow/deal.h"
-#include "flow/match.h"
-#include "flow/user_actions.h"
+#include "classic/deal.h"
+#include "classic/match.h"
+#include "classic/user_actions.h"
 #include "match/make_match.h"
 #include "settings/memory_settings.h"
 #include "standard/standard_game.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cli/scripted_desktop.h"
-#include "flow/deal.h"
+#include "classic/deal.h"
 #include "settings/memory_settings.h"
 #include "standard/standard_game.h"
 #include "standard/strong_choice.h"

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "flow/match.h"
-#include "flow/options.h"
-#include "flow/user_actions.h"
+#include "classic/match.h"
+#include "classic/options.h"
+#include "classic/user_actions.h"
 #include "history/open_hand_history.h"
 #include "history/pokerstars_text.h"
 #include "history/record_columns.h"
 #include "history/recorder.h"
-#include "match/classic_events.h"
+#include "classic/classic_events.h"
 #include "tests/support/game_fixture.h"
 
 namespace holdem::testing {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "cli/scripted_desktop.h"
-#include "flow/deal.h"
+#include "classic/deal.h"
 #include "settings/memory_settings.h"
 #include "silent_play.h"
 #include "standard/standard_game.h"

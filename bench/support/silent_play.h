@@ -3,7 +3,7 @@
 // listener, and a picture that is never shown.
 #include "desktop.h"
 #include "event_hub.h"
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 #include "standard/standard_outputs.h"
 
 namespace holdem::bench {

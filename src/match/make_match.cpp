@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "match/classic_match.h"
-#include "match/standard_match.h"
+#include "classic/classic_match.h"
+#include "standard/standard_match.h"
 
 namespace holdem {
 

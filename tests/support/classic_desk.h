@@ -3,7 +3,7 @@
 // handlers' own reports, and passes for both where a handler takes them.
 #include <vector>
 
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 #include "tests/support/fake_desktop.h"
 
 namespace holdem::testing {

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "flow/deal.h"
-#include "flow/match.h"
+#include "classic/deal.h"
+#include "classic/match.h"
 #include "present/table_texts.h"
 #include "tests/support/classic_desk.h"
 #include "tests/support/random_probe.h"

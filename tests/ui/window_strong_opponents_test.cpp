@@ -3,7 +3,7 @@
 // next start of the window.
 #include <QRadioButton>
 
-#include "match/standard_match.h"
+#include "standard/standard_match.h"
 #include "ui/options/radio_group.h"
 #include "window_fixture.h"
 

@@ -1,8 +1,8 @@
-#include "flow/bet_amounts.h"
+#include "classic/bet_amounts.h"
 
 #include <string>
 
-#include "flow/user_actions.h"
+#include "classic/user_actions.h"
 #include "headless_desktop.h"
 #include "table/seats.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "errors.h"
-#include "flow/deal.h"
-#include "flow/options.h"
-#include "flow/user_actions.h"
+#include "classic/deal.h"
+#include "classic/options.h"
+#include "classic/user_actions.h"
 #include "tests/support/game_fixture.h"
 
 namespace holdem {

@@ -1,9 +1,9 @@
-#include "flow/match.h"
+#include "classic/match.h"
 
 #include "core/match_start.h"
-#include "flow/deal.h"
-#include "flow/hand.h"
-#include "flow/options.h"
+#include "classic/deal.h"
+#include "classic/hand.h"
+#include "classic/options.h"
 #include "table/deck.h"
 
 namespace holdem {

@@ -1,6 +1,6 @@
 #pragma once
 // The end of a hand: the showdown with the pot split, and the pot taken uncontested.
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 #include "table/table_state.h"
 
 namespace holdem {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/deal.h"
+#include "classic/deal.h"
 #include "present/options_shown.h"
 #include "tests/support/game_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "match/standard_match.h"
+#include "standard/standard_match.h"
 
 #include "core/options.h"
 #include "standard/button_tips.h"

@@ -1,8 +1,8 @@
-#include "flow/user_actions.h"
+#include "classic/user_actions.h"
 
-#include "flow/hand.h"
-#include "flow/opponent_turns.h"
-#include "flow/showdown.h"
+#include "classic/hand.h"
+#include "classic/opponent_turns.h"
+#include "classic/showdown.h"
 #include "table/money.h"
 
 namespace holdem {

@@ -1,4 +1,4 @@
-#include "flow/hand.h"
+#include "classic/hand.h"
 
 namespace holdem {
 

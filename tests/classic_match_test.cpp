@@ -5,9 +5,9 @@
 
 #include "core/hand_steps.h"
 #include "errors.h"
-#include "flow/deal.h"
-#include "flow/match.h"
-#include "flow/user_actions.h"
+#include "classic/deal.h"
+#include "classic/match.h"
+#include "classic/user_actions.h"
 #include "present/options_shown.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/recording_settings.h"

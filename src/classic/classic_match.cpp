@@ -1,10 +1,10 @@
-#include "match/classic_match.h"
+#include "classic/classic_match.h"
 
-#include "flow/bet_amounts.h"
-#include "flow/deal.h"
-#include "flow/match.h"
-#include "flow/options.h"
-#include "flow/user_actions.h"
+#include "classic/bet_amounts.h"
+#include "classic/deal.h"
+#include "classic/match.h"
+#include "classic/options.h"
+#include "classic/user_actions.h"
 
 namespace holdem {
 

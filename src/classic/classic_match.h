@@ -1,7 +1,7 @@
 #pragma once
 // The classic game as a Match: the classic table and its handlers, whose own reports
 // ClassicEvents tells to the match's listeners as match events.
-#include "match/classic_events.h"
+#include "classic/classic_events.h"
 #include "match/match.h"
 
 namespace holdem {

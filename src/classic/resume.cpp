@@ -1,6 +1,6 @@
-#include "flow/hand.h"
-#include "flow/opponent_turns.h"
-#include "flow/user_actions.h"
+#include "classic/hand.h"
+#include "classic/opponent_turns.h"
+#include "classic/user_actions.h"
 
 namespace holdem {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/match_event_check.h"
-#include "match/classic_match.h"
+#include "classic/classic_match.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/recording_settings.h"
 

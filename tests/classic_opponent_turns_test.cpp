@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "flow/opponent_turns.h"
+#include "classic/opponent_turns.h"
 #include "opponents/judgement.h"
 #include "opponents/raise_odds.h"
 #include "present/table_texts.h"

@@ -2,7 +2,7 @@
 // The classic flow's steps of a hand: its reports, and its phase with the buttons offered in it.
 #include "core/hand_steps.h"
 #include "desktop.h"
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 #include "table/table_state.h"
 
 namespace holdem {

@@ -7,9 +7,9 @@
 #include <chrono>
 
 #include "cli/scripted_desktop.h"
-#include "flow/deal.h"
-#include "flow/match.h"
-#include "flow/user_actions.h"
+#include "classic/deal.h"
+#include "classic/match.h"
+#include "classic/user_actions.h"
 #include "settings/memory_settings.h"
 #include "support/silent_play.h"
 #include "table/deck.h"

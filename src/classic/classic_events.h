@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "event_hub.h"
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 
 namespace holdem {
 

@@ -1,6 +1,6 @@
-#include "flow/options.h"
+#include "classic/options.h"
 
-#include "flow/hand.h"
+#include "classic/hand.h"
 
 namespace holdem {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The user's three actions during a hand, and the record of how the user bets.
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 #include "table/table_state.h"
 
 namespace holdem {

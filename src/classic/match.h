@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "desktop.h"
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"
 

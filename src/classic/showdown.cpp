@@ -1,4 +1,4 @@
-#include "flow/showdown.h"
+#include "classic/showdown.h"
 
 #include <array>
 #include <cstdint>
@@ -6,7 +6,7 @@
 
 #include "core/match_end.h"
 #include "eval/hand_score.h"
-#include "flow/hand.h"
+#include "classic/hand.h"
 #include "table/money.h"
 
 namespace holdem {

@@ -1,6 +1,6 @@
 #pragma once
 // The opponents' part of the betting: what their answers and turns do to the table.
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 #include "table/table_state.h"
 
 namespace holdem {

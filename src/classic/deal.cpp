@@ -1,10 +1,10 @@
-#include "flow/deal.h"
+#include "classic/deal.h"
 
 #include <array>
 
 #include "core/match_end.h"
-#include "flow/hand.h"
-#include "flow/opponent_turns.h"
+#include "classic/hand.h"
+#include "classic/opponent_turns.h"
 #include "settings/ini_keys.h"
 #include "table/deck.h"
 #include "table/money.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "flow/showdown.h"
+#include "classic/showdown.h"
 #include "present/table_texts.h"
 #include "tests/support/classic_desk.h"
 #include "tests/support/table_setup.h"

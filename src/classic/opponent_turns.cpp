@@ -1,7 +1,7 @@
-#include "flow/opponent_turns.h"
+#include "classic/opponent_turns.h"
 
-#include "flow/hand.h"
-#include "flow/showdown.h"
+#include "classic/hand.h"
+#include "classic/showdown.h"
 #include "opponents/raise_odds.h"
 #include "opponents/respond.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "flow/deal.h"
-#include "flow/user_actions.h"
+#include "classic/deal.h"
+#include "classic/user_actions.h"
 #include "tests/support/game_fixture.h"
 
 namespace holdem {

@@ -2,7 +2,7 @@
 // Deal: the next hand of the match, and the opening that every hand shares.
 #include <optional>
 
-#include "flow/game_events.h"
+#include "classic/game_events.h"
 #include "opponents/ai_level.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"

@@ -1,8 +1,8 @@
-#include "match/classic_events.h"
+#include "classic/classic_events.h"
 
 #include <algorithm>
 
-#include "flow/deal.h"
+#include "classic/deal.h"
 #include "present/table_texts.h"
 #include "table/table_state.h"
 
