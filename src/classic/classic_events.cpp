@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classic/deal.h"
+#include "core/hand_steps.h"
 #include "present/table_texts.h"
 #include "table/table_state.h"
 
@@ -88,13 +89,7 @@ void ClassicEvents::onGameEvent(const GameEvent& event, const TableState& ts) {
 }
 
 void ClassicEvents::startHand(const TableState& ts) {
-  HandStartedEvent& e = starting_.emplace();
-  e.rules = RuleSet::Classic;
-  e.smallBet = ts.smallBet;
-  e.bigBet = ts.bigBet;
-  e.smallBlind = ts.smallBlind;
-  e.bigBlind = ts.bigBlind;
-  e.aiLevel = aiLevelNumberOf(ts.levelThreshold);
+  HandStartedEvent& e = starting_.emplace(handStartOf(ts, RuleSet::Classic));
   // The classic blinds move one seat on each hand, whoever has chips: the button sits before
   // the small blind.
   e.smallBlindSeat = smallBlindSeatOf(ts.blindSeat);
@@ -102,8 +97,6 @@ void ClassicEvents::startHand(const TableState& ts) {
   e.button = (e.smallBlindSeat + kSeatCount - 1) % kSeatCount;
   e.cash = ts.cash;
   for (int seat = 0; seat < kSeatCount; ++seat) e.dealtIn[seat] = ts.sitsOut[seat] == 0;
-  e.hole = ts.hole;
-  e.board = ts.board;
 }
 
 void ClassicEvents::postBlind(const GameEvent& event, const TableState& ts) {

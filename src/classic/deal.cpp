@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "core/match_end.h"
 #include "classic/hand.h"
 #include "classic/opponent_turns.h"
+#include "core/match_end.h"
 #include "settings/ini_keys.h"
 #include "table/deck.h"
 #include "table/money.h"
@@ -34,12 +34,7 @@ void postBlind(TableState& ts, ClassicContext play, int seat, Status status, std
 
 void dealNextHand(TableState& ts, ClassicContext play, SettingsStore& settings,
                   std::optional<AiLevel> level) {
-  ts.potPaid = 0;
-  setAllHighlights(ts, false);
-  clearOpponentAreasAndBoard(ts, play.view);
-  if (level) ts.levelThreshold = levelThreshold(*level);
-  ts.handsDealt = addMoney(ts.handsDealt, 1);
-  writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
+  beginDeal(ts, play.view, settings, level);
   setStatus(ts, You, Status::Blank);
   // The match is over: the user's cash is tested first.
   if (ts.cash[You] <= 0 || allOpponentsBroke(ts)) {

@@ -1,5 +1,6 @@
 #include "core/hand_steps.h"
 
+#include "settings/ini_keys.h"
 #include "table/money.h"
 
 namespace holdem {
@@ -9,6 +10,29 @@ constexpr int kOutWhenOneOpponentLeft = kOpponentCount - 1;
 // A user who bets four or more a deal on average counts as loose.
 constexpr int kLooseBetPerDeal = 4;
 }  // namespace
+
+void beginDeal(TableState& ts, Desktop& desktop, SettingsStore& settings,
+               std::optional<AiLevel> level) {
+  ts.potPaid = 0;
+  setAllHighlights(ts, false);
+  clearOpponentAreasAndBoard(ts, desktop);
+  if (level) ts.levelThreshold = levelThreshold(*level);
+  ts.handsDealt = addMoney(ts.handsDealt, 1);
+  writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
+}
+
+HandStartedEvent handStartOf(const TableState& ts, RuleSet rules) {
+  HandStartedEvent e;
+  e.rules = rules;
+  e.smallBet = ts.smallBet;
+  e.bigBet = ts.bigBet;
+  e.smallBlind = ts.smallBlind;
+  e.bigBlind = ts.bigBlind;
+  e.aiLevel = aiLevelNumberOf(ts.levelThreshold);
+  e.hole = ts.hole;
+  e.board = ts.board;
+  return e;
+}
 
 void drawTable(TableState& ts, Desktop& desktop) {
   ts.uncontested = (ts.folded[You] == 1 && ts.outCount == kOutWhenOneOpponentLeft) ? 1 : 0;

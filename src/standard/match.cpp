@@ -70,13 +70,7 @@ void applyPendingCash(StandardTable& st, StandardOutputs out) {
 HandStartedEvent handStarted(const StandardTable& st,
                              const std::array<std::int32_t, kSeatCount>& cashBefore) {
   const TableState& ts = st.table;
-  HandStartedEvent e;
-  e.rules = RuleSet::Standard;
-  e.smallBet = ts.smallBet;
-  e.bigBet = ts.bigBet;
-  e.smallBlind = ts.smallBlind;
-  e.bigBlind = ts.bigBlind;
-  e.aiLevel = aiLevelNumberOf(ts.levelThreshold);
+  HandStartedEvent e = handStartOf(ts, RuleSet::Standard);
   e.button = st.button;
   e.smallBlindSeat = st.smallBlindSeat;
   e.bigBlindSeat = st.bigBlindSeat;
@@ -86,8 +80,6 @@ HandStartedEvent handStarted(const StandardTable& st,
   e.bigBlindAllIn = e.bigBlindPosted > 0 && ts.cash[st.bigBlindSeat] == 0;
   e.cash = cashBefore;
   for (int seat = 0; seat < kSeatCount; ++seat) e.dealtIn[seat] = st.inHand[seat] == 1;
-  e.hole = ts.hole;
-  e.board = ts.board;
   return e;
 }
 
@@ -130,12 +122,7 @@ bool startNewMatch(StandardTable& st, StandardOutputs out, std::string_view init
 void dealNextHand(StandardTable& st, StandardOutputs out, SettingsStore& settings,
                   std::optional<AiLevel> level) {
   TableState& ts = st.table;
-  ts.potPaid = 0;
-  setAllHighlights(ts, false);
-  clearOpponentAreasAndBoard(ts, out.view);
-  if (level) ts.levelThreshold = levelThreshold(*level);
-  ts.handsDealt = addMoney(ts.handsDealt, 1);
-  writeSetting(settings, kBackgroundKey, ts.backgroundIndex);
+  beginDeal(ts, out.view, settings, level);
   applyPendingCash(st, out);
   if (endMatchIfOver(st, out)) return;
   dealHand(st, out);
