@@ -6,10 +6,10 @@
 #include <array>
 #include <chrono>
 
-#include "cli/scripted_desktop.h"
 #include "classic/deal.h"
 #include "classic/match.h"
 #include "classic/user_actions.h"
+#include "cli/scripted_desktop.h"
 #include "settings/memory_settings.h"
 #include "support/silent_play.h"
 #include "table/deck.h"

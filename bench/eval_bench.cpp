@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "eval/hand_score.h"
 #include "classic/showdown.h"
+#include "eval/hand_score.h"
 #include "headless_desktop.h"
 #include "present/table_texts.h"
 #include "support/silent_play.h"

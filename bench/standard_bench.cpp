@@ -5,10 +5,10 @@
 // (which also tells the match events and keeps the standard picture).
 #include <benchmark/benchmark.h>
 
-#include "cli/scripted_desktop.h"
 #include "classic/deal.h"
 #include "classic/match.h"
 #include "classic/user_actions.h"
+#include "cli/scripted_desktop.h"
 #include "match/make_match.h"
 #include "settings/memory_settings.h"
 #include "standard/standard_game.h"

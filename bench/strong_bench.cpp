@@ -8,8 +8,8 @@
 #include <chrono>
 #include <vector>
 
-#include "cli/scripted_desktop.h"
 #include "classic/deal.h"
+#include "cli/scripted_desktop.h"
 #include "settings/memory_settings.h"
 #include "standard/standard_game.h"
 #include "standard/strong_choice.h"

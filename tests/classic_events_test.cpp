@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "cli/match_event_check.h"
 #include "classic/classic_match.h"
+#include "cli/match_event_check.h"
 #include "tests/support/fake_desktop.h"
 #include "tests/support/recording_settings.h"
 

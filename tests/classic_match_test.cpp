@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "core/hand_steps.h"
-#include "errors.h"
 #include "classic/deal.h"
 #include "classic/match.h"
 #include "classic/user_actions.h"
+#include "core/hand_steps.h"
+#include "errors.h"
 #include "present/options_shown.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/recording_settings.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "errors.h"
 #include "classic/deal.h"
 #include "classic/options.h"
 #include "classic/user_actions.h"
+#include "errors.h"
 #include "tests/support/game_fixture.h"
 
 namespace holdem {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "classic/classic_events.h"
 #include "classic/match.h"
 #include "classic/options.h"
 #include "classic/user_actions.h"
@@ -14,7 +15,6 @@
 #include "history/pokerstars_text.h"
 #include "history/record_columns.h"
 #include "history/recorder.h"
-#include "classic/classic_events.h"
 #include "tests/support/game_fixture.h"
 
 namespace holdem::testing {

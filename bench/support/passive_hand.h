@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "cli/scripted_desktop.h"
 #include "classic/deal.h"
+#include "cli/scripted_desktop.h"
 #include "settings/memory_settings.h"
 #include "silent_play.h"
 #include "standard/standard_game.h"

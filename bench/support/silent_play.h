@@ -1,9 +1,9 @@
 #pragma once
 // What the handlers act on besides their table, for the benchmarks: the window given, no
 // listener, and a picture that is never shown.
+#include "classic/game_events.h"
 #include "desktop.h"
 #include "event_hub.h"
-#include "classic/game_events.h"
 #include "standard/standard_outputs.h"
 
 namespace holdem::bench {

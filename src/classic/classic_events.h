@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "event_hub.h"
 #include "classic/game_events.h"
+#include "event_hub.h"
 
 namespace holdem {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The classic flow's steps of a hand: its reports, and its phase with the buttons offered in it.
+#include "classic/game_events.h"
 #include "core/hand_steps.h"
 #include "desktop.h"
-#include "classic/game_events.h"
 #include "table/table_state.h"
 
 namespace holdem {

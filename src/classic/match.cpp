@@ -1,9 +1,9 @@
 #include "classic/match.h"
 
-#include "core/match_start.h"
 #include "classic/deal.h"
 #include "classic/hand.h"
 #include "classic/options.h"
+#include "core/match_start.h"
 #include "table/deck.h"
 
 namespace holdem {

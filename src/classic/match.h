@@ -2,8 +2,8 @@
 // The start of a classic match: the program's start-up and the New game command.
 #include <string_view>
 
-#include "desktop.h"
 #include "classic/game_events.h"
+#include "desktop.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"
 

@@ -2,8 +2,8 @@
 // The classic game's own options command; the ones every rule set shares are core/options.h.
 #include <string_view>
 
-#include "core/options.h"
 #include "classic/game_events.h"
+#include "core/options.h"
 #include "settings/settings_store.h"
 #include "table/table_state.h"
 

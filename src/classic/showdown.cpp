@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "classic/hand.h"
 #include "core/match_end.h"
 #include "eval/hand_score.h"
-#include "classic/hand.h"
 #include "table/money.h"
 
 namespace holdem {
