@@ -15,6 +15,8 @@ CONFIGURE_GAME := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=OFF -DHOLDEM_BUILD_BENCH=OFF
 STRICT := -DHOLDEM_WERROR=ON
 CONFIGURE_TESTS := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_BUILD_BENCH=ON $(STRICT)
 # Optimised a little and with the debug self-checks on.
+# The leaks the system's libraries keep at exit are theirs: the sanitizer leaves them out, quietly.
+LEAK_OPTIONS := suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
 CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	-DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" -DHOLDEM_SANITIZE=ON \
 	-DHOLDEM_BUILD_BENCH=OFF $(STRICT)
@@ -52,7 +54,7 @@ test-exhaustive: deps-test
 test-sanitize: deps-test
 	$(call configure,$(SANITIZE_BUILD),HOLDEM_BUILD_UI:BOOL=ON,$(CONFIGURE_SANITIZE))
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && LSAN_OPTIONS=$(LEAK_OPTIONS) ctest --output-on-failure -j $(JOBS)
 
 # The settings fuzzer (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer): each hostile seed
 # once whole, then about a minute of fuzzing on inputs of up to 8 KB. A crash, an input that takes
