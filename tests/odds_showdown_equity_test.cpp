@@ -256,18 +256,29 @@ TEST(ShowdownEquity, SampledFiguresLieWithinThreeStandardErrorsOfExactOnes) {
 
 TEST(ShowdownEquity, ASeedGivesTheSameAnswerWithAnyThreadCount) {
   const EquityQuery q = query({"JJ+,AQs+", "random", "random"}, "");
-  EquityOptions options;
-  options.seed = 5;
-  options.threads = 1;
-  const EquityAnswer one = answer(q, options);
-  for (int threads : {2, 7}) {
-    options.threads = threads;
-    const EquityAnswer many = answer(q, options);
-    EXPECT_EQ(many.trials, one.trials) << threads;
-    for (std::size_t p = 0; p < 3; ++p) EXPECT_EQ(many.players[p].equity, one.players[p].equity);
+  // To an error, counted in order; and a number of samples with no error to reach (the last
+  // chunk short), counted by each thread on its own.
+  EquityOptions toError;
+  toError.seed = 5;
+  EquityOptions toCount = toError;
+  toCount.targetError = 0;
+  toCount.maxSamples = 300'001;
+  for (EquityOptions options : {toError, toCount}) {
+    SCOPED_TRACE(options.maxSamples);
+    options.threads = 1;
+    const EquityAnswer one = answer(q, options);
+    for (int threads : {2, 7, 15}) {
+      options.threads = threads;
+      const EquityAnswer many = answer(q, options);
+      EXPECT_EQ(many.trials, one.trials) << threads;
+      for (std::size_t p = 0; p < 3; ++p)
+        EXPECT_EQ(many.players[p].win, one.players[p].win) << threads;
+      for (std::size_t p = 0; p < 3; ++p)
+        EXPECT_EQ(many.players[p].equity, one.players[p].equity) << threads;
+    }
+    options.seed = 6;
+    EXPECT_NE(answer(q, options).players[0].equity, one.players[0].equity);
   }
-  options.seed = 6;
-  EXPECT_NE(answer(q, options).players[0].equity, one.players[0].equity);
 }
 
 TEST(ShowdownEquity, ASeedGivesTheSameAnswerWhenCallsOverlap) {
