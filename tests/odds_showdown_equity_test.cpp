@@ -154,6 +154,14 @@ const SmallCase kSmall[] = {
      "5c6c7d",
      "Kd"},
     {"a board flush for everyone", {"2d3h", "4s5d"}, "AcKcQc9c7c", ""},
+    // Deals alike but for the names of suits the query treats alike are counted once, weighted.
+    {"a range against a random hand, every suit alike", {"JJ+,AKs", "random"}, "5c5d5h5s", ""},
+    {"ranges on the turn, two pairs of suits alike", {"TT+,AKs", "KQs,JTs,87s"}, "8c8d2h2s", ""},
+    {"a fixed hand that two suits alike leave as it is",
+     {"QQ+,AKs", "AhAd", "random"},
+     "7c7d7h2s3s",
+     ""},
+    {"a dead card that one suit alone holds", {"QQ+,A9s", "random"}, "5c5d9h9s", "Jh"},
 };
 
 TEST(ShowdownEquity, ExactCountsAgreeWithABruteForceOverEveryDeal) {
@@ -170,6 +178,43 @@ TEST(ShowdownEquity, ExactCountsAgreeWithABruteForceOverEveryDeal) {
       EXPECT_NEAR(a.players[p].tie, brute.tie[p], 1e-12);
       EXPECT_NEAR(a.players[p].equity, brute.equity[p], 1e-12);
     }
+  }
+}
+
+// Runs too large for the brute force, the first player's weights as they were counted one deal
+// at a time: counting each class of deals alike but for the names of suits once changes none.
+struct PinnedCount {
+  const char* name;
+  std::vector<std::string> players;
+  const char* board;
+  std::uint64_t trials, firstWins, firstTies;
+};
+const PinnedCount kPinned[] = {
+    {"range against range pre-flop",
+     {"QQ+,AKs", "22+,A2s+,KTo+"},
+     "",
+     5229376416,
+     3748169724,
+     83484360},
+    {"three ranges pre-flop", {"AA,KK", "QQ,JJ", "AKs,AQs"}, "", 838901448, 522476340, 6204732},
+    {"range against a random hand on a flop of three suits alike",
+     {"JJ+,AKs", "random"},
+     "9c9d9h",
+     29965320,
+     25780839,
+     795528},
+};
+
+TEST(ShowdownEquity, ExactCountsOfManyDealsAsCountedOneByOne) {
+  EquityOptions options;
+  options.exactBudget = std::numeric_limits<std::uint64_t>::max();
+  for (const PinnedCount& c : kPinned) {
+    const EquityAnswer a = answer(query(c.players, c.board), options);
+    const auto trials = static_cast<double>(a.trials);
+    EXPECT_TRUE(a.exact) << c.name;
+    EXPECT_EQ(a.trials, c.trials) << c.name;
+    EXPECT_EQ(std::llround(a.players[0].win * trials), c.firstWins) << c.name;
+    EXPECT_EQ(std::llround(a.players[0].tie * trials), c.firstTies) << c.name;
   }
 }
 
@@ -211,18 +256,29 @@ TEST(ShowdownEquity, SampledFiguresLieWithinThreeStandardErrorsOfExactOnes) {
 
 TEST(ShowdownEquity, ASeedGivesTheSameAnswerWithAnyThreadCount) {
   const EquityQuery q = query({"JJ+,AQs+", "random", "random"}, "");
-  EquityOptions options;
-  options.seed = 5;
-  options.threads = 1;
-  const EquityAnswer one = answer(q, options);
-  for (int threads : {2, 7}) {
-    options.threads = threads;
-    const EquityAnswer many = answer(q, options);
-    EXPECT_EQ(many.trials, one.trials) << threads;
-    for (std::size_t p = 0; p < 3; ++p) EXPECT_EQ(many.players[p].equity, one.players[p].equity);
+  // To an error, counted in order; and a number of samples with no error to reach (the last
+  // chunk short), counted by each thread on its own.
+  EquityOptions toError;
+  toError.seed = 5;
+  EquityOptions toCount = toError;
+  toCount.targetError = 0;
+  toCount.maxSamples = 300'001;
+  for (EquityOptions options : {toError, toCount}) {
+    SCOPED_TRACE(options.maxSamples);
+    options.threads = 1;
+    const EquityAnswer one = answer(q, options);
+    for (int threads : {2, 7, 15}) {
+      options.threads = threads;
+      const EquityAnswer many = answer(q, options);
+      EXPECT_EQ(many.trials, one.trials) << threads;
+      for (std::size_t p = 0; p < 3; ++p)
+        EXPECT_EQ(many.players[p].win, one.players[p].win) << threads;
+      for (std::size_t p = 0; p < 3; ++p)
+        EXPECT_EQ(many.players[p].equity, one.players[p].equity) << threads;
+    }
+    options.seed = 6;
+    EXPECT_NE(answer(q, options).players[0].equity, one.players[0].equity);
   }
-  options.seed = 6;
-  EXPECT_NE(answer(q, options).players[0].equity, one.players[0].equity);
 }
 
 TEST(ShowdownEquity, ASeedGivesTheSameAnswerWhenCallsOverlap) {

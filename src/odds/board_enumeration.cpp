@@ -3,7 +3,9 @@
 // board cards have; its boards differ only in suits, and suits matter only for a flush. So each
 // class is evaluated once without flushes, and once more for each set of its cards that could
 // give some player a flush in one suit, weighted by how many boards have it; the rest of the
-// class's boards are weighted into the flush-free result.
+// class's boards are weighted into the flush-free result. Deals that differ only by a renaming of
+// suits that leaves the board, the dead cards, each fixed hand and each range as they are have the
+// same outcomes: only the first of each such class is enumerated, weighted by the class's size.
 #include <atomic>
 #include <bit>
 #include <thread>
@@ -84,6 +86,8 @@ HandRank rankOfKey(std::uint32_t key) {
   return generated::kNonFlushRanks[key + generated::kRowOffsets[key >> generated::kRowShift]];
 }
 
+using Holes = std::array<Combo, kMaxPlayers>;  // a deal: each player's hole cards
+
 // One deal of hole cards: what the classes need of it.
 struct Deal {
   int players = 0;
@@ -95,7 +99,7 @@ struct Deal {
   std::array<unsigned, kSuits> availableInSuit{};  // ranks still in the deck, per suit
 };
 
-Deal dealOf(const PreparedQuery& q, const std::array<Combo, kMaxPlayers>& holes) {
+Deal dealOf(const PreparedQuery& q, const Holes& holes) {
   Deal d;
   d.players = q.players;
   CardMask used = q.known;
@@ -122,8 +126,8 @@ Deal dealOf(const PreparedQuery& q, const std::array<Combo, kMaxPlayers>& holes)
   return d;
 }
 
-void tallyClass(const Deal& d, const RankClass& rc, Tally& tally) {
-  std::uint64_t ways = 1;
+void tallyClass(const Deal& d, const RankClass& rc, std::uint64_t weight, Tally& tally) {
+  std::uint64_t ways = weight;
   for (int j = 0; j < rc.distinct; ++j) ways *= kChoose[d.available[rc.rank[j]]][rc.count[j]];
   if (ways == 0) return;
   std::array<HandRank, kMaxPlayers> plain{}, ranks{};
@@ -140,7 +144,7 @@ void tallyClass(const Deal& d, const RankClass& rc, Tally& tally) {
     // Every subset of the candidates (the class's ranks dealt in this suit) with enough cards.
     for (unsigned subset = candidates;; subset = (subset - 1) & candidates) {
       if (kBitCount[subset] >= need) {
-        std::uint64_t w = 1;
+        std::uint64_t w = weight;
         unsigned suitMask = 0;
         for (int j = 0; j < rc.distinct; ++j) {
           const int rank = rc.rank[j];
@@ -171,7 +175,7 @@ void tallyClass(const Deal& d, const RankClass& rc, Tally& tally) {
 // early when visit returns false.
 template <typename Visit>
 bool forEachDeal(const PreparedQuery& q, Visit&& visit) {
-  std::array<Combo, kMaxPlayers> holes{};
+  Holes holes{};
   const auto deeper = [&](auto&& self, int player, CardMask used) -> bool {
     if (player == q.players) return visit(holes);
     if (q.fixed[player]) {
@@ -189,6 +193,80 @@ bool forEachDeal(const PreparedQuery& q, Visit&& visit) {
 }
 
 int missingCards(const PreparedQuery& q) { return kBoardSize - static_cast<int>(q.board.size()); }
+
+// A renaming of the suits: suit s becomes to[s].
+using SuitMap = std::array<int, kSuits>;
+
+CardIndex renamed(CardIndex c, const SuitMap& to) { return cardIndex(to[suitOf(c)], rankOf(c)); }
+
+Combo renamed(const Combo& c, const SuitMap& to) {
+  const CardIndex a = renamed(c[0], to), b = renamed(c[1], to);
+  return {std::max(a, b), std::min(a, b)};
+}
+
+CardMask renamed(CardMask cards, const SuitMap& to) {
+  CardMask out = 0;
+  for (; cards != 0; cards &= cards - 1) out |= bit(renamed(std::countr_zero(cards), to));
+  return out;
+}
+
+// The renamings of suits that leave the query as it is, the identity first: the board and the
+// known cards go to themselves, each fixed hand to itself and each range onto itself (a random
+// player's cards are every two unknown ones, so they follow from the known cards).
+std::vector<SuitMap> symmetriesOf(const PreparedQuery& q) {
+  CardMask board = 0;
+  for (CardIndex c : q.board) board |= bit(c);
+  std::vector<std::vector<bool>> inRange(static_cast<std::size_t>(q.players));
+  for (int p = 0; p < q.players; ++p) {
+    if (q.random[p] || q.fixed[p]) continue;
+    inRange[p].assign(kCards * kCards, false);
+    for (const Combo& c : q.combos[p]) inRange[p][c[0] * kCards + c[1]] = true;
+  }
+  std::vector<SuitMap> maps;
+  SuitMap to{0, 1, 2, 3};
+  do {
+    bool keeps = renamed(board, to) == board && renamed(q.known, to) == q.known;
+    for (int p = 0; p < q.players && keeps; ++p) {
+      if (q.fixed[p]) {
+        keeps = renamed(q.combos[p][0], to) == q.combos[p][0];
+      } else if (!q.random[p]) {
+        for (const Combo& c : q.combos[p]) {
+          const Combo r = renamed(c, to);
+          if (!inRange[p][r[0] * kCards + r[1]]) {
+            keeps = false;
+            break;
+          }
+        }
+      }
+    }
+    if (keeps) maps.push_back(to);
+  } while (std::next_permutation(to.begin(), to.end()));
+  return maps;
+}
+
+// A deal chosen to stand for its class of renamed deals, and the class's size.
+struct WeightedDeal {
+  Holes holes;
+  std::uint64_t weight = 1;
+};
+
+// The deal's weight when no renaming gives an earlier deal (comparing the players' hands in
+// order), so that it stands for its class; 0 otherwise. The class has as many deals as there
+// are renamings over the renamings that give the deal itself.
+std::uint64_t classWeight(const PreparedQuery& q, const Holes& holes,
+                          const std::vector<SuitMap>& maps) {
+  std::uint64_t same = 1;
+  for (std::size_t m = 1; m < maps.size(); ++m) {
+    int order = 0;
+    for (int p = 0; p < q.players && order == 0; ++p) {
+      const Combo r = renamed(holes[p], maps[m]);
+      order = r < holes[p] ? -1 : holes[p] < r ? 1 : 0;
+    }
+    if (order < 0) return 0;
+    same += order == 0 ? 1 : 0;
+  }
+  return maps.size() / same;
+}
 
 }  // namespace
 
@@ -215,9 +293,11 @@ std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget) {
 
 bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::stop_token stop,
                       int& usedThreads) {
-  std::vector<std::array<Combo, kMaxPlayers>> deals;
-  forEachDeal(q, [&](const auto& holes) {
-    deals.push_back(holes);
+  const std::vector<SuitMap> maps = symmetriesOf(q);
+  std::vector<WeightedDeal> deals;
+  forEachDeal(q, [&](const Holes& holes) {
+    if (const std::uint64_t weight = classWeight(q, holes, maps); weight != 0)
+      deals.push_back({holes, weight});
     return true;
   });
   const auto& classes = classesOf(missingCards(q));
@@ -227,18 +307,25 @@ bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::st
                                    std::max<std::size_t>(deals.size(), 1));
   const std::size_t sliceSize = (classes.size() + slices - 1) / slices;
   const std::size_t units = deals.size() * slices;
-  std::atomic<std::size_t> next{0};
   // Starting a thread costs about as much as a few hundred classes: small runs take fewer.
   threads = static_cast<int>(std::clamp<std::uint64_t>(
       deals.size() * classes.size() / kClassesPerThread, 1, static_cast<std::uint64_t>(threads)));
   usedThreads = threads;
+  // Units are taken a block at a time, about 16 blocks per thread, so that many short units cost
+  // few atomic steps.
+  const std::size_t block =
+      std::max<std::size_t>(1, units / (static_cast<std::size_t>(threads) * 16));
+  std::atomic<std::size_t> next{0};
   std::vector<Tally> tallies(static_cast<std::size_t>(threads));
   const auto work = [&](int t) {
-    for (std::size_t unit; (unit = next++) < units && !stop.stop_requested();) {
-      const Deal d = dealOf(q, deals[unit / slices]);
-      const std::size_t first = (unit % slices) * sliceSize;
-      const std::size_t last = std::min(classes.size(), first + sliceSize);
-      for (std::size_t c = first; c < last; ++c) tallyClass(d, classes[c], tallies[t]);
+    for (std::size_t first; (first = next.fetch_add(block)) < units && !stop.stop_requested();) {
+      for (std::size_t unit = first; unit < std::min(units, first + block); ++unit) {
+        const WeightedDeal& deal = deals[unit / slices];
+        const Deal d = dealOf(q, deal.holes);
+        const std::size_t from = (unit % slices) * sliceSize;
+        const std::size_t to = std::min(classes.size(), from + sliceSize);
+        for (std::size_t c = from; c < to; ++c) tallyClass(d, classes[c], deal.weight, tallies[t]);
+      }
     }
   };
   {

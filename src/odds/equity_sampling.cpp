@@ -387,7 +387,7 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
   std::uint64_t counted = 0;  // chunks 0 .. counted-1 are in the tally
   std::atomic<std::uint64_t> next{0};
   std::atomic<bool> done{false};
-  bool stopped = false;
+  std::atomic<bool> stopped{false};
 
   // Counts the finished chunks that follow the counted ones, checking after each whether to stop.
   const auto count = [&] {
@@ -412,23 +412,44 @@ bool sampleEquity(const PreparedQuery& q, const EquityOptions& options, int thre
       if (progress) progress(tally);
     }
   };
-  const auto sampleChunk = [&](Sampler& sampler, std::uint64_t chunk) {
-    Tally chunkTally;
+  // With no error to reach, no time limit and no one to tell of progress, every chunk is counted
+  // and the order does not matter (the tally is of integers): each thread keeps its own and
+  // merges it once at the end, with no lock while sampling.
+  const bool everyChunk = target <= 0 && options.timeLimit.count() == 0 && !progress;
+  const auto sampleChunk = [&](Sampler& sampler, std::uint64_t chunk, Tally& own) {
     sampler.reseed(mixed(seed) ^ mixed(chunk + 1));
-    sampler.run(std::min(kChunkSamples, options.maxSamples - chunk * kChunkSamples), chunkTally);
+    const std::uint64_t samples =
+        std::min(kChunkSamples, options.maxSamples - chunk * kChunkSamples);
+    if (everyChunk) {
+      sampler.run(samples, own);
+      if (stop.stop_requested()) stopped = done = true;
+      return;
+    }
+    Tally chunkTally;
+    sampler.run(samples, chunkTally);
     const std::lock_guard guard(lock);
     finished.emplace_back(chunk, chunkTally);
     count();
   };
+  const auto mergeOwn = [&](const Tally& own) {
+    if (!everyChunk) return;
+    const std::lock_guard guard(lock);
+    tally.merge(own);
+  };
   const auto work = [&] {
     Sampler sampler(q, 0);
-    for (std::uint64_t chunk; !done && (chunk = next++) < chunks;) sampleChunk(sampler, chunk);
+    Tally own;
+    for (std::uint64_t chunk; !done && (chunk = next++) < chunks;) sampleChunk(sampler, chunk, own);
+    mergeOwn(own);
   };
   // The caller alone first: a run that ends within these chunks (a chance near 0 or 1 soon
   // reaches its error) wakes no helper, which a loaded machine may leave waiting for a while.
   {
     Sampler sampler(q, 0);
-    while (!done && next < std::min(chunks, kCallerFirstChunks)) sampleChunk(sampler, next++);
+    Tally own;
+    while (!done && next < std::min(chunks, kCallerFirstChunks)) sampleChunk(sampler, next++, own);
+    mergeOwn(own);
+    if (everyChunk && next == chunks) done = true;
   }
   if (done) {
     usedThreads = 1;

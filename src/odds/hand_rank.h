@@ -80,8 +80,11 @@ struct RankTables {
 
   static HandRank rank(const Hand& h) {
     if (const std::uint64_t flushBits = h.lanes[0] & detail::kFlushBits) [[unlikely]] {
-      const int suit = (std::countr_zero(flushBits) - detail::kSuitCounterShift) / 4;
-      return flushRank(h.suitRanks(suit));
+      // The flush suit's counter top bit is at 32 + 4 suit + 3, its ranks at 16 suit: the shift
+      // is 4 (bit - 35): no division.
+      const auto top = static_cast<unsigned>(std::countr_zero(flushBits));
+      const auto shift = (top - (detail::kSuitCounterShift + 3)) * (detail::kSuitRanksBits / 4);
+      return flushRank(static_cast<unsigned>(h.lanes[1] >> shift) & 0x1FFF);
     }
     return rankNoFlush(h);
   }
