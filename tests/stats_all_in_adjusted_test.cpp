@@ -1,10 +1,15 @@
 // All-in adjusted winnings on hand-built hands: an all-in before the flop and one on the turn
 // with figures known in advance, the hands that keep their plain net, and side pots.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <numeric>
 
+#include "history/history_store.h"
 #include "stats/all_in_adjusted.h"
+#include "stats/history_statistics.h"
+#include "stats/statistics.h"
 #include "tests/support/cards.h"
 
 namespace holdem::stats {
@@ -145,6 +150,69 @@ TEST(AllInAdjusted, SidePotsAreSharedAmongTheirOwnSeatsAndNoChipIsMade) {
   EXPECT_NEAR(net[Freak], 150, 1e-9);
   EXPECT_NEAR(net[Geek], -100, 1e-9);
   EXPECT_NEAR(std::accumulate(net.begin(), net.end(), 0.0), 0, 1e-9);
+}
+
+// Three seats all in before the flop, the user for less: the main pot shared three ways by
+// equity and the side pot between the other two. The figures read back from a history file,
+// which both the window and the driver count, are those of the whole hand: none of its pots is
+// lost for want of the other seats' cards.
+TEST(AllInAdjusted, AFileReadsEverySeatsCardsForAContestedAllIn) {
+  HandRecord h;
+  h.end = HandEnd::Showdown;
+  h.smallBet = 2;
+  h.bigBet = 4;
+  for (int seat = Master; seat < kSeatCount; ++seat) h.sitsOut[seat] = true;
+  h.hole[You] = holeCards("Ah Ad");
+  h.hole[Freak] = holeCards("Kc Ks");
+  h.hole[Geek] = holeCards("7c 8c");
+  h.board = boardCards("Kd 7h 2c 3s 9d");
+  h.actions = {{K::PostSmallBlind, Freak, P, 1},
+               {K::PostBigBlind, Geek, P, 2},
+               {K::Raise, You, P, 50, true},
+               {K::Raise, Freak, P, 99, true},
+               {K::Call, Geek, P, 98, true},
+               {K::Flop, 0, F, 0},
+               {K::Turn, 0, T, 0},
+               {K::River, 0, R, 0},
+               {K::Win, Freak, R, 250}};
+  h.shown[You] = h.shown[Freak] = h.shown[Geek] = true;
+  PotResult main, side;
+  main.amount = 150;
+  main.eligible[You] = main.eligible[Freak] = main.eligible[Geek] = true;
+  main.won[Freak] = 150;
+  side.amount = 100;
+  side.eligible[Freak] = side.eligible[Geek] = true;
+  side.won[Freak] = 100;
+  h.pots = {main, side};
+
+  const std::string path =
+      ::testing::TempDir() + "all_in_adjusted_" + std::to_string(::getpid()) + ".sqlite3";
+  std::remove(path.c_str());
+  {
+    history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
+    store.matchStarted({});
+    store.handStarted(h);
+    store.handFinished(h);
+  }
+  Statistics read;
+  {
+    history::HistoryStore store(path, nullptr, history::HistoryStore::Access::Read);
+    ASSERT_TRUE(addHistory(read, store));
+  }
+  std::remove(path.c_str());
+  Statistics whole;
+  addHand(whole, h);
+  ASSERT_EQ(read.hands, 1);
+  double sum = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    EXPECT_NEAR(read.seats[seat].allInAdjusted, whole.seats[seat].allInAdjusted, 1e-9)
+        << kSeatNames[seat];
+    sum += read.seats[seat].allInAdjusted;
+  }
+  EXPECT_NEAR(sum, 0, 1e-9);
+  // The aces are the favourites: far above the 50 they lost.
+  EXPECT_GT(read.seats[You].allInAdjusted, 0);
+  EXPECT_LT(read.seats[Freak].allInAdjusted, 150);
 }
 
 }  // namespace
