@@ -110,7 +110,7 @@ void startUp(StandardTable& st, StandardOutputs out, SettingsStore& settings) {
   ts.deck = orderedDeck();
   setLimitStep(ts, kFirstLimitStep);
   startMatchState(st);
-  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
+  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash, ts.cash});
   dealHand(st, out);
 }
 
@@ -121,7 +121,7 @@ bool startNewMatch(StandardTable& st, StandardOutputs out, std::string_view init
   if (!confirmNewMatchCash(ts, out.view, initialCashText)) return false;
   abandonHand(st, out, cashBefore);
   startMatchState(st);
-  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
+  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash, ts.cash});
   clearOpponentAreasAndBoard(ts, out.view);
   dealHand(st, out);
   return true;
