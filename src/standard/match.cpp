@@ -159,6 +159,7 @@ void dealHand(StandardTable& st, StandardOutputs out) {
   st.won.fill(0);
   st.pots = 0;
   st.publicActions.count = 0;
+  st.potsWon = 0;
   st.potWinners = {};
   ts.phase = HandPhase::BetweenHands;
   st.toAct = kNobody;
