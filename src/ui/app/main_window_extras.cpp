@@ -25,6 +25,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/screen_fit.h"
 #include "ui/app/window_placement.h"
+#include "ui/history/history_feature.h"
 #include "ui/options/options_panel.h"
 #include "ui/options/radio_group.h"
 #include "ui/options/up_down.h"
@@ -232,6 +233,7 @@ void MainWindow::showAsLastTime() {
 }
 
 void MainWindow::keepOnScreen() {
+  history().fitLogToScreen();
   // The screen the frame's centre is on (a second monitor it was left on), else the window's.
   const QScreen* shown = QGuiApplication::screenAt(frameGeometry().center());
   if (!shown) shown = screen();

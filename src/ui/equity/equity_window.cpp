@@ -13,6 +13,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/app/screen_fit.h"
 #include "ui/equity/range_grid.h"
 
 namespace holdem::ui {
@@ -219,10 +220,11 @@ void addEquityCalculatorAction(QMenu& menu, QWidget& owner) {
   open->setObjectName("equityAction");
   QObject::connect(open, &QAction::triggered, &owner, [&owner] {
     auto* window = owner.findChild<EquityWindow*>("equityWindow");
-    if (!window) window = new EquityWindow(&owner);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (!window) {
+      window = new EquityWindow(&owner);
+      closeWithKeys(*window);
+    }
+    showOverParent(*window);
   });
 }
 
