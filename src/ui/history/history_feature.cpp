@@ -194,16 +194,20 @@ void HistoryFeature::fitLogToScreen() {
   const QRect area = screen->availableGeometry();
   window_.layout()->activate();
   if (window_.minimumSizeHint().width() + kFrameAllowance.width() <= area.width()) return;
-  const QRect main = window_.frameGeometry();
   const int width = std::min(log_->width(), area.width());
   log_->setFloating(true);
+  // The table at its narrowest at the screen's left edge, the log at its right edge: as little
+  // of the table under the log as the screen allows.
   window_.layout()->activate();
-  window_.resize(window_.minimumSizeHint().expandedTo(
-      window_.size().boundedTo(area.size() - kFrameAllowance)));
-  // Over the window's right edge, as high as the window, wholly on the screen.
-  QRect dock(0, 0, width, std::min(main.height(), area.height()));
-  dock.moveTopRight(QPoint(std::min(main.right(), area.right()), std::max(main.top(), area.top())));
-  if (dock.bottom() > area.bottom()) dock.moveBottom(area.bottom());
+  const QSize least = window_.minimumSizeHint();
+  window_.resize(least.width(), std::max(least.height(), window_.height()));
+  window_.move(area.left(), window_.frameGeometry().top());
+  moveOntoScreen(window_);
+  const QRect main = window_.frameGeometry();
+  // Beside the table where the log at its narrowest has room, else over its right edge.
+  const int beside = std::max(area.width() - main.width(), log_->minimumSizeHint().width());
+  QRect dock(0, 0, std::min(width, beside), std::min(main.height(), area.height()));
+  dock.moveTopRight(QPoint(area.right(), std::max(main.top(), area.top())));
   const QSize border = log_->frameGeometry().size() - log_->size();
   log_->resize(dock.size() - border);
   log_->move(dock.topLeft());
