@@ -366,6 +366,29 @@ TEST(LogWords, OneSidePotAndABetHandedBack) {
                                              "Geek wins 4", "Geek gets back 2"}));
 }
 
+// A bet nobody called comes back where the betting ended: before the streets the board runs out
+// on, and after the fold that left it uncalled.
+TEST(PokerStarsText, AnUncalledBetComesBackWhereTheBettingEnded) {
+  struct Row {
+    const char* name;
+    Events hand;
+    const char* before;  // the line just above the bet handed back
+  } const kRows[] = {
+      {"the board runs out after it", shortBigBlind(), "Expert: folds"},
+      {"the last action is a fold", headsUpButtonOnTheSmallBlind(), "You: folds"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const auto lines = linesOf(history::pokerStarsText(recorded(row.hand)));
+    const auto back = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.starts_with("Uncalled bet");
+    });
+    ASSERT_NE(back, lines.end());
+    ASSERT_NE(back, lines.begin());
+    EXPECT_EQ(*(back - 1), row.before);
+  }
+}
+
 // Under the standard rules the street's first bet is a bet, and a raise says what it is to; the
 // classic rules keep their own words. The replayer says the same as the log.
 TEST(LogWords, BetsAndRaisesToAStreetTotal) {
