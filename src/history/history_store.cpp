@@ -633,6 +633,24 @@ void HistoryStore::handFinished(const HandRecord& hand) {
   playingRow_.reset();
 }
 
+// The row written at the deal goes with the hand.
+void HistoryStore::handDropped() {
+  const std::optional<std::int64_t> row = playingRow_;
+  playingRow_.reset();
+  if (!db_ || !row) return;
+  inTransaction([&] {
+    if (const int rc = writeFinished(); rc != SQLITE_OK) return rc;
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "DELETE FROM hands WHERE id = ?1", -1, &s, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_int64(s, 1, *row);
+      rc = runToEnd(s);
+    }
+    sqlite3_finalize(s);
+    return rc;
+  });
+}
+
 std::vector<HandSummary> HistoryStore::page(std::optional<std::int64_t> beforeId, int count) {
   std::vector<HandSummary> out;
   if (!db_) return out;

@@ -60,6 +60,7 @@ public:
   void matchStarted(const MatchStart& match) override;
   void handStarted(const HandRecord& hand) override;
   void handFinished(const HandRecord& hand) override;
+  void handDropped() override;
   // Writes a finished hand still held: the end of a hand waits for the next deal so that both
   // go in one transaction. The window flushes after every command.
   void flush();
