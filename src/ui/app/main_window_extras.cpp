@@ -124,13 +124,6 @@ void MainWindow::buildMoreMenus() {
   sound->setCheckable(true);
   sound->setChecked(preferences_.sound);
   connect(sound, &QAction::toggled, this, &MainWindow::setSoundOn);
-  // Without an audio device the menu says so, and there is nothing to turn on.
-  const auto showUnavailable = [sound](const QString& why) {
-    sound->setText("Sound (" + why + ")");
-    sound->setEnabled(false);
-  };
-  if (!speakers_->unavailable().isEmpty()) showUnavailable(speakers_->unavailable());
-  connect(speakers_, &SpeakersOnDemand::becameUnavailable, sound, showUnavailable);
   QMenu* volume = view->addMenu("Volume");
   volume->setObjectName("volumeMenu");
   auto* steps = new QActionGroup(volume);
@@ -142,6 +135,14 @@ void MainWindow::buildMoreMenus() {
     steps->addAction(step);
     connect(step, &QAction::triggered, this, [this, percent] { setVolume(percent); });
   }
+  // Without an audio device the menu says so, and there is nothing to turn on or up.
+  const auto showUnavailable = [sound, volume](const QString& why) {
+    sound->setText("Sound (" + why + ")");
+    sound->setEnabled(false);
+    volume->setEnabled(false);
+  };
+  if (!speakers_->unavailable().isEmpty()) showUnavailable(speakers_->unavailable());
+  connect(speakers_, &SpeakersOnDemand::becameUnavailable, sound, showUnavailable);
 }
 
 void MainWindow::startUpWithKeptMatch() {
