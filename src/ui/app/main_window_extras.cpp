@@ -61,6 +61,7 @@ void MainWindow::buildExtras() {
   column->addWidget(table_, 1);
   infoLine_ = new InfoLine(centre);
   column->addWidget(infoLine_);
+  infoLine_->keepPlace(preferences_.showOdds);
   setCentralWidget(centre);
   table_->adoptControls();
   connect(table_, &TableView::scaleChanged, infoLine_, &InfoLine::setScale);
@@ -198,6 +199,7 @@ void MainWindow::syncExtras() {
 
 void MainWindow::setOddsShown(bool on) {
   preferences_.showOdds = on;
+  infoLine_->keepPlace(on);
   savePreferences();
   if (on)
     odds_->show(match_->oddsSpot());
