@@ -10,6 +10,7 @@
 #include "stats/all_in_adjusted.h"
 #include "stats/history_statistics.h"
 #include "stats/statistics.h"
+#include "tests/support/all_in_hands.h"
 #include "tests/support/cards.h"
 
 namespace holdem::stats {
@@ -157,33 +158,7 @@ TEST(AllInAdjusted, SidePotsAreSharedAmongTheirOwnSeatsAndNoChipIsMade) {
 // which both the window and the driver count, are those of the whole hand: none of its pots is
 // lost for want of the other seats' cards.
 TEST(AllInAdjusted, AFileReadsEverySeatsCardsForAContestedAllIn) {
-  HandRecord h;
-  h.end = HandEnd::Showdown;
-  h.smallBet = 2;
-  h.bigBet = 4;
-  for (int seat = Master; seat < kSeatCount; ++seat) h.sitsOut[seat] = true;
-  h.hole[You] = holeCards("Ah Ad");
-  h.hole[Freak] = holeCards("Kc Ks");
-  h.hole[Geek] = holeCards("7c 8c");
-  h.board = boardCards("Kd 7h 2c 3s 9d");
-  h.actions = {{K::PostSmallBlind, Freak, P, 1},
-               {K::PostBigBlind, Geek, P, 2},
-               {K::Raise, You, P, 50, true},
-               {K::Raise, Freak, P, 99, true},
-               {K::Call, Geek, P, 98, true},
-               {K::Flop, 0, F, 0},
-               {K::Turn, 0, T, 0},
-               {K::River, 0, R, 0},
-               {K::Win, Freak, R, 250}};
-  h.shown[You] = h.shown[Freak] = h.shown[Geek] = true;
-  PotResult main, side;
-  main.amount = 150;
-  main.eligible[You] = main.eligible[Freak] = main.eligible[Geek] = true;
-  main.won[Freak] = 150;
-  side.amount = 100;
-  side.eligible[Freak] = side.eligible[Geek] = true;
-  side.won[Freak] = 100;
-  h.pots = {main, side};
+  const HandRecord h = testing::threeWayAllInWithASidePot();
 
   const std::string path =
       ::testing::TempDir() + "all_in_adjusted_" + std::to_string(::getpid()) + ".sqlite3";
