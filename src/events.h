@@ -23,6 +23,7 @@ constexpr int kNoSeat = -1;
 struct MatchStartedEvent {
   RuleSet rules = RuleSet::Classic;
   std::int32_t initialCash = 0;
+  std::array<std::int32_t, kSeatCount> cash{};  // each seat's chips at the start; none: initialCash
 };
 
 // A hand has been dealt and its blinds posted.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <regex>
 #include <string>
 
 #include "tests/support/run_program.h"
@@ -73,6 +74,19 @@ TEST(DriverEquity, ExactPreFlopHandAgainstHand) {
             "\"equity\":0.462145},{\"input\":\"QsQc\",\"win\":0.535890,\"tie\":0.003932,"
             "\"equity\":0.537855}],\"method\":\"exact\",\"trials\":1712304,\"stderr\":0.000000,"
             "\"threads\":1");
+}
+
+// Cards typed in lower case are the same cards, in the players, the board and the dead cards.
+TEST(DriverEquity, LowerCaseCardsAreTheSameCards) {
+  const std::string upper = withoutTime(
+      runCommandLine(HOLDEM_CLI_PROGRAM, "--equity AhKh QsQc --board Tc9c2d --dead 3s --threads 1")
+          .out);
+  const std::string lower = withoutTime(
+      runCommandLine(HOLDEM_CLI_PROGRAM, "--equity ahkh qsqc --board tc9c2d --dead 3s --threads 1")
+          .out);
+  const std::regex input("\"input\":\"[^\"]*\"");
+  ASSERT_NE(upper.find("\"method\""), std::string::npos) << upper;
+  EXPECT_EQ(std::regex_replace(lower, input, ""), std::regex_replace(upper, input, ""));
 }
 
 TEST(DriverEquity, ASeedRepeatsTheAnswerAndKeepsTheSampleLimit) {

@@ -35,7 +35,7 @@ constexpr std::array<std::uint64_t, kSignatureSessions> kStandardSignature{{
     0x82b1eaf86148801eull, 0xc5ead9b8f7258a4bull, 0x0914f5344fb16727ull,
     0x908a4e2eff13b8dbull, 0x2d4784b62a9f6837ull, 0xcce65609c31d2129ull,
     0x842da56883689513ull, 0x79fcbc2005e6cc2cull, 0xfd8160a25a4cf8bfull,
-    0xb8e677701f81e36bull, 0xb7a0bee26cd94364ull, 0x8dc57fbbe2a9872dull,
+    0xb8e677701f81e36bull, 0xb272574e3f7e407aull, 0x8dc57fbbe2a9872dull,
     0x7a8cb1825842a440ull, 0xe56a9336d18b67d7ull, 0x111bbe5d70ed5f1cull,
     0xafe5081c04d22e41ull,
 }};

@@ -39,6 +39,18 @@ TEST(HandNames, NamesByScore) {
   for (const auto& c : kNames) EXPECT_EQ(handName(c.score), c.name) << "score " << c.score;
 }
 
+// The odds line's names: a high card says so, from the lowest rank; the rest as the showdown.
+TEST(HandNames, SpokenNamesSayAHighCard) {
+  // clang-format off
+  constexpr NameCase kSpoken[] = {
+      {   0, "High card Two"},      {   1, "High card Three"},   {  11, "High card King"},
+      {  12, "High card Ace"},      {  13, ""},                  {  -1, ""},
+      { 100, "One pair Twos"},      { 200, ""},                  {1000, "Straight flush"},
+  };
+  // clang-format on
+  for (const auto& c : kSpoken) EXPECT_EQ(spokenHandName(c.score), c.name) << "score " << c.score;
+}
+
 TEST(HandNames, NinetyFiveScoresHaveNames) {
   int named = 0;
   for (int score = -100; score <= 1100; ++score) named += !handName(score).empty();

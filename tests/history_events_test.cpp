@@ -366,6 +366,100 @@ TEST(LogWords, OneSidePotAndABetHandedBack) {
                                              "Geek wins 4", "Geek gets back 2"}));
 }
 
+// A bet nobody called comes back where the betting ended: before the streets the board runs out
+// on, and after the fold that left it uncalled.
+TEST(PokerStarsText, AnUncalledBetComesBackWhereTheBettingEnded) {
+  struct Row {
+    const char* name;
+    Events hand;
+    const char* before;  // the line just above the bet handed back
+  } const kRows[] = {
+      {"the board runs out after it", shortBigBlind(), "Expert: folds"},
+      {"the last action is a fold", headsUpButtonOnTheSmallBlind(), "You: folds"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    const auto lines = linesOf(history::pokerStarsText(recorded(row.hand)));
+    const auto back = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.starts_with("Uncalled bet");
+    });
+    ASSERT_NE(back, lines.end());
+    ASSERT_NE(back, lines.begin());
+    EXPECT_EQ(*(back - 1), row.before);
+  }
+}
+
+// Under the standard rules the street's first bet is a bet, and a raise says what it is to; the
+// classic rules keep their own words. The replayer says the same as the log.
+TEST(LogWords, BetsAndRaisesToAStreetTotal) {
+  struct Row {
+    const char* name;
+    RuleSet rules;
+    std::vector<std::string> said;  // the lines of the actions below, in order
+  } const kRows[] = {
+      {"standard",
+       RuleSet::Standard,
+       {"Robot raises to 4", "You call 2", "Flop: 2♥ 7♠ K♠", "Robot bets 2", "You raise to 4",
+        "Robot raises to 6 and is all-in"}},
+      {"classic",
+       RuleSet::Classic,
+       {"Robot raises 3", "You call 2", "Flop: 2♥ 7♠ K♠", "Robot raises 2", "You raise 4",
+        "Robot raises 4 and is all-in"}},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.name);
+    Events hand{handStarted(row.rules, cashOf({{You, 20}, {Robot, 10}}), {Robot, Robot, You}),
+                act(Robot, ActionKind::Raise, 3),
+                act(You, ActionKind::Call, 2),
+                street(Stage::Flop),
+                act(Robot, ActionKind::Raise, 2),
+                act(You, ActionKind::Raise, 4),
+                act(Robot, ActionKind::Raise, 4, true),
+                act(You, ActionKind::Call, 2)};
+    hand.push_back(
+        handEnded(hand, HandEnding::Showdown, {pot(20, {You, Robot}, {{You, 20}})}, {You, Robot}));
+    history::LogWords words;
+    std::vector<std::string> lines;
+    for (const MatchEvent& e : hand)
+      for (const history::LogLine& l : words.linesOf(e)) lines.push_back(l.text);
+    ASSERT_GE(lines.size(), 3 + row.said.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + row.said.size()),
+              row.said);
+    std::vector<std::string> replayed;
+    for (const history::ReplayStep& step : history::replaySteps(recorded(hand), 0, 0))
+      replayed.push_back(step.words);
+    ASSERT_GE(replayed.size(), 3 + row.said.size());
+    EXPECT_EQ(
+        std::vector<std::string>(replayed.begin() + 3, replayed.begin() + 3 + row.said.size()),
+        row.said);
+  }
+}
+
+// A match's first line says what the seats hold: one figure when they all hold it, else the
+// span, leaving out the seats out of the match.
+TEST(LogWords, TheMatchLineSaysWhatTheSeatsHold) {
+  struct Row {
+    const char* name;
+    MatchStartedEvent e;
+    const char* said;
+  } const kRows[] = {
+      {"no seat's cash told", {RuleSet::Classic, 30, {}}, "New match: every seat has 30"},
+      {"every seat alike",
+       {RuleSet::Standard, 30, {25, 25, 25, 25, 25, 25, 25, 25}},
+       "New match: every seat has 25"},
+      {"seats apart, one out",
+       {RuleSet::Standard, 30, {6, 40, 0, 12, 30, 30, 30, 30}},
+       "New match: the seats have 6 to 40"},
+  };
+  for (const Row& row : kRows) {
+    history::LogWords words;
+    const auto lines = words.linesOf(row.e);
+    ASSERT_EQ(lines.size(), 1u) << row.name;
+    EXPECT_EQ(lines[0].text, row.said) << row.name;
+    EXPECT_TRUE(lines[0].heading) << row.name;
+  }
+}
+
 // The classic New game deals again before anybody acts: the cards played replace the first
 // ones in the record and in the log's heading.
 TEST(CardsDealt, TheCardsPlayedReplaceTheFirstDeal) {

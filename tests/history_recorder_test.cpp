@@ -117,8 +117,8 @@ const std::vector<Case>& cases() {
        },
        {"#2 uncontested | S71:0 B01:2 f21:0 f31:0 w01:3 | Ah Kd | 2c 7d 9h Jc Qs | "
         "1200 0 1203 1200 0 0 0 0 -> 1201 0 1203 1200 0 0 0 0 | shown 0 | you win    "}},
-      {"New game after a hand; the new match's hand, dealt twice, is abandoned when the program "
-       "ends",
+      {"New game after a hand; the new match's hand, dealt twice, leaves no record when the "
+       "program ends before the user acts",
        [](Game& g) {
          g.deal(chosen(), {Freak, Champ, Pinhead, Expert, Robot});
          g.desk.answers = {true};
@@ -126,9 +126,7 @@ const std::vector<Case>& cases() {
          g.recorder.finish();
        },
        {"#2 uncontested | S71:0 B01:2 f21:0 f31:0 w01:3 | Ah Kd | 2c 7d 9h Jc Qs | "
-        "1200 0 1203 1200 0 0 0 0 -> 1201 0 1203 1200 0 0 0 0 | shown 0 | you win    ",
-        "#1 abandoned | S61:1 B71:2 | 5s 3s | Ah Qh 4s 3d 7s | "
-        "800 800 800 800 800 800 800 800 -> 800 800 800 800 800 800 799 798 | shown 0 | "}},
+        "1200 0 1203 1200 0 0 0 0 -> 1201 0 1203 1200 0 0 0 0 | shown 0 | you win    "}},
       {"a split pot: the board's royal flush plays for both seats at the showdown, and the odd "
        "chip goes to the first of them after the small blind",
        [](Game& g) {

@@ -273,6 +273,27 @@ std::set<std::string> filesIn(const fs::path& folder) {
 }
 
 // Names that SQLite would read as a URI or as a database in memory are files of that name.
+// A hand dropped at its end takes the row written at its deal with it; the hand before, still
+// waiting to be written, is kept.
+TEST_F(StoreTest, ADroppedHandLeavesNoRow) {
+  const std::string path = (dir / "dropped.sqlite3").string();
+  {
+    HistoryStore store(path, tell);
+    history::HandRecord h;
+    h.end = history::HandEnd::Uncontested;
+    h.button = Robot;
+    store.handStarted(h);
+    store.handFinished(h);
+    store.handStarted(h);
+    store.handDropped();
+  }
+  HistoryStore store(path, tell, HistoryStore::Access::Read);
+  const auto listed = store.page(std::nullopt, 10);
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0].end, history::HandEnd::Uncontested);
+  EXPECT_TRUE(told.empty());
+}
+
 TEST_F(StoreTest, APathIsAlwaysTheNameOfAFile) {
   const fs::path before = fs::current_path();
   fs::current_path(dir);

@@ -143,6 +143,7 @@ TEST(Cards, ParsesCardText) {
   const Row kRows[] = {
       {"", {}},           {"2c", {0}},         {"As", {51}},
       {"AhKd", {38, 24}}, {"Ah Kd", {38, 24}}, {" Td  9s ", {21, 46}},
+      {"ah", {38}},       {"ahkd", {38, 24}},  {"tdQs", {21, 49}},
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(row.text);
@@ -151,8 +152,8 @@ TEST(Cards, ParsesCardText) {
 }
 
 TEST(Cards, RejectsWhatIsNotCardText) {
-  for (const char* text :
-       {"A", "Ahk", "ah", "AH", "1c", "10c", "Ax", "Ah,Kd", "AhAh", "Ah Kd Ah", "Ah\tKd", "Kd-"}) {
+  for (const char* text : {"A", "Ahk", "xh", "AH", "aH", "1c", "10c", "Ax", "Ah,Kd", "AhAh",
+                           "Ah Kd Ah", "Ah\tKd", "Kd-"}) {
     SCOPED_TRACE(text);
     EXPECT_EQ(parseCards(text), std::nullopt);
   }

@@ -41,6 +41,7 @@ const RangeCase kRanges[] = {
      {"QQ", "KK", "AA", "AKs", "ATo", "AJo", "AQo", "AKo", "76s", "KQs", "KQo"}},
     {"AA,AA,AhAs", 6, {"AA"}},
     {"AhKh, 2c2d", 2, {"AKs", "22"}},
+    {"ahkh, tc9c", 2, {"AKs", "T9s"}},
     {"0.4%", 6, {"AA"}},
     {"1%", 18, {"AA", "KK", "QQ"}},
     {"100%", 1326, {}},

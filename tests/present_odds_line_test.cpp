@@ -92,6 +92,27 @@ TEST(OddsLine, TextWithAndWithoutChances) {
             "14.3%)");
 }
 
+// A high card is named as one, the lowest too, before the flop and after it.
+TEST(OddsLine, AHighCardSaysSo) {
+  struct Row {
+    const char* hole;
+    Stage stage;
+    const char* name;
+  } const kRows[] = {
+      {"3h 2c", Stage::PreFlop, "High card Three"},
+      {"Qh 5c", Stage::Flop, "High card King"},
+  };
+  for (const Row& row : kRows) {
+    TableState ts = handAt(row.stage);
+    setHole(ts, You, row.hole);
+    const auto spot = oddsSpot(ts);
+    ASSERT_TRUE(spot) << row.hole;
+    EXPECT_EQ(spot->handName, row.name) << row.hole;
+    EXPECT_TRUE(oddsLineText(*spot, nullptr).starts_with(std::string(row.name) + " | "))
+        << row.hole;
+  }
+}
+
 TEST(OddsLine, PotOddsAsPlayersReadThem) {
   struct Row {
     std::int32_t pot, toCall;

@@ -127,6 +127,29 @@ TEST_F(StandardHands, AnAllInForLessMakesASidePotAndTheOddChipGoesLeftOfTheButto
   EXPECT_TRUE(holdsCards(st.table, Freak)) << "the loser all-in shows its cards at the showdown";
 }
 
+TEST_F(StandardHands, TheResultLineNamesASidePotWonFromSeatsThatFolded) {
+  seat({100, 3, 100, 0, 0, 0, 0, 0}, Robot);
+  ChosenDeal cards;
+  cards.hole[You] = holeCards("7c 2d");
+  cards.hole[Freak] = holeCards("Ah Ad");
+  cards.hole[Geek] = holeCards("Kc Qd");
+  cards.board = boardCards("3c 8d 9h Js 4s");
+  deal(cards, {});
+  // The user raises to 4, Freak calls all-in for 3, Geek calls; on the flop Geek checks and
+  // folds to the user's bet, which leaves the side pot to the user alone.
+  script({CheckOrCall, CheckOrCall, CheckOrCall, Fold});
+  standard::userBetOrRaise(st, out);
+  ASSERT_EQ(st.table.stage, Stage::Flop);
+  standard::userBetOrRaise(st, out);
+  ASSERT_FALSE(standard::handRuns(st));
+  // Freak's aces take the main pot of 9; the side pot of 2 from Geek is the user's.
+  EXPECT_EQ(st.table.cash, (std::array<std::int32_t, kSeatCount>{98, 9, 96, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(standard::standardTexts(st).table.result, "Freak wins the main pot, You the side pot");
+  const auto* ended = std::get_if<HandEndedEvent>(&desktop.matchEvents.back());
+  ASSERT_NE(ended, nullptr);
+  EXPECT_EQ(ended->resultLine, "Freak wins the main pot, You the side pot");
+}
+
 struct LastSeatCase {
   const char* name;
   bool userFolds;                 // else the user raises

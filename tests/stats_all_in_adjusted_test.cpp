@@ -1,10 +1,16 @@
 // All-in adjusted winnings on hand-built hands: an all-in before the flop and one on the turn
 // with figures known in advance, the hands that keep their plain net, and side pots.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <numeric>
 
+#include "history/history_store.h"
 #include "stats/all_in_adjusted.h"
+#include "stats/history_statistics.h"
+#include "stats/statistics.h"
+#include "tests/support/all_in_hands.h"
 #include "tests/support/cards.h"
 
 namespace holdem::stats {
@@ -145,6 +151,43 @@ TEST(AllInAdjusted, SidePotsAreSharedAmongTheirOwnSeatsAndNoChipIsMade) {
   EXPECT_NEAR(net[Freak], 150, 1e-9);
   EXPECT_NEAR(net[Geek], -100, 1e-9);
   EXPECT_NEAR(std::accumulate(net.begin(), net.end(), 0.0), 0, 1e-9);
+}
+
+// Three seats all in before the flop, the user for less: the main pot shared three ways by
+// equity and the side pot between the other two. The figures read back from a history file,
+// which both the window and the driver count, are those of the whole hand: none of its pots is
+// lost for want of the other seats' cards.
+TEST(AllInAdjusted, AFileReadsEverySeatsCardsForAContestedAllIn) {
+  const HandRecord h = testing::threeWayAllInWithASidePot();
+
+  const std::string path =
+      ::testing::TempDir() + "all_in_adjusted_" + std::to_string(::getpid()) + ".sqlite3";
+  std::remove(path.c_str());
+  {
+    history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
+    store.matchStarted({});
+    store.handStarted(h);
+    store.handFinished(h);
+  }
+  Statistics read;
+  {
+    history::HistoryStore store(path, nullptr, history::HistoryStore::Access::Read);
+    ASSERT_TRUE(addHistory(read, store));
+  }
+  std::remove(path.c_str());
+  Statistics whole;
+  addHand(whole, h);
+  ASSERT_EQ(read.hands, 1);
+  double sum = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    EXPECT_NEAR(read.seats[seat].allInAdjusted, whole.seats[seat].allInAdjusted, 1e-9)
+        << kSeatNames[seat];
+    sum += read.seats[seat].allInAdjusted;
+  }
+  EXPECT_NEAR(sum, 0, 1e-9);
+  // The aces are the favourites: far above the 50 they lost.
+  EXPECT_GT(read.seats[You].allInAdjusted, 0);
+  EXPECT_LT(read.seats[Freak].allInAdjusted, 150);
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ TEST_P(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
   ASSERT_TRUE(addHistory(stats, reader));
   ASSERT_GT(counter.hands, kDeals * 9 / 10);  // nearly every deal ends
   EXPECT_EQ(stats.hands, counter.hands);
+  double allInSum = 0, netSum = 0;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     const SeatCounts& got = stats.seats[seat];
     const SeatCounts& want = counter.seats[seat];
@@ -169,6 +170,14 @@ TEST_P(StatsCrossCheck, FileFiguresEqualTheEventsCount) {
     EXPECT_EQ(got.handsWon, want.handsWon) << name;
     EXPECT_EQ(got.net, want.net) << name;
     EXPECT_NEAR(got.bigBets, want.bigBets, 1e-6 * std::abs(want.bigBets) + 1e-9) << name;
+    allInSum += got.allInAdjusted;
+    netSum += static_cast<double>(got.net);
+  }
+  // Under the standard rules no chip is made or lost, and sharing the all-in pots by equity
+  // keeps it so (the classic game's own pots keep or make a few).
+  if (standard) {
+    EXPECT_EQ(netSum, 0);
+    EXPECT_NEAR(allInSum, 0, 1e-6);
   }
   std::remove(path.c_str());
   std::remove((path + "-wal").c_str());

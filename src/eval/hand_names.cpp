@@ -70,4 +70,10 @@ std::string handName(std::int32_t strength) {
   return {};
 }
 
+std::string spokenHandName(std::int32_t strength) {
+  if (strength < 0 || strength >= kOnePairBase) return handName(strength);
+  if (strength >= kRankCount) return {};
+  return "High card " + std::string(kRankNames[static_cast<std::size_t>(strength)]);
+}
+
 }  // namespace holdem

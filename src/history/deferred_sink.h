@@ -16,6 +16,9 @@ public:
     pass(Started{hand}, [](HandSink& s, const Started& h) { s.handStarted(h.hand); });
   }
   void handFinished(const HandRecord& hand) override { pass(hand, &HandSink::handFinished); }
+  void handDropped() override {
+    pass(Dropped{}, [](HandSink& s, const Dropped&) { s.handDropped(); });
+  }
 
   // Nothing goes anywhere from now on (recording is off, or the file cannot be used), until a
   // target is set again.
@@ -33,6 +36,7 @@ public:
       if (const auto* m = std::get_if<MatchStart>(&held)) target_->matchStarted(*m);
       if (const auto* s = std::get_if<Started>(&held)) target_->handStarted(s->hand);
       if (const auto* f = std::get_if<HandRecord>(&held)) target_->handFinished(*f);
+      if (std::holds_alternative<Dropped>(held)) target_->handDropped();
     }
     held_.clear();
   }
@@ -41,7 +45,8 @@ private:
   struct Started {
     HandRecord hand;
   };
-  using Held = std::variant<MatchStart, Started, HandRecord>;
+  struct Dropped {};
+  using Held = std::variant<MatchStart, Started, HandRecord, Dropped>;
 
   template <typename Item, typename Forward>
   void pass(const Item& item, Forward forward) {

@@ -21,6 +21,8 @@ constexpr Verb kBigBlindVerb{          "posts the big blind",     "post the big 
 constexpr Verb kCallVerb{              "calls",                   "call"};
 constexpr Verb kCheckVerb{             "checks",                  "check"};
 constexpr Verb kRaiseVerb{             "raises",                  "raise"};
+constexpr Verb kBetVerb{               "bets",                    "bet"};
+constexpr Verb kRaiseToVerb{           "raises to",               "raise to"};
 constexpr Verb kFoldVerb{              "folds",                   "fold"};
 constexpr Verb kWinVerb{               "wins",                    "win"};
 constexpr Verb kBackVerb{              "gets back",               "get back"};
@@ -87,6 +89,38 @@ std::string actionWords(HandActionKind kind, int seat, std::int32_t amount, bool
   return words;
 }
 
+std::string bettingWords(RuleSet rules, StreetBets& bets, HandActionKind kind, int seat,
+                         std::int32_t amount, bool allIn) {
+  if (kind == HandActionKind::Flop || kind == HandActionKind::Turn ||
+      kind == HandActionKind::River) {
+    bets = {};
+    return {};
+  }
+  if (seat < 0 || seat >= kSeatCount) return actionWords(kind, seat, amount, allIn);
+  std::int32_t& paid = bets.paid[static_cast<std::size_t>(seat)];
+  const bool opens = bets.top == 0;
+  if (kind != HandActionKind::Adjust && kind != HandActionKind::Win) paid += amount;
+  bets.top = std::max(bets.top, paid);
+  if (rules != RuleSet::Standard || kind != HandActionKind::Raise)
+    return actionWords(kind, seat, amount, allIn);
+  std::string words = opens ? seatSays(seat, kBetVerb) + " " + std::to_string(amount)
+                            : seatSays(seat, kRaiseToVerb) + " " + std::to_string(paid);
+  if (allIn) words += " and " + std::string(said(seat, kAllInVerb));
+  return words;
+}
+
+std::string matchWords(const MatchStartedEvent& e) {
+  std::int32_t low = 0, high = 0;
+  for (const std::int32_t cash : e.cash) {
+    if (cash <= 0) continue;  // a seat out of the match
+    low = low == 0 ? cash : std::min(low, cash);
+    high = std::max(high, cash);
+  }
+  if (high == 0 || low == high)
+    return "New match: every seat has " + std::to_string(high == 0 ? e.initialCash : high);
+  return "New match: the seats have " + std::to_string(low) + " to " + std::to_string(high);
+}
+
 std::string streetWords(Stage street, const Board& board) {
   switch (street) {
     case Stage::Flop:
@@ -129,7 +163,8 @@ std::vector<std::string> endWords(const std::vector<PotResult>& pots,
 std::vector<LogLine> LogWords::linesOf(const MatchEvent& event) { return std::visit(*this, event); }
 
 std::vector<LogLine> LogWords::operator()(const MatchStartedEvent& e) {
-  return {{"New match: every seat has " + std::to_string(e.initialCash), true}};
+  rules_ = e.rules;
+  return {{matchWords(e), true}};
 }
 
 namespace {
@@ -139,15 +174,17 @@ std::string handHeading(const HoleCards& hole) {
 }  // namespace
 
 std::vector<LogLine> LogWords::operator()(const HandStartedEvent& e) {
+  rules_ = e.rules;
+  bets_ = {};
   board_ = e.board;
   userHole_ = e.hole[You];
   std::vector<LogLine> lines{{handHeading(userHole_), true}};
   if (e.smallBlindSeat >= 0 && e.smallBlindSeat < kSeatCount)
-    lines.push_back({actionWords(HandActionKind::PostSmallBlind, e.smallBlindSeat,
-                                 e.smallBlindPosted, e.smallBlindAllIn)});
+    lines.push_back({bettingWords(rules_, bets_, HandActionKind::PostSmallBlind, e.smallBlindSeat,
+                                  e.smallBlindPosted, e.smallBlindAllIn)});
   if (e.bigBlindSeat >= 0 && e.bigBlindSeat < kSeatCount)
-    lines.push_back({actionWords(HandActionKind::PostBigBlind, e.bigBlindSeat, e.bigBlindPosted,
-                                 e.bigBlindAllIn)});
+    lines.push_back({bettingWords(rules_, bets_, HandActionKind::PostBigBlind, e.bigBlindSeat,
+                                  e.bigBlindPosted, e.bigBlindAllIn)});
   return lines;
 }
 
@@ -161,10 +198,12 @@ std::vector<LogLine> LogWords::operator()(const CardsDealtEvent& e) {
 
 std::vector<LogLine> LogWords::operator()(const ActionEvent& e) {
   if (e.seat < 0 || e.seat >= kSeatCount) return {};
-  return {{actionWords(kActionKinds[static_cast<std::size_t>(e.kind)], e.seat, e.amount, e.allIn)}};
+  return {{bettingWords(rules_, bets_, kActionKinds[static_cast<std::size_t>(e.kind)], e.seat,
+                        e.amount, e.allIn)}};
 }
 
 std::vector<LogLine> LogWords::operator()(const StreetEvent& e) {
+  bets_ = {};
   const std::string words = streetWords(e.stage, board_);
   if (words.empty()) return {};
   return {{words}};

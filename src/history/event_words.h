@@ -11,6 +11,20 @@ namespace holdem::history {
 
 // One action or post of a seat; the user is addressed as "You".
 std::string actionWords(HandActionKind kind, int seat, std::int32_t amount, bool allIn);
+
+// What each seat has put in on the current street, which tells a bet from a raise and what a
+// raise is to.
+struct StreetBets {
+  std::array<std::int32_t, kSeatCount> paid{};
+  std::int32_t top = 0;  // the most any seat has put in
+};
+// The same under the standard rules, which say "bets 2" for the street's first bet and "raises
+// to 4" for a raise, and follow bets; other rules keep actionWords' words. A street clears the
+// bets and has no words here (streetWords tells it).
+std::string bettingWords(RuleSet rules, StreetBets& bets, HandActionKind kind, int seat,
+                         std::int32_t amount, bool allIn);
+// "New match: every seat has 30", or the span of the seats' chips when they differ.
+std::string matchWords(const MatchStartedEvent& e);
 // The street and its new cards.
 std::string streetWords(Stage street, const Board& board);
 // The end of a hand: each winner with the pot taken (named when there are several) and the hand
@@ -42,6 +56,8 @@ public:
   std::vector<LogLine> operator()(const CashAdjustedEvent& e);
 
 private:
+  RuleSet rules_ = RuleSet::Classic;
+  StreetBets bets_{};
   HoleCards userHole_{};
   Board board_{};
 };

@@ -135,15 +135,15 @@ std::vector<ReplayStep> replaySteps(const HandRecord& h, std::int32_t background
   const auto rules = ruleSetOfName(h.rules);
   const bool allIns = rules && ruleSetRow(*rules).allIns;
   steps.push_back({-1, "Hand #" + std::to_string(h.id) + " dealt", ts});
+  StreetBets bets;
   for (std::size_t i = 0; i < h.actions.size(); ++i) {
     const HandAction& a = h.actions[i];
     if (a.kind == HandActionKind::Win) continue;
     apply(ts, a);
     if (allIns && a.allIn) ts.wentAllIn[static_cast<std::size_t>(a.seat)] = 1;
-    const std::string words = a.kind == HandActionKind::Flop || a.kind == HandActionKind::Turn ||
-                                      a.kind == HandActionKind::River
-                                  ? streetWords(a.stage, h.board)
-                                  : actionWords(a.kind, a.seat, a.amount, a.allIn);
+    std::string words =
+        bettingWords(rules.value_or(RuleSet::Classic), bets, a.kind, a.seat, a.amount, a.allIn);
+    if (words.empty()) words = streetWords(a.stage, h.board);
     steps.push_back({static_cast<int>(i), words, ts});
   }
   if (h.end == HandEnd::Showdown || h.end == HandEnd::Uncontested) endSteps(steps, ts, h);

@@ -517,10 +517,9 @@ bool HistoryStore::prepareStatements() {
       " AND (?2 IS NULL OR match_id = ?2) AND (?3 IS NULL OR started >= ?3)"
       " AND (?4 IS NULL OR started < ?4) ORDER BY id";
   const std::string selectFinishedIn = "SELECT " + columns + kInRange;
-  // The user's two hole cards are the hole column's first five characters ("Ah Kd").
   const std::string selectPlayIn =
-      std::string("SELECT id, match_id, big_bet, sits_out, substr(hole, 1, 5), actions, ending, ") +
-      (version_ >= 3 ? "pots" : "''") + kInRange;
+      std::string("SELECT id, match_id, big_bet, sits_out, hole, actions, ending, ") +
+      (version_ >= 3 ? "pots" : "''") + ", board" + kInRange;
   const std::array<std::pair<const char*, sqlite3_stmt**>, 2> ranged{
       {{selectFinishedIn.c_str(), &selectFinishedIn_}, {selectPlayIn.c_str(), &selectPlayIn_}}};
   for (const auto& [sql, statement] : ranged) {
@@ -634,6 +633,24 @@ void HistoryStore::handFinished(const HandRecord& hand) {
   playingRow_.reset();
 }
 
+// The row written at the deal goes with the hand.
+void HistoryStore::handDropped() {
+  const std::optional<std::int64_t> row = playingRow_;
+  playingRow_.reset();
+  if (!db_ || !row) return;
+  inTransaction([&] {
+    if (const int rc = writeFinished(); rc != SQLITE_OK) return rc;
+    sqlite3_stmt* s = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "DELETE FROM hands WHERE id = ?1", -1, &s, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_bind_int64(s, 1, *row);
+      rc = runToEnd(s);
+    }
+    sqlite3_finalize(s);
+    return rc;
+  });
+}
+
 std::vector<HandSummary> HistoryStore::page(std::optional<std::int64_t> beforeId, int count) {
   std::vector<HandSummary> out;
   if (!db_) return out;
@@ -697,14 +714,23 @@ void bindRange(sqlite3_stmt* s, const HandRange& range) {
   bindOptional(4, range.startedBefore);
 }
 
-// The row of the statistics' statement, into hand (its vectors reused from row to row).
+// A showdown where a seat went all in: its all-in adjusted figures need every seat's cards and
+// the board.
+bool needsEveryCard(const HandRecord& h) {
+  return h.end == HandEnd::Showdown && std::any_of(h.actions.begin(), h.actions.end(),
+                                                   [](const HandAction& a) { return a.allIn; });
+}
+
+// The row of the statistics' statement, into hand (its vectors reused from row to row). Only the
+// user's hole cards are read, the hole column's first five characters ("Ah Kd"), unless the hand
+// needs every card.
 bool playOfRow(sqlite3_stmt* s, HandRecord& h) {
   h.id = sqlite3_column_int64(s, 0);
   h.matchId = sqlite3_column_int64(s, 1);
   const std::string_view hole = textView(s, 4);
   constexpr std::size_t kSecondCard = 3;
   const auto first = cardOfText(hole.substr(0, 2));
-  const auto second = cardOfText(hole.substr(std::min(kSecondCard, hole.size())));
+  const auto second = cardOfText(hole.substr(std::min(kSecondCard, hole.size()), 2));
   auto actions = actionsOfText(textView(s, 5));
   const auto end = handEndOfName(text(s, 6));
   const bool pots = potsOfText(textView(s, 7), h.pots);
@@ -713,9 +739,18 @@ bool playOfRow(sqlite3_stmt* s, HandRecord& h) {
   if (!first || !second || !actions || !end || !pots || !bigBet || !sitsOut) return false;
   h.bigBet = *bigBet;
   h.sitsOut = seatsOfMask(*sitsOut);
-  h.hole[You] = {*first, *second};
   h.actions = std::move(*actions);
   h.end = *end;
+  h.hole = {};
+  h.board = {};
+  if (needsEveryCard(h)) {
+    const auto everyHole = holeCardsOfText(hole);
+    const auto board = boardOfText(textView(s, 8));
+    if (!everyHole || !board) return false;
+    h.hole = *everyHole;
+    h.board = *board;
+  }
+  h.hole[You] = {*first, *second};
   // An older row's wins are its pot shares.
   if (h.pots.empty()) h.pots.push_back(potOfWins(h));
   return true;

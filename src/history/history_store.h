@@ -60,6 +60,7 @@ public:
   void matchStarted(const MatchStart& match) override;
   void handStarted(const HandRecord& hand) override;
   void handFinished(const HandRecord& hand) override;
+  void handDropped() override;
   // Writes a finished hand still held: the end of a hand waits for the next deal so that both
   // go in one transaction. The window flushes after every command.
   void flush();
@@ -74,7 +75,8 @@ public:
   bool forEachFinishedHandIn(const HandRange& range,
                              const std::function<void(const HandRecord&)>& visit);
   // The same, quicker, with only the fields the statistics read: id, matchId, bigBet, sitsOut,
-  // the user's hole cards, actions and end. The other fields keep their defaults.
+  // the user's hole cards, actions, end and pots, and for a showdown with an all-in every seat's
+  // cards and the board. The other fields keep their defaults.
   bool forEachFinishedPlayIn(const HandRange& range,
                              const std::function<void(const HandRecord&)>& visit);
   // The match this copy is recording into, none before its first or when reading.

@@ -1,5 +1,6 @@
 #include "history/pokerstars_text.h"
 
+#include <algorithm>
 #include <ctime>
 #include <string_view>
 
@@ -99,6 +100,21 @@ void writeRounds(const HandRecord& h, StreetLedger& ledger, std::string& out) {
     line("*** HOLE CARDS ***");
     line("Dealt to You " + bracketed(cardsText(h.hole[You], kHoleCardCount)));
   };
+  // A bet nobody called comes back where the betting ended, before any street dealt after it.
+  bool returnedLines = false;
+  const auto returnBets = [&] {
+    if (returnedLines) return;
+    returnedLines = true;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      if (const std::int32_t back = h.returned[static_cast<std::size_t>(seat)]; back > 0)
+        line("Uncalled bet (" + money(back) + ") returned to " + name(seat));
+  };
+  const auto lastBet = std::find_if(h.actions.rbegin(), h.actions.rend(), [](const HandAction& a) {
+    return a.kind != HandActionKind::Flop && a.kind != HandActionKind::Turn &&
+           a.kind != HandActionKind::River && a.kind != HandActionKind::Win &&
+           a.kind != HandActionKind::Adjust;
+  });
+  const HandAction* bettingEnds = lastBet == h.actions.rend() ? nullptr : &*lastBet;
   for (const HandAction& a : h.actions) {
     const std::string who = name(a.seat) + ": ";
     const StreetLedger::Step step = ledger.take(a);
@@ -139,11 +155,13 @@ void writeRounds(const HandRecord& h, StreetLedger& ledger, std::string& out) {
       case HandActionKind::Win:
         break;
     }
+    if (&a == bettingEnds) {
+      dealHoleCards();
+      returnBets();
+    }
   }
   dealHoleCards();
-  for (int seat = 0; seat < kSeatCount; ++seat)
-    if (const std::int32_t back = h.returned[static_cast<std::size_t>(seat)]; back > 0)
-      line("Uncalled bet (" + money(back) + ") returned to " + name(seat));
+  returnBets();
 }
 
 // The showdown, if the hand had one: the board dealt out to the river, since the hands are

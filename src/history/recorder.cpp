@@ -1,5 +1,6 @@
 #include "history/recorder.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "table/money.h"
@@ -12,8 +13,22 @@ HandRecorder::HandRecorder(HandSink& sink, Clock clock) : sink_(sink), clock_(st
 
 void HandRecorder::onMatchEvent(const MatchEvent& event) { std::visit(*this, event); }
 
+// The user never acted: the hand was left before it was played, whatever the opponents before
+// the user did at the deal.
+bool nothingPlayed(const HandRecord& hand) {
+  return std::none_of(hand.actions.begin(), hand.actions.end(), [](const HandAction& a) {
+    return a.seat == You && (a.kind == HandActionKind::Call || a.kind == HandActionKind::Check ||
+                             a.kind == HandActionKind::Raise || a.kind == HandActionKind::Fold);
+  });
+}
+
 void HandRecorder::abandon() {
   if (!hand_) return;
+  if (nothingPlayed(*hand_)) {
+    sink_.handDropped();
+    hand_.reset();
+    return;
+  }
   hand_->end = HandEnd::Abandoned;
   hand_->endCash = cash_;
   sink_.handFinished(*hand_);

@@ -20,6 +20,8 @@ public:
   virtual void handStarted(const HandRecord& hand) { static_cast<void>(hand); }
   // The hand has ended, at its showdown, uncontested or abandoned.
   virtual void handFinished(const HandRecord& hand) = 0;
+  // The hand last started was left before the user acted in it: nothing of it is kept.
+  virtual void handDropped() {}
 };
 
 // Seconds since 1970-01-01 UTC.

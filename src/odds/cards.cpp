@@ -9,6 +9,11 @@ namespace {
 constexpr std::string_view kRankLetters = "23456789TJQKA";
 constexpr std::string_view kSuitLetters = "cdhs";
 
+// A rank letter typed in lower case ("ahkh") reads as the upper case one.
+constexpr char upperRank(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 }  // namespace
 
 std::optional<std::vector<CardIndex>> parseCards(std::string_view text) {
@@ -21,7 +26,7 @@ std::optional<std::vector<CardIndex>> parseCards(std::string_view text) {
       continue;
     }
     if (at + 1 >= text.size()) return std::nullopt;
-    const auto rank = kRankLetters.find(text[at]);
+    const auto rank = kRankLetters.find(upperRank(text[at]));
     const auto suit = kSuitLetters.find(text[at + 1]);
     if (rank == std::string_view::npos || suit == std::string_view::npos) return std::nullopt;
     const CardIndex card = cardIndex(static_cast<int>(suit), static_cast<int>(rank));

@@ -18,9 +18,9 @@ constexpr CardIndex cardIndex(int suit, int rank) { return suit * kRanks + rank;
 constexpr int suitOf(CardIndex card) { return card / kRanks; }
 constexpr int rankOf(CardIndex card) { return card % kRanks; }
 
-// Card text: a rank 2-9, T, J, Q, K or A then a suit c, d, h or s ("Ah", "Td"); a list of cards
-// with or without blanks between them ("AhKd", "Ah Kd"). Nothing else may appear; a card given
-// twice is an error too.
+// Card text: a rank 2-9, T, J, Q, K or A (or t, j, q, k, a) then a suit c, d, h or s ("Ah", "td");
+// a list of cards with or without blanks between them ("AhKd", "Ah Kd"). Nothing else may appear; a
+// card given twice is an error too.
 std::optional<std::vector<CardIndex>> parseCards(std::string_view text);
 
 // "Ah" for the ace of hearts.

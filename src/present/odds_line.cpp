@@ -58,7 +58,7 @@ std::optional<OddsSpot> oddsSpotOf(const UserSight& sight) {
   spot.cards.hole = {indexOf(sight.hole[0]), indexOf(sight.hole[1])};
   for (int i = 0; i < shown; ++i) spot.cards.board.push_back(indexOf(sight.board[i]));
   spot.cards.opponents = sight.opponentsIn;
-  spot.handName = handName(scoreStrength(knownCards(sight, shown), sight.stage).strength);
+  spot.handName = spokenHandName(scoreStrength(knownCards(sight, shown), sight.stage).strength);
   spot.pot = sight.pot;
   spot.toCall = sight.toCall;
   return spot;

@@ -29,8 +29,8 @@ std::int32_t uncalledBet(const StandardTable& st, int seat) {
 }
 
 // A pot only one seat could win: its uncalled bet comes back, and what folded seats put in
-// beyond the others is that seat's win.
-void addSingleSeatPot(const StandardTable& st, const Pot& pot, HandEndedEvent& e) {
+// beyond the others is that seat's win, a pot of its own that the result line names.
+void addSingleSeatPot(StandardTable& st, const Pot& pot, HandEndedEvent& e) {
   const int seat = nextSeat(kNobody, [&pot](int s) { return pot.eligible[s]; });
   const std::int32_t back = std::min(pot.amount, uncalledBet(st, seat) - e.returned[seat]);
   e.returned[seat] += back;
@@ -39,6 +39,7 @@ void addSingleSeatPot(const StandardTable& st, const Pot& pot, HandEndedEvent& e
   won.amount = pot.amount - back;
   won.eligible = pot.eligible;
   won.won[seat] = won.amount;
+  st.potWinners[st.potsWon++][seat] = true;
 }
 
 void finishHand(StandardTable& st, StandardOutputs out, HandEndedEvent& ended) {
@@ -99,6 +100,7 @@ void showdown(StandardTable& st, StandardOutputs out) {
   }
   const Pots pots = splitPots(st.handBet, inHand);
   st.pots = 0;
+  st.potsWon = 0;
   st.potWinners = {};
   ts.result = {Outcome::Showdown, {}};
   HandEndedEvent ended;
@@ -120,8 +122,9 @@ void showdown(StandardTable& st, StandardOutputs out) {
     one.pot[0] = pots.pot[i];
     one.count = 1;
     const auto share = payPots(one, value, (st.button + 1) % kSeatCount);
+    const int named = st.potsWon++;
     for (int seat = 0; seat < kSeatCount; ++seat) {
-      st.potWinners[st.pots - 1][seat] = share[seat] > 0;
+      st.potWinners[named][seat] = share[seat] > 0;
       if (share[seat] > 0) ts.result.winners[seat] = ts.status[seat].highlighted = true;
     }
     ended.pots[ended.potCount++] = {pots.pot[i].amount, pots.pot[i].eligible, share};
@@ -140,6 +143,7 @@ void winUncontested(StandardTable& st, StandardOutputs out) {
   st.won = {};
   st.won[winner] = ts.pot;
   st.pots = 1;
+  st.potsWon = 0;
   ts.result = {winner == You ? Outcome::Uncontested : Outcome::Showdown, {}};
   if (winner != You) {
     ts.result.winners[winner] = true;

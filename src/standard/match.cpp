@@ -102,7 +102,7 @@ void startUp(StandardTable& st, StandardOutputs out, SettingsStore& settings) {
   ts.deck = orderedDeck();
   setLimitStep(ts, kFirstLimitStep);
   startMatchState(st);
-  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
+  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash, ts.cash});
   dealHand(st, out);
 }
 
@@ -113,7 +113,7 @@ bool startNewMatch(StandardTable& st, StandardOutputs out, std::string_view init
   if (!confirmNewMatchCash(ts, out.view, initialCashText)) return false;
   abandonHand(st, out, cashBefore);
   startMatchState(st);
-  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash});
+  out.events.publish(MatchStartedEvent{RuleSet::Standard, ts.initialCash, ts.cash});
   clearOpponentAreasAndBoard(ts, out.view);
   dealHand(st, out);
   return true;
@@ -146,6 +146,7 @@ void dealHand(StandardTable& st, StandardOutputs out) {
   st.won.fill(0);
   st.pots = 0;
   st.publicActions.count = 0;
+  st.potsWon = 0;
   st.potWinners = {};
   ts.phase = HandPhase::BetweenHands;
   st.toAct = kNobody;

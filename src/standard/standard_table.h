@@ -53,7 +53,10 @@ struct StandardTable {
   std::int32_t currentBet = 0;  // the highest roundBet: what every seat in play must match
   int bets = 0;                 // bets and full raises this round, the big blind included
   int pots = 0;                 // pots paid at the showdown: 1, or more with side pots
-  std::array<std::array<bool, kSeatCount>, kSeatCount> potWinners{};  // each pot's, in order
+  // The pots the result line names, in order: those paid at the showdown and the side pots one
+  // seat alone won from seats that folded.
+  int potsWon = 0;
+  std::array<std::array<bool, kSeatCount>, kSeatCount> potWinners{};  // each of those pots
   std::optional<std::int32_t> pendingCash;  // Enter's new cash, set when the hand ends
 
   // The strong opponents: which seats they play, the hand's public actions and what every seat

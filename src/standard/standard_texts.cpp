@@ -60,19 +60,18 @@ std::string namesOf(const std::array<bool, kSeatCount>& seats) {
 }  // namespace
 
 std::string potsResultLine(const StandardTable& st) {
-  if (st.table.result.outcome != Outcome::Showdown || st.pots < 2) return "";
+  const int pots = st.potsWon;
+  if (st.table.result.outcome != Outcome::Showdown || pots < 2) return "";
   bool sameWinners = true;
-  for (int i = 1; i < st.pots; ++i)
-    sameWinners = sameWinners && st.potWinners[i] == st.potWinners[0];
+  for (int i = 1; i < pots; ++i) sameWinners = sameWinners && st.potWinners[i] == st.potWinners[0];
   if (sameWinners) return "";
   // The verb is said once, with the first pot's winners: "You and Geek win the main pot, ...".
   const auto& first = st.potWinners[0];
   int firstWinners = 0;
   for (bool won : first) firstWinners += won;
   std::string line =
-      namesOf(first) + (first[You] || firstWinners > 1 ? " win " : " wins ") + potName(0, st.pots);
-  for (int i = 1; i < st.pots; ++i)
-    line += ", " + namesOf(st.potWinners[i]) + " " + potName(i, st.pots);
+      namesOf(first) + (first[You] || firstWinners > 1 ? " win " : " wins ") + potName(0, pots);
+  for (int i = 1; i < pots; ++i) line += ", " + namesOf(st.potWinners[i]) + " " + potName(i, pots);
   return line;
 }
 

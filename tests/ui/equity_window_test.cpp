@@ -62,6 +62,13 @@ TEST_F(EquityWindowTest, TheGridAndTheSliderEditTheChosenPlayersRange) {
   w.percentSlider()->setValue(15);
   EXPECT_EQ(w.playerInput(1)->text().toStdString(), "15%");
   EXPECT_TRUE(w.grid()->selection()[odds::gridIndex({12, 12, odds::ClassShape::Pair})]);
+  // Another player's range is no share: the slider goes back to 0 and leaves it as it is; back on
+  // the first player's the slider shows its 15%.
+  w.setEditedPlayer(0);
+  EXPECT_EQ(w.percentSlider()->value(), 0);
+  EXPECT_EQ(w.playerInput(0)->text().toStdString(), "AhKh");
+  w.setEditedPlayer(1);
+  EXPECT_EQ(w.percentSlider()->value(), 15);
   type(w.boardInput(), "Qh 7h 2c");
   EXPECT_TRUE(eventually([&] {
     return w.answer() && !w.answer()->players.empty() && w.answer()->standardError <= 0.0005;
@@ -87,6 +94,27 @@ TEST_F(EquityWindowTest, BadInputIsNamedInTheStatusLine) {
     type(r.player < 0 ? w.boardInput() : w.playerInput(r.player), r.text);
     EXPECT_TRUE(eventually([&] { return w.statusLine()->text() == QString(r.status); }))
         << w.statusLine()->text().toStdString();
+  }
+}
+
+// A field that cannot be read is marked until it can; one the engine refuses as a whole is not.
+TEST_F(EquityWindowTest, AFieldThatCannotBeReadIsMarked) {
+  EquityWindow& w = calculator();
+  const auto marked = [](const QLineEdit* field) { return field->property("unreadable").toBool(); };
+  struct Row {
+    const char *player2, *board;
+    bool player2Marked, boardMarked;
+  } const kRows[] = {
+      {"QX", "", true, false},        {"QX", "Qh 7x", true, true}, {"QsQc", "Qh 7x", false, true},
+      {"AhKd", "2c3c", false, false}, {"QsQc", "", false, false},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(std::string(r.player2) + " | " + r.board);
+    type(w.playerInput(1), r.player2);
+    type(w.boardInput(), r.board);
+    EXPECT_EQ(marked(w.playerInput(1)), r.player2Marked);
+    EXPECT_EQ(marked(w.boardInput()), r.boardMarked);
+    EXPECT_FALSE(marked(w.playerInput(0)));
   }
 }
 

@@ -54,7 +54,7 @@ TEST(LogDock, TellsEachHandWithThePotsTaken) {
   EXPECT_EQ(linesOf(dock),
             (QStringList{"New hand: you hold 7♣ 7♥", "Geek posts the small blind 1",
                          "Master posts the big blind 2", "You call 1 and are all-in",
-                         "Master checks", "Flop: 2♥ 7♠ K♠", "Geek raises 2", "Master calls 2",
+                         "Master checks", "Flop: 2♥ 7♠ K♠", "Geek bets 2", "Master calls 2",
                          "You win 6 from the main pot with One pair Twos",
                          "Master wins 4 from the side pot with One pair Fives"}));
   EXPECT_TRUE(dock.lines()->item(0)->font().bold());

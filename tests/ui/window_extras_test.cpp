@@ -105,8 +105,13 @@ TEST_F(WindowTest, TheOddsLineShowsTheUsersChancesWhileOnAndNothingOnceOff) {
   EXPECT_TRUE(line.contains("against 7 | pot 3, 2 to call (1.5:1, need 40%)"))
       << line.toStdString();
   EXPECT_FALSE(window().infoLine().isHidden());
+  QApplication::processEvents();
+  const QRect table = window().findChild<QWidget*>("table")->geometry();
   click("foldButton");
   EXPECT_TRUE(window().infoLine().part(InfoPart::Odds).isEmpty()) << "the user is out";
+  QApplication::processEvents();
+  EXPECT_FALSE(window().infoLine().isHidden()) << "the line keeps its place while on";
+  EXPECT_EQ(window().findChild<QWidget*>("table")->geometry(), table) << "the table stays";
   click("dealButton");
   ASSERT_TRUE(eventually([&] { return window().infoLine().part(InfoPart::Odds).contains("%"); }));
   menu("oddsAction")->trigger();

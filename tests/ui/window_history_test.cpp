@@ -98,13 +98,23 @@ TEST_P(WindowHistoryTest, TheFileOpensAtTheFirstCommandWithTheHandDealtBefore) {
   EXPECT_EQ(storedHands(), (std::vector<int>{1}));
 }
 
-TEST_P(WindowHistoryTest, AWindowClosedBeforeAnyCommandStoresItsHandAsAbandoned) {
-  window_.reset();
-  history::HistoryStore reader(historyPath().toStdString(), nullptr,
-                               history::HistoryStore::Access::Read);
-  std::vector<history::HandEnd> ends;
-  for (const history::HandSummary& hand : reader.page(std::nullopt, 10)) ends.push_back(hand.end);
-  EXPECT_EQ(ends, (std::vector<history::HandEnd>{history::HandEnd::Abandoned}));
+// A hand left before the user acted leaves nothing in the list, at the first deal or after a
+// hand played (when the opponents before the user have acted).
+TEST_P(WindowHistoryTest, AHandLeftBeforeAnyActionIsNotListed) {
+  for (const bool playFirst : {false, true}) {
+    SCOPED_TRACE(playFirst ? "after a hand played" : "at the first deal");
+    if (playFirst) {
+      SetUp();  // a window again, on the same files
+      foldThenDeal();
+    }
+    window_.reset();
+    history::HistoryStore reader(historyPath().toStdString(), nullptr,
+                                 history::HistoryStore::Access::Read);
+    std::vector<history::HandEnd> ends;
+    for (const history::HandSummary& hand : reader.page(std::nullopt, 10)) ends.push_back(hand.end);
+    EXPECT_EQ(ends.size(), playFirst ? 1u : 0u);
+    EXPECT_EQ(std::count(ends.begin(), ends.end(), history::HandEnd::Abandoned), 0);
+  }
 }
 
 TEST_P(WindowHistoryTest, AHistoryThatCannotBeWrittenIsToldOnceAndTheGameGoesOn) {

@@ -95,8 +95,11 @@ TEST_F(WindowWithoutSoundTest, TheViewMenuSaysThatNoAudioDeviceWasFound) {
   EXPECT_EQ(sound->text(), "Sound (no audio device found)");
   EXPECT_FALSE(sound->isEnabled());
   EXPECT_TRUE(sound->isChecked()) << "the preference itself is kept";
+  auto* volume = window().findChild<QMenu*>("volumeMenu");
+  ASSERT_NE(volume, nullptr);
   click("checkCallButton");  // a sound would play here: nothing is loaded, nothing breaks
   EXPECT_EQ(sound->text(), "Sound (no audio device found)");
+  EXPECT_FALSE(volume->isEnabled()) << "nothing to turn up";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "ui/app/qt_text.h"
 #include "ui/app/screen_fit.h"
 #include "ui/app/window_placement.h"
+#include "ui/history/history_feature.h"
 #include "ui/options/options_panel.h"
 #include "ui/options/radio_group.h"
 #include "ui/options/up_down.h"
@@ -60,6 +61,7 @@ void MainWindow::buildExtras() {
   column->addWidget(table_, 1);
   infoLine_ = new InfoLine(centre);
   column->addWidget(infoLine_);
+  infoLine_->keepPlace(preferences_.showOdds);
   setCentralWidget(centre);
   table_->adoptControls();
   connect(table_, &TableView::scaleChanged, infoLine_, &InfoLine::setScale);
@@ -123,13 +125,6 @@ void MainWindow::buildMoreMenus() {
   sound->setCheckable(true);
   sound->setChecked(preferences_.sound);
   connect(sound, &QAction::toggled, this, &MainWindow::setSoundOn);
-  // Without an audio device the menu says so, and there is nothing to turn on.
-  const auto showUnavailable = [sound](const QString& why) {
-    sound->setText("Sound (" + why + ")");
-    sound->setEnabled(false);
-  };
-  if (!speakers_->unavailable().isEmpty()) showUnavailable(speakers_->unavailable());
-  connect(speakers_, &SpeakersOnDemand::becameUnavailable, sound, showUnavailable);
   QMenu* volume = view->addMenu("Volume");
   volume->setObjectName("volumeMenu");
   auto* steps = new QActionGroup(volume);
@@ -141,6 +136,14 @@ void MainWindow::buildMoreMenus() {
     steps->addAction(step);
     connect(step, &QAction::triggered, this, [this, percent] { setVolume(percent); });
   }
+  // Without an audio device the menu says so, and there is nothing to turn on or up.
+  const auto showUnavailable = [sound, volume](const QString& why) {
+    sound->setText("Sound (" + why + ")");
+    sound->setEnabled(false);
+    volume->setEnabled(false);
+  };
+  if (!speakers_->unavailable().isEmpty()) showUnavailable(speakers_->unavailable());
+  connect(speakers_, &SpeakersOnDemand::becameUnavailable, sound, showUnavailable);
 }
 
 void MainWindow::startUpWithKeptMatch() {
@@ -196,6 +199,7 @@ void MainWindow::syncExtras() {
 
 void MainWindow::setOddsShown(bool on) {
   preferences_.showOdds = on;
+  infoLine_->keepPlace(on);
   savePreferences();
   if (on)
     odds_->show(match_->oddsSpot());
@@ -232,6 +236,7 @@ void MainWindow::showAsLastTime() {
 }
 
 void MainWindow::keepOnScreen() {
+  history().fitLogToScreen();
   // The screen the frame's centre is on (a second monitor it was left on), else the window's.
   const QScreen* shown = QGuiApplication::screenAt(frameGeometry().center());
   if (!shown) shown = screen();

@@ -9,10 +9,12 @@
 #include <QMenu>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ui/app/screen_fit.h"
 #include "ui/equity/range_grid.h"
 
 namespace holdem::ui {
@@ -23,11 +25,20 @@ constexpr double kTargetError = 0.0005;
 // Partial answers reach the window at most this often; the first one at once.
 constexpr std::chrono::milliseconds kRefresh{30};
 constexpr const char* kStartHands[] = {"AhKh", "QsQc"};
+// The property a field that cannot be read carries, beside its shade.
+constexpr const char* kUnreadable = "unreadable";
 
 QString percent(double chance) { return QString::number(100.0 * chance, 'f', 1) + "%"; }
 
 std::optional<std::vector<odds::CardIndex>> cardsOf(const QLineEdit* input) {
   return odds::parseCards(input->text().trimmed().toStdString());
+}
+
+// A field whose text cannot be read is shaded until it can.
+void markField(QLineEdit& field, bool bad) {
+  if (field.property(kUnreadable).toBool() == bad) return;
+  field.setProperty(kUnreadable, bad);
+  field.setStyleSheet(bad ? "QLineEdit { background: #ffd2d2; }" : "");
 }
 
 }  // namespace
@@ -121,6 +132,14 @@ void EquityWindow::setEditedPlayer(int player) {
   edited_ = player;
   editedText_->setText(QString("Range of player %1").arg(player + 1));
   grid_->setSelection(selectionOf(inputs_[player]->text().toStdString()));
+  // The slider shows this player's share when the range is one, else stands at 0.
+  const QString text = inputs_[player]->text().trimmed();
+  bool whole = false;
+  const int share = text.endsWith('%') ? text.chopped(1).toInt(&whole) : 0;
+  const int value = whole && share >= slider_->minimum() && share <= slider_->maximum() ? share : 0;
+  const QSignalBlocker quiet(slider_);
+  slider_->setValue(value);
+  sliderText_->setText(QString("%1%").arg(value));
 }
 
 void EquityWindow::gridEdited() {
@@ -148,17 +167,23 @@ void EquityWindow::recompute() {
     results_[p]->clear();
   }
   odds::EquityQuery query;
-  for (int p = 0; p < players; ++p) {
+  QString fault;  // the first field that cannot be read; every such field is marked
+  for (int p = 0; p < kPlayerRows; ++p) {
     const auto player = odds::playerFromText(inputs_[p]->text().trimmed().toStdString());
-    if (!player) {
-      status_->setText(QString("Player %1: not a hand, a range or random").arg(p + 1));
-      return;
-    }
-    query.players.push_back(*player);
+    markField(*inputs_[p], p < players && !player);
+    if (p >= players) continue;
+    if (player)
+      query.players.push_back(*player);
+    else if (fault.isEmpty())
+      fault = QString("Player %1: not a hand, a range or random").arg(p + 1);
   }
   const auto board = cardsOf(board_), dead = cardsOf(dead_);
-  if (!board || !dead) {
-    status_->setText(!board ? "The board is not a list of cards" : "The dead cards are not cards");
+  markField(*board_, !board);
+  markField(*dead_, !dead);
+  if (fault.isEmpty() && !board) fault = "The board is not a list of cards";
+  if (fault.isEmpty() && !dead) fault = "The dead cards are not cards";
+  if (!fault.isEmpty()) {
+    status_->setText(fault);
     return;
   }
   query.board = *board;
@@ -219,10 +244,11 @@ void addEquityCalculatorAction(QMenu& menu, QWidget& owner) {
   open->setObjectName("equityAction");
   QObject::connect(open, &QAction::triggered, &owner, [&owner] {
     auto* window = owner.findChild<EquityWindow*>("equityWindow");
-    if (!window) window = new EquityWindow(&owner);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    if (!window) {
+      window = new EquityWindow(&owner);
+      closeWithKeys(*window);
+    }
+    showOverParent(*window);
   });
 }
 

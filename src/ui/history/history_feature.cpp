@@ -1,10 +1,13 @@
 #include "ui/history/history_feature.h"
 
 #include <QFile>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
+#include <algorithm>
 
 #include "settings/write_target.h"
 #include "ui/app/screen_fit.h"
@@ -176,7 +179,39 @@ void HistoryFeature::setRecording(bool on) {
 }
 
 void HistoryFeature::setLogShown(bool on) {
-  if (on || log_) ensureLogDock().setVisible(on);
+  if (!on && !log_) return;
+  ensureLogDock().setVisible(on);
+  // The dock widens the window at once, which may push its frame past the screen's right edge.
+  if (!on || !window_.isVisible()) return;
+  window_.layout()->activate();
+  fitLogToScreen();
+  moveOntoScreen(window_);
+}
+
+void HistoryFeature::fitLogToScreen() {
+  const QScreen* screen = window_.screen();
+  if (!log_ || log_->isHidden() || log_->isFloating() || !screen) return;
+  const QRect area = screen->availableGeometry();
+  window_.layout()->activate();
+  if (window_.minimumSizeHint().width() + kFrameAllowance.width() <= area.width()) return;
+  const int width = std::min(log_->width(), area.width());
+  log_->setFloating(true);
+  // The table at its narrowest at the screen's left edge, the log at its right edge: as little
+  // of the table under the log as the screen allows.
+  window_.layout()->activate();
+  const QSize least = window_.minimumSizeHint();
+  window_.resize(least.width(), std::max(least.height(), window_.height()));
+  window_.move(area.left(), window_.frameGeometry().top());
+  moveOntoScreen(window_);
+  const QRect main = window_.frameGeometry();
+  // Beside the table where the log at its narrowest has room, else over its right edge.
+  const int beside = std::max(area.width() - main.width(), log_->minimumSizeHint().width());
+  QRect dock(0, 0, std::min(width, beside), std::min(main.height(), area.height()));
+  dock.moveTopRight(QPoint(area.right(), std::max(main.top(), area.top())));
+  const QSize border = log_->frameGeometry().size() - log_->size();
+  log_->resize(dock.size() - border);
+  log_->move(dock.topLeft());
+  moveOntoScreen(*log_);  // by the frame it has now
 }
 
 void HistoryFeature::showHistory() {
@@ -185,12 +220,11 @@ void HistoryFeature::showHistory() {
     historyWindow_ =
         new HistoryWindow(source, table_().backgroundIndex, table_().cardBackImage, &window_);
     historyWindow_->resize(sizeWithinScreen(*historyWindow_, kHistoryWindowSize));
+    closeWithKeys(*historyWindow_);
   } else {
     historyWindow_->reload();
   }
-  historyWindow_->show();
-  historyWindow_->raise();
-  historyWindow_->activateWindow();
+  showOverParent(*historyWindow_);
 }
 
 }  // namespace holdem::ui

@@ -38,6 +38,9 @@ public:
   // The log panel's lines, kept from the first deal on; the dock, once it has been shown.
   history::HandLog& log() { return handLog_; }
   LogDock* logDock() const;
+  // Floats the docked log over the window's right edge when the window with it beside the table
+  // would be wider than its screen (a small screen, or a large scale).
+  void fitLogToScreen();
   HistoryWindow* historyWindow() const;
   history::HistoryStore* store() const { return store_.get(); }
   // The file to read from: the one recording, else the file opened once for reading; nullptr when

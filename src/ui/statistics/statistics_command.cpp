@@ -11,6 +11,7 @@
 #include "history/history_store.h"
 #include "ui/app/main_window.h"
 #include "ui/app/plugins.h"
+#include "ui/app/screen_fit.h"
 #include "ui/history/history_feature.h"
 #include "ui/statistics/statistics_plugin.h"
 
@@ -57,10 +58,7 @@ void addStatisticsCommand(MainWindow& window) {
   QObject::connect(open, &QAction::triggered, &window,
                    [&window, shown = QPointer<StatisticsWindowBase>()]() mutable {
                      StatisticsWindowBase* opened = openWindow(window, shown);
-                     if (!opened) return;
-                     opened->show();
-                     opened->raise();
-                     opened->activateWindow();
+                     if (opened) showOverParent(*opened);
                    });
 }
 

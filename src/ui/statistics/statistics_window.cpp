@@ -320,6 +320,7 @@ namespace holdem::ui {
 StatisticsWindow* newStatisticsWindow(StatisticsWindow::StoreSource store, QWidget* parent) {
   auto* window = new StatisticsWindow(std::move(store), parent);
   window->resize(sizeWithinScreen(*window, kWindowSize));
+  closeWithKeys(*window);
   return window;
 }
 

@@ -38,8 +38,15 @@ void InfoLine::setPart(InfoPart which, const QString& text) {
     if (!p.isEmpty()) shown << p;
   setText(shown.join(kSeparator));
   setAccessibleDescription(text);
-  setVisible(!shown.isEmpty());
+  showOrHide();
 }
+
+void InfoLine::keepPlace(bool kept) {
+  kept_ = kept;
+  showOrHide();
+}
+
+void InfoLine::showOrHide() { setVisible(kept_ || !text().isEmpty()); }
 
 QString InfoLine::part(InfoPart which) const { return parts_[static_cast<std::size_t>(which)]; }
 

@@ -18,12 +18,18 @@ public:
 
   void setPart(InfoPart part, const QString& text);
   QString part(InfoPart part) const;
+  // While kept, the line stays in its place when all its parts are empty, so that the table
+  // above does not move each time a part comes and goes (the odds line at every hand's end).
+  void keepPlace(bool kept);
 
   // The table's scale: the line's font and height follow it.
   void setScale(qreal scale);
 
 private:
+  void showOrHide();
+
   std::array<QString, kInfoPartCount> parts_;
+  bool kept_ = false;
 };
 
 // What the info line says when the match is over.
