@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,6 +103,30 @@ TEST_F(WindowPlacementTest, AFrameSavedLargerThanTheScreenOpensWhollyOnIt) {
   auto* dock = window_->findChild<QDockWidget*>("logDock");
   ASSERT_NE(dock, nullptr);
   if (dock->isFloating()) expectOnScreen(*dock, "the log");
+}
+
+// A window left at the screen's bottom right opens there again wholly on the screen, its frame
+// included: before the window manager has framed the restored window, room is left for a frame.
+// Under a window manager (the xcb run of this test) the frame is real; offscreen it is none.
+TEST_F(WindowPlacementTest, AWindowLeftAtTheBottomRightComesBackWhollyOnTheScreen) {
+  open();
+  const QRect area = screenArea();
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    return window_->frameGeometry() != window_->geometry() ||
+           QGuiApplication::platformName() == "offscreen";
+  }));
+  const QSize frame = window_->frameGeometry().size();
+  window_->move(area.right() + 1 - frame.width(), area.bottom() + 1 - frame.height());
+  QTest::qWait(100);  // the window manager places the frame
+  window_->close();   // saves the place, as Quit does
+  window_.reset();
+  window_ = std::make_unique<MainWindow>(
+      std::make_unique<MemorySettings>(),
+      WindowFiles{dir_.filePath("preferences.conf"), dir_.filePath("history.sqlite3"), kTestClock});
+  window_->showAsLastTime();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+  QTest::qWait(100);
+  expectOnScreen(*window_, "restored at the bottom right");
 }
 
 TEST_F(WindowPlacementTest, OtherWindowsOpenOverTheMainWindowAndCloseWithTheirKeys) {
