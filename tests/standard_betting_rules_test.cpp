@@ -1,0 +1,44 @@
+// The betting of a standard hand held to a cardroom's rules, with chosen cash and scripted
+// opponents: what a short all-in seat wins uncontested.
+#include <gtest/gtest.h>
+
+#include "tests/support/standard_fixture.h"
+
+namespace holdem::testing {
+namespace {
+
+using standard::Choice;
+using enum Choice;
+
+class StandardBettingRules : public StandardFixture {
+protected:
+  // Blinds of 10 and 20, bets of 20 and 40: a blind can be short of the small blind.
+  void useBlindsOfTenAndTwenty() {
+    st.table.smallBet = 20;
+    st.table.bigBet = 40;
+  }
+};
+
+TEST_F(StandardBettingRules, AShortAllInBigBlindWinsOnlyWhatItMatched) {
+  useBlindsOfTenAndTwenty();
+  // The user on the button, Freak posts 10, Geek is all-in for 3 of the big blind.
+  seat({100, 100, 3, 0, 0, 0, 0, 0}, Robot);
+  deal({}, {});
+  ASSERT_EQ(st.bigBlindSeat, Geek);
+  ASSERT_EQ(st.toAct, You);
+  script({Fold});
+  standard::userFold(st, out);
+  ASSERT_FALSE(standard::handRuns(st));
+  // Geek wins its own 3 and 3 of Freak's 10; the 7 nobody matched go back to Freak.
+  EXPECT_EQ(st.table.cash, (std::array<std::int32_t, kSeatCount>{100, 97, 6, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(st.won, (std::array<std::int32_t, kSeatCount>{0, 7, 6, 0, 0, 0, 0, 0}));
+  const auto* ended = std::get_if<HandEndedEvent>(&desktop.matchEvents.back());
+  ASSERT_NE(ended, nullptr);
+  EXPECT_EQ(ended->returned, (std::array<std::int32_t, kSeatCount>{0, 7, 0, 0, 0, 0, 0, 0}));
+  ASSERT_EQ(ended->potCount, 1);
+  EXPECT_EQ(ended->pots[0].amount, 6);
+  EXPECT_EQ(ended->pots[0].won[Geek], 6);
+}
+
+}  // namespace
+}  // namespace holdem::testing
