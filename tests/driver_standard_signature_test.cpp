@@ -17,7 +17,7 @@ namespace {
 // clang-format off
 constexpr std::array<std::uint64_t, kSignatureSessions> kStandardSignature{{
     0xe3d0285d2fceed4full, 0xb0087f70ff73646cull, 0x88b53442dfd72f6eull,
-    0xcd38b3a3fd5aeb2eull, 0x9343408071f4d321ull, 0xdc3ceb963aeaa0e5ull,
+    0xcd38b3a3fd5aeb2eull, 0x45b8a440faae3962ull, 0xdc3ceb963aeaa0e5ull,
     0x3e5d0fda2b4d0897ull, 0x8c9f7521719cb456ull, 0xf8e578a6081e88adull,
     0x34606fdd2bfa6fd9ull, 0xca543167f28d263dull, 0x7034dd5aa67536daull,
     0xe0470ef8dbbbbb5aull, 0xc49ae0c84e5ebee7ull, 0x4b0255292f78f9d3ull,
@@ -34,8 +34,8 @@ constexpr std::array<std::uint64_t, kSignatureSessions> kStandardSignature{{
     0x03621454c755d83full, 0x5979990b495fa2dbull, 0x9989a4b0105d12c2ull,
     0x82b1eaf86148801eull, 0xc5ead9b8f7258a4bull, 0x0914f5344fb16727ull,
     0x908a4e2eff13b8dbull, 0x2d4784b62a9f6837ull, 0xcce65609c31d2129ull,
-    0x842da56883689513ull, 0x79fcbc2005e6cc2cull, 0xfd8160a25a4cf8bfull,
-    0xb8e677701f81e36bull, 0xb7a0bee26cd94364ull, 0x8dc57fbbe2a9872dull,
+    0x842da56883689513ull, 0x79fcbc2005e6cc2cull, 0x11e825139730e7b7ull,
+    0xb8e677701f81e36bull, 0x3de030fdf7df72a7ull, 0x8dc57fbbe2a9872dull,
     0x7a8cb1825842a440ull, 0xe56a9336d18b67d7ull, 0x111bbe5d70ed5f1cull,
     0xafe5081c04d22e41ull,
 }};

@@ -1,5 +1,6 @@
 // The betting of a standard hand held to a cardroom's rules, with chosen cash and scripted
-// opponents: what a short all-in seat wins uncontested.
+// opponents: what a short all-in seat wins uncontested, and a raise offered only when another seat
+// could answer it.
 #include <gtest/gtest.h>
 
 #include "tests/support/standard_fixture.h"
@@ -38,6 +39,31 @@ TEST_F(StandardBettingRules, AShortAllInBigBlindWinsOnlyWhatItMatched) {
   ASSERT_EQ(ended->potCount, 1);
   EXPECT_EQ(ended->pots[0].amount, 6);
   EXPECT_EQ(ended->pots[0].won[Geek], 6);
+}
+
+struct AnswerCase {
+  const char* name;
+  std::int32_t smallBlindCash;  // Freak's, before the blind of 1
+  bool raiseOffered;
+};
+
+// clang-format off
+//   name                                               Freak's cash  Raise
+constexpr std::array<AnswerCase, 2> kAnswerCases{{
+    {"the small blind can only call all-in",           2,            false},
+    {"the small blind has a chip beyond the call",     3,            true},
+}};
+// clang-format on
+
+TEST_F(StandardBettingRules, RaiseIsOfferedOnlyWhenAnotherSeatCouldAnswerIt) {
+  for (const AnswerCase& c : kAnswerCases) {
+    SCOPED_TRACE(c.name);
+    // The user on the button; Geek is all-in for its big blind of 2.
+    seat({100, c.smallBlindCash, 2, 0, 0, 0, 0, 0}, Robot);
+    deal({}, {});
+    ASSERT_EQ(st.toAct, You);
+    EXPECT_EQ(st.table.actions.raise, c.raiseOffered);
+  }
 }
 
 }  // namespace

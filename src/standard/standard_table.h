@@ -92,8 +92,11 @@ inline std::int32_t owed(const StandardTable& st, int seat) {
   return st.currentBet - st.roundBet[seat];
 }
 
+// Another seat in play has chips beyond what it owes, so that it could put some into a raise.
+bool anotherCouldAnswer(const StandardTable& st, int seat);
+
 // The seat may bet or raise now: the cap allows it, no short all-in has closed its raising, it
-// has chips beyond the call, and another seat in play could answer.
+// has chips beyond the call, and another seat could answer.
 bool mayBetOrRaise(const StandardTable& st, int seat);
 
 // The next seat after seat in ring order that the test holds for, or kNobody.
