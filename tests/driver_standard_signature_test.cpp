@@ -28,7 +28,7 @@ constexpr std::array<std::uint64_t, kSignatureSessions> kStandardSignature{{
     0xb08b943daae206e8ull, 0x8e88e8eb6d5d7d68ull, 0x695f9a834a6d912full,
     0x328808c28e7c228eull, 0x44336e6ded2dfa96ull, 0xe55fd825a65e36c4ull,
     0x14faf925032c9d48ull, 0x77f99bff888fb07bull, 0xd72a117f0c47ed68ull,
-    0x6c0fdace95b883e8ull, 0xd9f45452f36a8ea2ull, 0x3374945d181eb081ull,
+    0x92aadbaa3d560959ull, 0xd9f45452f36a8ea2ull, 0x3374945d181eb081ull,
     0xd6053de181022dcfull, 0xa09a5e31f83e582aull, 0xc54a856f44d24babull,
     0xb2259f91c6d70d5cull, 0x442ba14aee53421aull, 0x24af1392800505cfull,
     0x03621454c755d83full, 0x5979990b495fa2dbull, 0x9989a4b0105d12c2ull,

@@ -1,6 +1,6 @@
 // The betting of a standard hand held to a cardroom's rules, with chosen cash and scripted
-// opponents: what a short all-in seat wins uncontested, and a raise offered only when another seat
-// could answer it.
+// opponents: what a short all-in seat wins uncontested, a raise offered only when another seat
+// could answer it, and no turn for the last seat in play once it has matched every bet.
 #include <gtest/gtest.h>
 
 #include "tests/support/standard_fixture.h"
@@ -63,6 +63,34 @@ TEST_F(StandardBettingRules, RaiseIsOfferedOnlyWhenAnotherSeatCouldAnswerIt) {
     deal({}, {});
     ASSERT_EQ(st.toAct, You);
     EXPECT_EQ(st.table.actions.raise, c.raiseOffered);
+  }
+}
+
+struct ClosedCase {
+  const char* name;
+  std::int32_t userCash;  // on the button, before acting
+  bool userRaises;        // else the user calls
+  std::vector<int> asked;
+};
+
+TEST_F(StandardBettingRules, TheLastSeatInPlayActsOnlyWhileItOwesChips) {
+  const std::array<ClosedCase, 2> cases{{
+      {"the user calls all-in: nothing is left to decide", 2, false, {}},
+      {"the user raises all-in: Geek owes 1", 3, true, {Geek}},
+  }};
+  for (const ClosedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Freak is all-in for its small blind of 1; Geek posts 2 and is the only seat left in play.
+    seat({c.userCash, 1, 100, 0, 0, 0, 0, 0}, Robot);
+    deal({}, {});
+    ASSERT_EQ(st.toAct, You);
+    script({});
+    if (c.userRaises)
+      standard::userBetOrRaise(st, out);
+    else
+      standard::userCheckOrCall(st, out);
+    EXPECT_EQ(ScriptedChoices::asked, c.asked);
+    EXPECT_EQ(st.table.stage, Stage::Showdown) << "the board is dealt out without betting";
   }
 }
 

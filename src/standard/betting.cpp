@@ -150,6 +150,12 @@ void runBetting(StandardTable& st, StandardOutputs out) {
       continue;
     }
     if (st.toAct == kNobody || st.owesAction[st.toAct] == 0) st.toAct = nextToAct(st, st.toAct);
+    // A seat that has matched every bet, with nobody left who could answer a raise, has nothing
+    // to decide: the betting is closed for it.
+    if (owed(st, st.toAct) == 0 && !anotherCouldAnswer(st, st.toAct)) {
+      st.owesAction[st.toAct] = 0;
+      continue;
+    }
     if (st.toAct == You) return offerUserTurn(st);
     const int seat = st.toAct;
     opponentActs(st, out, seat);
