@@ -16,13 +16,13 @@ namespace {
 
 // clang-format off
 constexpr std::array<std::uint64_t, kSignatureSessions> kStandardSignature{{
-    0xe3d0285d2fceed4full, 0xb0087f70ff73646cull, 0x88b53442dfd72f6eull,
+    0xe3d0285d2fceed4full, 0xb0087f70ff73646cull, 0xd95797b0c28c082bull,
     0xcd38b3a3fd5aeb2eull, 0x45b8a440faae3962ull, 0xdc3ceb963aeaa0e5ull,
     0x3e5d0fda2b4d0897ull, 0x8c9f7521719cb456ull, 0xf8e578a6081e88adull,
     0x34606fdd2bfa6fd9ull, 0xca543167f28d263dull, 0x7034dd5aa67536daull,
     0xe0470ef8dbbbbb5aull, 0xc49ae0c84e5ebee7ull, 0x4b0255292f78f9d3ull,
     0x91d13f98f80c9443ull, 0x7e38884b8e12ecf6ull, 0x8dc7219229676b5cull,
-    0x5536a9aa2eca66a2ull, 0xe04e0c511208ec0bull, 0xa13fdbd2f6cda9a9ull,
+    0x5d8f227b1bce39feull, 0xe04e0c511208ec0bull, 0xa13fdbd2f6cda9a9ull,
     0x52cb685367a3d9cbull, 0x37775fda410ee56eull, 0x3a53f5327a822db1ull,
     0x3c84bb3717ecbb57ull, 0x32009e309a1d42caull, 0xf98a4f92ecbeadfdull,
     0xb08b943daae206e8ull, 0x8e88e8eb6d5d7d68ull, 0x695f9a834a6d912full,

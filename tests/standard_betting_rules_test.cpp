@@ -1,6 +1,7 @@
 // The betting of a standard hand held to a cardroom's rules, with chosen cash and scripted
 // opponents: what a short all-in seat wins uncontested, a raise offered only when another seat
-// could answer it, and no turn for the last seat in play once it has matched every bet.
+// could answer it, no turn for the last seat in play once it has matched every bet, and a raise
+// after a short all-in that completes the bet.
 #include <gtest/gtest.h>
 
 #include "tests/support/standard_fixture.h"
@@ -91,6 +92,34 @@ TEST_F(StandardBettingRules, TheLastSeatInPlayActsOnlyWhileItOwesChips) {
       standard::userCheckOrCall(st, out);
     EXPECT_EQ(ScriptedChoices::asked, c.asked);
     EXPECT_EQ(st.table.stage, Stage::Showdown) << "the board is dealt out without betting";
+  }
+}
+
+struct CompleteCase {
+  const char* name;
+  std::int32_t userCash;  // on the button: all of it goes in with the user's raise
+  std::int32_t raisedTo;  // Freak's raise from the small blind, which Geek calls
+};
+
+// clang-format off
+//   name                                                     cash  raised to
+constexpr std::array<CompleteCase, 2> kCompleteCases{{
+    {"an all-in 5 over the big blind: Freak completes it",   25,   40},
+    {"an all-in 10 over it is a full raise: Freak re-raises", 30,   50},
+}};
+// clang-format on
+
+TEST_F(StandardBettingRules, ARaiseAfterAShortAllInCompletesTheBet) {
+  for (const CompleteCase& c : kCompleteCases) {
+    SCOPED_TRACE(c.name);
+    useBlindsOfTenAndTwenty();
+    seat({c.userCash, 100, 100, 0, 0, 0, 0, 0}, Robot);
+    deal({}, {});
+    ASSERT_EQ(st.toAct, You);
+    script({BetOrRaise, CheckOrCall});
+    standard::userBetOrRaise(st, out);
+    EXPECT_EQ(st.handBet[Freak], c.raisedTo);
+    EXPECT_EQ(st.handBet[Geek], c.raisedTo);
   }
 }
 

@@ -54,6 +54,7 @@ bool standardStateIsOk(const StandardTable& st) {
     putIn += st.handBet[seat];
   }
   if (handRuns(st) && putIn != st.table.pot) return false;
+  if (st.fullBet > st.currentBet) return false;
   return st.bets >= 0 && st.bets <= kBetCap;
 }
 

@@ -51,6 +51,7 @@ struct StandardTable {
   int bigBlindSeat = 0;
   int toAct = kNobody;          // whose turn it is
   std::int32_t currentBet = 0;  // the highest roundBet: what every seat in play must match
+  std::int32_t fullBet = 0;     // the level of the last full bet: a raise adds a bet to it
   int bets = 0;                 // bets and full raises this round, the big blind included
   int pots = 0;                 // pots paid at the showdown: 1, or more with side pots
   std::array<std::array<bool, kSeatCount>, kSeatCount> potWinners{};  // each pot's, in order
