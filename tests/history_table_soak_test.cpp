@@ -159,8 +159,8 @@ private:
 
   // The pots from each seat's bets of the hand: the part of a bet still in that nobody matched
   // comes back; each level of the seats still in makes a pot for the seats that reached it, won
-  // by the best hands among them; what folded seats put in above the highest level is in the
-  // last pot.
+  // by the best hands among them; what a folded seat put in above the highest level comes back
+  // to it.
   void closeStandard(const TableState& ts, const BettingFigures& st) {
     hand_.button = st.button;
     std::array<std::int64_t, kSeatCount> in{};
@@ -185,10 +185,14 @@ private:
       if (inAtEnd_[seat] && in[seat] > 0) levels.push_back(in[seat]);
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    for (int seat = 0; seat < kSeatCount; ++seat)
+      if (!inAtEnd_[seat] && !levels.empty() && in[seat] > levels.back()) {
+        hand_.returned[seat] = in[seat] - levels.back();
+        in[seat] = levels.back();
+      }
     std::int64_t below = 0;
     for (std::size_t l = 0; l < levels.size(); ++l) {
-      const std::int64_t level =
-          l + 1 == levels.size() ? std::numeric_limits<std::int64_t>::max() : levels[l];
+      const std::int64_t level = levels[l];
       ReadPot pot;
       std::int32_t best = -1;
       std::vector<int> winners;

@@ -24,13 +24,14 @@ struct PayCase {
 };
 
 // clang-format off
-const std::array<PayCase, 5> kPayCases{{
+const std::array<PayCase, 6> kPayCases{{
     // name                                    put in                       in hand                                  hand values               first  paid
     {"one pot, one winner",                   {10,10,10,0,0,0,0,0},        {1,1,1,0,0,0,0,0},                       {5,9,1,0,0,0,0,0},        1, {0,30,0,0,0,0,0,0}},
     {"a short all-in wins only the main pot", {3,10,10,0,0,0,0,0},         {1,1,1,0,0,0,0,0},                       {9,5,1,0,0,0,0,0},        1, {9,14,0,0,0,0,0,0}},
     {"a folded seat's chips stay in the pot", {10,10,6,0,0,0,0,0},         {1,1,0,0,0,0,0,0},                       {9,5,0,0,0,0,0,0},        1, {26,0,0,0,0,0,0,0}},
     {"the odd chip goes left of the button",  {3,3,3,0,0,0,0,0},           {1,1,1,0,0,0,0,0},                       {7,1,7,0,0,0,0,0},        1, {4,0,5,0,0,0,0,0}},
     {"an uncalled bet comes back",            {4,12,0,0,0,0,0,0},          {1,1,0,0,0,0,0,0},                       {1,9,0,0,0,0,0,0},        1, {0,16,0,0,0,0,0,0}},
+    {"a fold above every seat in comes back", {3,10,5,0,0,0,0,0},          {1,0,1,0,0,0,0,0},                       {9,0,5,0,0,0,0,0},        1, {9,5,4,0,0,0,0,0}},
 }};
 // clang-format on
 
@@ -42,14 +43,15 @@ TEST(StandardPots, LayoutsWrittenOut) {
 }
 
 // Chip by chip: the k-th chip of every seat's stack lies in layer k; a layer's chips are won by
-// the seats still in that reached it. Consecutive layers with the same seats are one pot; a layer
-// that no seat still in reached belongs with the layer below.
+// the seats still in that reached it. Consecutive layers with the same seats are one pot; the
+// chips of a layer that no seat still in reached go back to the seats that put them in.
 Seats paidChipByChip(const Seats& putIn, const Live& inHand, const Seats& value, int firstSeat) {
   struct Layer {
     std::int64_t chips;
     std::array<bool, kSeatCount> eligible;
   };
   std::vector<Layer> pots;
+  Seats paid{};
   const std::int32_t top = *std::max_element(putIn.begin(), putIn.end());
   for (std::int32_t k = 1; k <= top; ++k) {
     Layer layer{0, {}};
@@ -59,12 +61,13 @@ Seats paidChipByChip(const Seats& putIn, const Live& inHand, const Seats& value,
       layer.eligible[s] = inHand[s] && putIn[s] >= k;
       any = any || layer.eligible[s];
     }
-    if (!any || (!pots.empty() && pots.back().eligible == layer.eligible))
+    if (!any)
+      for (int s = 0; s < kSeatCount; ++s) paid[s] += putIn[s] >= k;
+    else if (!pots.empty() && pots.back().eligible == layer.eligible)
       pots.back().chips += layer.chips;
     else
       pots.push_back(layer);
   }
-  Seats paid{};
   for (const Layer& pot : pots) {
     std::int32_t best = std::numeric_limits<std::int32_t>::min();
     for (int s = 0; s < kSeatCount; ++s)
@@ -96,15 +99,6 @@ TEST(StandardPots, ManyRandomAllInsAgreeWithTheChipByChipPayout) {
       anyIn = anyIn || inHand[s];
     }
     if (!anyIn) continue;
-    // A folded seat never has the one highest stack: the seat it folded to would have matched.
-    const std::int32_t topIn = [&] {
-      std::int32_t t = 0;
-      for (int s = 0; s < kSeatCount; ++s)
-        if (inHand[s]) t = std::max(t, putIn[s]);
-      return t;
-    }();
-    for (int s = 0; s < kSeatCount; ++s)
-      if (!inHand[s]) putIn[s] = std::min(putIn[s], topIn);
     const int firstSeat = static_cast<int>(rng() % kSeatCount);
     const Seats paid = payPots(splitPots(putIn, inHand), value, firstSeat);
     SCOPED_TRACE("round " + std::to_string(round));

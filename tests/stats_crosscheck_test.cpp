@@ -89,7 +89,8 @@ private:
   }
 
   // A seat won the hand when it was paid more than its bet that nobody called, which the
-  // standard rules hand back (a tie that leaves a winner no chip of a small pot wins nothing).
+  // standard rules hand back, folded or not (a tie that leaves a winner no chip of a small pot
+  // wins nothing).
   void endHand() {
     ++hands;
     int stillIn = 0;
@@ -98,9 +99,8 @@ private:
       std::int64_t others = 0;
       for (std::size_t j = 0; j < kSeatCount; ++j)
         if (j != i) others = std::max(others, hand_[j].paid);
-      const bool handsBack = returnsUncalled_ && !hand_[i].folded;
       const std::int64_t uncalled =
-          handsBack ? std::max<std::int64_t>(hand_[i].paid - others, 0) : 0;
+          returnsUncalled_ ? std::max<std::int64_t>(hand_[i].paid - others, 0) : 0;
       hand_[i].won = hand_[i].received > uncalled;
     }
     for (std::size_t i = 0; i < kSeatCount; ++i) {

@@ -233,6 +233,10 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
       version = true;
       continue;
     }
+    if (option == "--seat-view") {
+      o.seatView = true;
+      continue;
+    }
     if (option == "--equity") {
       p.equityGiven = true;
       continue;
@@ -284,7 +288,7 @@ std::string usageLine() {
          "[--simulate N [--policy random|passive|aggressive|solid|top20]] "
          "[--odds HOLE [--board CARDS] --opponents K [--samples N]] "
          "[--equity P1 P2 [P3 ... P8] [--board CARDS] [--dead CARDS] [--error E] [--samples N] "
-         "[--threads T]] [--history PATH] "
+         "[--threads T]] [--history PATH] [--seat-view] "
          "[--export PATH --format " +
          history::exportFormatNames("|") + "] [--stats PATH] [--help] [--version]";
 }
@@ -319,6 +323,8 @@ std::string helpText() {
          "                     your chances with HOLE (AhKd) against K unknown hands, 1 to 7;\n"
          "                     at most N samples, 1 to 10000000000\n"
          "  --history PATH     record every hand played into the hand history PATH\n"
+         "  --seat-view        each line shows only what your seat can see: the other seats'\n"
+         "                     cards null until a showdown shows them, the board as dealt\n"
          "  --export PATH --format " +
          history::exportFormatNames("|") +
          "  print the finished hands of PATH\n"

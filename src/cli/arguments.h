@@ -25,6 +25,7 @@ struct Options {
   std::string exportPath;
   std::optional<history::ExportFormat> exportFormat;
   std::string statsPath;  // print the statistics of this history file
+  bool seatView = false;  // --seat-view: the lines show only what the user's seat can see
 };
 
 struct CommandLine {

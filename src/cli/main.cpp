@@ -207,6 +207,7 @@ int run(int argc, char** argv) {
   holdem::IniSettings store(options->settingsPath.empty() ? holdem::defaultSettingsPath()
                                                           : options->settingsPath);
   holdem::cli::Session session(store, options->seed, options->rules, options->opponents);
+  session.seatView = options->seatView;
   const auto recording = startRecording(*options, session, StopCheck::BeforeNextLine);
   const bool started = holdem::cli::startSession(session);
   if (!printLine(holdem::cli::stateLine(session, "start"))) return kFailureExit;

@@ -82,7 +82,16 @@ std::string ignoredLine(std::string_view cmd) {
 
 Session::Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock, RuleSet rules,
                  Opponents opponents)
-    : desktop(fixedClock), match(makeMatch(rules, desktop, events, opponents)), settings(store) {}
+    : desktop(fixedClock), match(makeMatch(rules, desktop, events, opponents)), settings(store) {
+  events.add(shown);
+}
+
+void ShownAtShowdown::onMatchEvent(const MatchEvent& event) {
+  if (std::holds_alternative<HandStartedEvent>(event)) seats = {};
+  if (const auto* ended = std::get_if<HandEndedEvent>(&event);
+      ended && ended->ending == HandEnding::Showdown)
+    seats = ended->shown;
+}
 
 bool startSession(Session& s) {
   s.desktop.messages.clear();
@@ -141,14 +150,19 @@ std::string stateLine(const Session& s, std::string_view cmd) {
         .endObject();
   out.endArray();
   out.key("hole").beginArray();
-  for (const HoleCards& hole : ts.hole) {
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (s.seatView && seat != You && !s.shown.seats[seat]) {
+      out.null();
+      continue;
+    }
     out.beginArray();
-    for (const Card& c : hole) writeCard(out, c);
+    for (const Card& c : ts.hole[seat]) writeCard(out, c);
     out.endArray();
   }
   out.endArray();
   out.key("board").beginArray();
-  for (const Card& c : ts.board) writeCard(out, c);
+  const int boardShown = s.seatView ? boardCardsShown(ts.stage) : kBoardCardCount;
+  for (int i = 0; i < boardShown; ++i) writeCard(out, ts.board[i]);
   out.endArray();
   if (const auto betting = s.match->betting()) writeBetting(out, s.match->rules(), *betting, shown);
   out.endObject();

@@ -25,6 +25,13 @@ struct Controls {
   std::string untilText = "1000";
 };
 
+// The seats whose hole cards the hand just ended showed at its showdown; none while a hand runs.
+class ShownAtShowdown : public MatchListener {
+public:
+  void onMatchEvent(const MatchEvent& event) override;
+  std::array<bool, kSeatCount> seats{};
+};
+
 struct Session {
   Session(SettingsStore& store, std::optional<std::uint32_t> fixedClock,
           RuleSet rules = RuleSet::Classic, Opponents opponents = Opponents::Classic);
@@ -38,6 +45,9 @@ struct Session {
   std::unique_ptr<Match> match;
   SettingsStore& settings;
   Controls controls;
+  // Each line shows only what the user's seat can see: no hidden hole card, no card not dealt.
+  bool seatView = false;
+  ShownAtShowdown shown;
   // Told the state after each command, such as the hand history's recorder.
   std::function<void(const TableState&)> afterCommand;
 };

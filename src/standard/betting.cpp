@@ -33,7 +33,7 @@ void reportAction(const StandardTable& st, StandardOutputs out, int seat, Action
 void dealNextStreet(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   st.roundBet.fill(0);
-  st.currentBet = 0;
+  st.currentBet = st.fullBet = 0;
   st.bets = 0;
   for (int seat = 0; seat < kSeatCount; ++seat)
     if (inPlay(st, seat)) st.action[seat] = SeatAction::None;
@@ -107,17 +107,21 @@ void checkOrCall(StandardTable& st, StandardOutputs out, int seat) {
 void betOrRaise(StandardTable& st, StandardOutputs out, int seat) {
   const std::int32_t bet = betOfRound(st);
   const bool opening = st.bets == 0;
-  const std::int32_t paid = putIn(st, seat, owed(st, seat) + bet);
+  // After a short all-in the raise completes the bet: it goes to a bet above the last full one.
+  const std::int32_t paid = putIn(st, seat, st.fullBet + bet - st.roundBet[seat]);
   const std::int32_t increase = st.roundBet[seat] - st.currentBet;
   st.action[seat] = actionOf(st, seat, opening ? SeatAction::Bet : SeatAction::Raise);
   st.owesAction[seat] = 0;
   st.mayRaise[seat] = 0;
   if (increase > 0) {
     st.currentBet = st.roundBet[seat];
-    // An all-in of half a bet or more counts as a full raise and opens the raising again; a
-    // smaller one is only matched.
-    const bool full = 2 * std::int64_t{increase} >= bet;
-    if (full) ++st.bets;
+    // Raises that reach half a bet or more above the last full bet (an all-in, or short all-ins
+    // together) count as a full raise and open the raising again; less is only matched.
+    const bool full = 2 * (std::int64_t{st.currentBet} - st.fullBet) >= bet;
+    if (full) {
+      ++st.bets;
+      st.fullBet = st.currentBet;
+    }
     for (int s = 0; s < kSeatCount; ++s) {
       if (s == seat || !inPlay(st, s)) continue;
       st.owesAction[s] = 1;
@@ -150,6 +154,12 @@ void runBetting(StandardTable& st, StandardOutputs out) {
       continue;
     }
     if (st.toAct == kNobody || st.owesAction[st.toAct] == 0) st.toAct = nextToAct(st, st.toAct);
+    // A seat that has matched every bet, with nobody left who could answer a raise, has nothing
+    // to decide: the betting is closed for it.
+    if (owed(st, st.toAct) == 0 && !anotherCouldAnswer(st, st.toAct)) {
+      st.owesAction[st.toAct] = 0;
+      continue;
+    }
     if (st.toAct == You) return offerUserTurn(st);
     const int seat = st.toAct;
     opponentActs(st, out, seat);

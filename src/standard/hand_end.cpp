@@ -140,8 +140,19 @@ void showdown(StandardTable& st, StandardOutputs out) {
 void winUncontested(StandardTable& st, StandardOutputs out) {
   TableState& ts = st.table;
   const int winner = nextSeat(kNobody, [&st](int s) { return st.inHand[s] == 1; });
+  HandEndedEvent ended;
+  ended.ending = HandEnding::Uncontested;
+  // The winner takes from each seat only as much as it put in itself (a short all-in blind
+  // wins only what it matched); the rest goes back to the seat that put it in.
   st.won = {};
-  st.won[winner] = ts.pot;
+  std::int32_t handedBack = 0;
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (seat == winner) continue;
+    const std::int32_t back = std::max(st.handBet[seat] - st.handBet[winner], 0);
+    ended.returned[seat] = st.won[seat] = back;
+    handedBack += back;
+  }
+  st.won[winner] = ts.pot - handedBack;
   st.pots = 1;
   st.potsWon = 0;
   ts.result = {winner == You ? Outcome::Uncontested : Outcome::Showdown, {}};
@@ -149,14 +160,13 @@ void winUncontested(StandardTable& st, StandardOutputs out) {
     ts.result.winners[winner] = true;
     ts.status[winner].highlighted = true;
   }
-  HandEndedEvent ended;
-  ended.ending = HandEnding::Uncontested;
   ended.returned[winner] = uncalledBet(st, winner);
   PotResult& pot = ended.pots[ended.potCount++];
-  pot.amount = ts.pot - ended.returned[winner];
+  pot.amount = st.won[winner] - ended.returned[winner];
   pot.eligible[winner] = true;
   pot.won[winner] = pot.amount;
-  payToSeat(ts, winner, ts.pot);
+  for (int seat = 0; seat < kSeatCount; ++seat)
+    if (st.won[seat] > 0) payToSeat(ts, seat, st.won[seat]);
   ts.potPaid = 1;
   finishHand(st, out, ended);
 }

@@ -181,7 +181,7 @@ void dealHand(StandardTable& st, StandardOutputs out) {
   postBlind(st, st.bigBlindSeat, ts.bigBlind, true);
   out.events.publish(handStarted(st, cashBefore));
   // The big blind is the round's first bet, whatever the seat could pay of it.
-  st.currentBet = ts.bigBlind;
+  st.currentBet = st.fullBet = ts.bigBlind;
   st.bets = 1;
   openRound(st);
   st.toAct = nextSeat(st.bigBlindSeat, [&st](int s) { return st.owesAction[s] == 1; });

@@ -27,10 +27,14 @@ Pots splitPots(const std::array<std::int32_t, kSeatCount>& putIn,
     pots.pot[pots.count++] = pot;
     below = level;
   }
-  // Chips of folded seats above every level of the seats still in belong to the last pot.
-  std::int32_t rest = 0;
-  for (int seat = 0; seat < kSeatCount; ++seat) rest += std::max(putIn[seat] - below, 0);
-  if (rest > 0 && pots.count > 0) pots.pot[pots.count - 1].amount += rest;
+  // Chips of a folded seat above every level of the seats still in were matched by nobody: they
+  // go back to it, as a pot that seat alone is eligible for.
+  for (int seat = 0; seat < kSeatCount; ++seat) {
+    if (inHand[seat] || putIn[seat] <= below || pots.count == 0) continue;
+    Pot& back = pots.pot[pots.count++];
+    back.amount = putIn[seat] - below;
+    back.eligible[seat] = true;
+  }
   return pots;
 }
 

@@ -13,7 +13,7 @@ struct Pot {
   std::array<bool, kSeatCount> eligible{};  // the seats still in that put in enough to win it
 };
 
-// At most one pot per seat still in the hand.
+// At most one pot per seat: a level of the seats still in, or a folded seat's chips handed back.
 struct Pots {
   std::array<Pot, kSeatCount> pot{};
   int count = 0;
@@ -21,7 +21,8 @@ struct Pots {
 
 // Layers the chips put in by the levels of the seats still in: the main pot holds what the
 // smallest of them put in from every seat, each side pot the next layer. A layer that only one
-// seat reaches is its own uncalled bet, handed back as a pot that seat alone is eligible for.
+// seat reaches is its own uncalled bet, handed back as a pot that seat alone is eligible for; so
+// is what a folded seat put in above the highest of those levels.
 Pots splitPots(const std::array<std::int32_t, kSeatCount>& putIn,
                const std::array<bool, kSeatCount>& inHand);
 

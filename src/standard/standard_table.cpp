@@ -32,12 +32,16 @@ std::int32_t betOfRound(const StandardTable& st) {
   return betsBig(st.table.stage) ? st.table.bigBet : st.table.smallBet;
 }
 
+bool anotherCouldAnswer(const StandardTable& st, int seat) {
+  for (int s = 0; s < kSeatCount; ++s)
+    if (s != seat && inPlay(st, s) && st.table.cash[s] > owed(st, s)) return true;
+  return false;
+}
+
 bool mayBetOrRaise(const StandardTable& st, int seat) {
   if (st.bets >= kBetCap || st.mayRaise[seat] == 0) return false;
   if (st.table.cash[seat] <= owed(st, seat)) return false;
-  for (int s = 0; s < kSeatCount; ++s)
-    if (s != seat && inPlay(st, s)) return true;
-  return false;
+  return anotherCouldAnswer(st, seat);
 }
 
 bool standardStateIsOk(const StandardTable& st) {
@@ -50,6 +54,7 @@ bool standardStateIsOk(const StandardTable& st) {
     putIn += st.handBet[seat];
   }
   if (handRuns(st) && putIn != st.table.pot) return false;
+  if (st.fullBet > st.currentBet) return false;
   return st.bets >= 0 && st.bets <= kBetCap;
 }
 

@@ -51,6 +51,7 @@ struct StandardTable {
   int bigBlindSeat = 0;
   int toAct = kNobody;          // whose turn it is
   std::int32_t currentBet = 0;  // the highest roundBet: what every seat in play must match
+  std::int32_t fullBet = 0;     // the level of the last full bet: a raise adds a bet to it
   int bets = 0;                 // bets and full raises this round, the big blind included
   int pots = 0;                 // pots paid at the showdown: 1, or more with side pots
   // The pots the result line names, in order: those paid at the showdown and the side pots one
@@ -95,8 +96,11 @@ inline std::int32_t owed(const StandardTable& st, int seat) {
   return st.currentBet - st.roundBet[seat];
 }
 
+// Another seat in play has chips beyond what it owes, so that it could put some into a raise.
+bool anotherCouldAnswer(const StandardTable& st, int seat);
+
 // The seat may bet or raise now: the cap allows it, no short all-in has closed its raising, it
-// has chips beyond the call, and another seat in play could answer.
+// has chips beyond the call, and another seat could answer.
 bool mayBetOrRaise(const StandardTable& st, int seat);
 
 // The next seat after seat in ring order that the test holds for, or kNobody.

@@ -1,0 +1,127 @@
+// The betting of a standard hand held to a cardroom's rules, with chosen cash and scripted
+// opponents: what a short all-in seat wins uncontested, a raise offered only when another seat
+// could answer it, no turn for the last seat in play once it has matched every bet, and a raise
+// after a short all-in that completes the bet.
+#include <gtest/gtest.h>
+
+#include "tests/support/standard_fixture.h"
+
+namespace holdem::testing {
+namespace {
+
+using standard::Choice;
+using enum Choice;
+
+class StandardBettingRules : public StandardFixture {
+protected:
+  // Blinds of 10 and 20, bets of 20 and 40: a blind can be short of the small blind.
+  void useBlindsOfTenAndTwenty() {
+    st.table.smallBet = 20;
+    st.table.bigBet = 40;
+  }
+};
+
+TEST_F(StandardBettingRules, AShortAllInBigBlindWinsOnlyWhatItMatched) {
+  useBlindsOfTenAndTwenty();
+  // The user on the button, Freak posts 10, Geek is all-in for 3 of the big blind.
+  seat({100, 100, 3, 0, 0, 0, 0, 0}, Robot);
+  deal({}, {});
+  ASSERT_EQ(st.bigBlindSeat, Geek);
+  ASSERT_EQ(st.toAct, You);
+  script({Fold});
+  standard::userFold(st, out);
+  ASSERT_FALSE(standard::handRuns(st));
+  // Geek wins its own 3 and 3 of Freak's 10; the 7 nobody matched go back to Freak.
+  EXPECT_EQ(st.table.cash, (std::array<std::int32_t, kSeatCount>{100, 97, 6, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(st.won, (std::array<std::int32_t, kSeatCount>{0, 7, 6, 0, 0, 0, 0, 0}));
+  const auto* ended = std::get_if<HandEndedEvent>(&desktop.matchEvents.back());
+  ASSERT_NE(ended, nullptr);
+  EXPECT_EQ(ended->returned, (std::array<std::int32_t, kSeatCount>{0, 7, 0, 0, 0, 0, 0, 0}));
+  ASSERT_EQ(ended->potCount, 1);
+  EXPECT_EQ(ended->pots[0].amount, 6);
+  EXPECT_EQ(ended->pots[0].won[Geek], 6);
+}
+
+struct AnswerCase {
+  const char* name;
+  std::int32_t smallBlindCash;  // Freak's, before the blind of 1
+  bool raiseOffered;
+};
+
+// clang-format off
+//   name                                               Freak's cash  Raise
+constexpr std::array<AnswerCase, 2> kAnswerCases{{
+    {"the small blind can only call all-in",           2,            false},
+    {"the small blind has a chip beyond the call",     3,            true},
+}};
+// clang-format on
+
+TEST_F(StandardBettingRules, RaiseIsOfferedOnlyWhenAnotherSeatCouldAnswerIt) {
+  for (const AnswerCase& c : kAnswerCases) {
+    SCOPED_TRACE(c.name);
+    // The user on the button; Geek is all-in for its big blind of 2.
+    seat({100, c.smallBlindCash, 2, 0, 0, 0, 0, 0}, Robot);
+    deal({}, {});
+    ASSERT_EQ(st.toAct, You);
+    EXPECT_EQ(st.table.actions.raise, c.raiseOffered);
+  }
+}
+
+struct ClosedCase {
+  const char* name;
+  std::int32_t userCash;  // on the button, before acting
+  bool userRaises;        // else the user calls
+  std::vector<int> asked;
+};
+
+TEST_F(StandardBettingRules, TheLastSeatInPlayActsOnlyWhileItOwesChips) {
+  const std::array<ClosedCase, 2> cases{{
+      {"the user calls all-in: nothing is left to decide", 2, false, {}},
+      {"the user raises all-in: Geek owes 1", 3, true, {Geek}},
+  }};
+  for (const ClosedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Freak is all-in for its small blind of 1; Geek posts 2 and is the only seat left in play.
+    seat({c.userCash, 1, 100, 0, 0, 0, 0, 0}, Robot);
+    deal({}, {});
+    ASSERT_EQ(st.toAct, You);
+    script({});
+    if (c.userRaises)
+      standard::userBetOrRaise(st, out);
+    else
+      standard::userCheckOrCall(st, out);
+    EXPECT_EQ(ScriptedChoices::asked, c.asked);
+    EXPECT_EQ(st.table.stage, Stage::Showdown) << "the board is dealt out without betting";
+  }
+}
+
+struct CompleteCase {
+  const char* name;
+  std::int32_t userCash;  // on the button: all of it goes in with the user's raise
+  std::int32_t raisedTo;  // Freak's raise from the small blind, which Geek calls
+};
+
+// clang-format off
+//   name                                                     cash  raised to
+constexpr std::array<CompleteCase, 2> kCompleteCases{{
+    {"an all-in 5 over the big blind: Freak completes it",   25,   40},
+    {"an all-in 10 over it is a full raise: Freak re-raises", 30,   50},
+}};
+// clang-format on
+
+TEST_F(StandardBettingRules, ARaiseAfterAShortAllInCompletesTheBet) {
+  for (const CompleteCase& c : kCompleteCases) {
+    SCOPED_TRACE(c.name);
+    useBlindsOfTenAndTwenty();
+    seat({c.userCash, 100, 100, 0, 0, 0, 0, 0}, Robot);
+    deal({}, {});
+    ASSERT_EQ(st.toAct, You);
+    script({BetOrRaise, CheckOrCall});
+    standard::userBetOrRaise(st, out);
+    EXPECT_EQ(st.handBet[Freak], c.raisedTo);
+    EXPECT_EQ(st.handBet[Geek], c.raisedTo);
+  }
+}
+
+}  // namespace
+}  // namespace holdem::testing
