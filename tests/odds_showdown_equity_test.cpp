@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "odds/decision_equity.h"
 #include "odds/showdown_equity.h"
 #include "tests/support/game_hand_value.h"
 
@@ -72,7 +73,8 @@ TEST(ShowdownEquity, ExactFiguresKnownInAdvance) {
 }
 
 // Every deal of the players' combinations and every board, each seat's seven cards valued by the
-// game's evaluator: wins, ties and shares counted one deal at a time.
+// game's evaluator: wins, ties and shares counted one deal at a time, each by the product of its
+// combinations' weights.
 struct BruteCount {
   std::vector<double> win, tie, equity;
   std::uint64_t deals = 0;
@@ -86,6 +88,7 @@ BruteCount bruteForce(const EquityQuery& q) {
   for (CardIndex c : q.dead) used[c] = true;
   std::vector<Combo> holes(n);
   std::vector<CardIndex> board = q.board;
+  double weight = 1, totalWeight = 0;
   const auto showdown = [&] {
     std::vector<int> values(n);
     for (std::size_t p = 0; p < n; ++p)
@@ -95,10 +98,11 @@ BruteCount bruteForce(const EquityQuery& q) {
     const auto winners = std::count(values.begin(), values.end(), best);
     for (std::size_t p = 0; p < n; ++p)
       if (values[p] == best) {
-        (winners == 1 ? count.win : count.tie)[p] += 1;
-        count.equity[p] += 1.0 / static_cast<double>(winners);
+        (winners == 1 ? count.win : count.tie)[p] += weight;
+        count.equity[p] += weight / static_cast<double>(winners);
       }
     ++count.deals;
+    totalWeight += weight;
   };
   const auto completeBoard = [&](auto&& self, CardIndex from) -> void {
     if (board.size() == 5) return showdown();
@@ -117,19 +121,24 @@ BruteCount bruteForce(const EquityQuery& q) {
     if (q.players[player].random)
       for (CardIndex a = 1; a < kCards; ++a)
         for (CardIndex b = 0; b < a; ++b) combos.push_back({a, b});
-    for (const Combo& c : combos) {
-      if (used[c[0]] || used[c[1]]) continue;
+    const std::vector<float>& weights = q.players[player].weights;
+    for (std::size_t i = 0; i < combos.size(); ++i) {
+      const Combo& c = combos[i];
+      const double w = weights.empty() ? 1.0 : weights[i];
+      if (used[c[0]] || used[c[1]] || w == 0) continue;
       used[c[0]] = used[c[1]] = true;
       holes[player] = c;
+      weight *= w;
       self(self, player + 1);
+      weight /= w;
       used[c[0]] = used[c[1]] = false;
     }
   };
   deal(deal, 0);
   for (std::size_t p = 0; p < n; ++p) {
-    count.win[p] /= static_cast<double>(count.deals);
-    count.tie[p] /= static_cast<double>(count.deals);
-    count.equity[p] /= static_cast<double>(count.deals);
+    count.win[p] /= totalWeight;
+    count.tie[p] /= totalWeight;
+    count.equity[p] /= totalWeight;
   }
   return count;
 }
@@ -178,6 +187,151 @@ TEST(ShowdownEquity, ExactCountsAgreeWithABruteForceOverEveryDeal) {
       EXPECT_NEAR(a.players[p].tie, brute.tie[p], 1e-12);
       EXPECT_NEAR(a.players[p].equity, brute.equity[p], 1e-12);
     }
+  }
+}
+
+// Weighted ranges: each player's weights repeat a pattern over its combinations in their order.
+struct WeightedCase {
+  const char* name;
+  std::vector<std::string> players;
+  std::vector<std::vector<float>> patterns;  // per player; empty: no weights
+  const char* board;
+};
+
+EquityQuery weightedQuery(const WeightedCase& c) {
+  EquityQuery q = query(c.players, c.board);
+  for (std::size_t p = 0; p < c.patterns.size(); ++p) {
+    const std::vector<float>& pattern = c.patterns[p];
+    if (pattern.empty()) continue;
+    for (std::size_t i = 0; i < q.players[p].combos.size(); ++i)
+      q.players[p].weights.push_back(pattern[i % pattern.size()]);
+  }
+  return q;
+}
+
+const WeightedCase kWeighted[] = {
+    {"a weighted range against a hand on the turn",
+     {"QQ+,AKs", "AhKd"},
+     {{1, 0.5f, 0.25f}},
+     "Qh7h2c3d"},
+    {"two weighted ranges on the flop",
+     {"TT+,AQs+", "KQs,JTs,98s"},
+     {{2, 1, 0.1f}, {0.3f, 1}},
+     "Th7h6c"},
+    {"weights that tell apart suits the board leaves alike",
+     {"JJ+", "random"},
+     {{1, 0.2f, 0.6f, 0.05f}},
+     "5c5d5h5s"},
+    {"weights of 0 among three players",
+     {"99+,AKo", "KK+", "7h7d"},
+     {{0, 1, 3}, {1, 0}},
+     "Js7s2c9d"},
+};
+
+TEST(ShowdownEquity, WeightedRangesAgreeWithABruteForceExactlyAndWhenSampled) {
+  for (const WeightedCase& c : kWeighted) {
+    SCOPED_TRACE(c.name);
+    const EquityQuery q = weightedQuery(c);
+    const BruteCount brute = bruteForce(q);
+    const EquityAnswer exact = answer(q);
+    EquityOptions options;
+    options.sampleAlways = true;
+    options.seed = 11;
+    options.targetError = 0.002;
+    const EquityAnswer sampled = answer(q, options);
+    ASSERT_TRUE(exact.exact);
+    for (std::size_t p = 0; p < c.players.size(); ++p) {
+      SCOPED_TRACE(c.players[p]);
+      EXPECT_NEAR(exact.players[p].win, brute.win[p], 1e-12);
+      EXPECT_NEAR(exact.players[p].tie, brute.tie[p], 1e-12);
+      EXPECT_NEAR(exact.players[p].equity, brute.equity[p], 1e-12);
+      EXPECT_NEAR(sampled.players[p].equity, brute.equity[p], 4 * sampled.players[p].standardError);
+    }
+  }
+}
+
+// A weight of 0 leaves its combination out, and weights all alike are no weights: either way the
+// answer is the unweighted one of the combinations left, to the last bit, exact or sampled.
+TEST(ShowdownEquity, WeightsOfZeroOrAllAlikeGiveTheUnweightedAnswer) {
+  struct Row {
+    const char* name;
+    std::vector<float> pattern;
+  };
+  const Row rows[] = {{"every other combination weighs 0", {0, 0.7f}},
+                      {"every combination weighs 0.7", {0.7f}}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const EquityQuery weighted =
+        weightedQuery({"", {"TT+,AKs", "KQs,QJs,JTs"}, {row.pattern}, "Ts9s2d"});
+    EquityQuery plain = query({"TT+,AKs", "KQs,QJs,JTs"}, "Ts9s2d");
+    std::vector<Combo> kept;
+    for (std::size_t i = 0; i < weighted.players[0].combos.size(); ++i)
+      if (weighted.players[0].weights[i] != 0) kept.push_back(weighted.players[0].combos[i]);
+    plain.players[0].combos = kept;
+    EquityOptions sampling;
+    sampling.sampleAlways = true;
+    sampling.seed = 5;
+    sampling.maxSamples = 20'000;
+    for (const EquityOptions& options : {EquityOptions{}, sampling}) {
+      const EquityAnswer a = answer(weighted, options), b = answer(plain, options);
+      EXPECT_EQ(a.trials, b.trials);
+      for (std::size_t p = 0; p < 2; ++p) EXPECT_EQ(a.players[p].equity, b.players[p].equity);
+    }
+  }
+}
+
+TEST(ShowdownEquity, RefusesWeightsItCannotUse) {
+  struct Row {
+    const char* name;
+    const char* second;
+    std::vector<float> weights;
+    const char* error;
+  };
+  const Row rows[] = {
+      {"one weight too few", "AA", {1, 1, 1, 1, 1}, "not one weight for each combination"},
+      {"a weight below 0", "AA", {1, 1, -1, 1, 1, 1}, "a weight below 0 or not a number"},
+      {"a weight not a number",
+       "AA",
+       {1, 1, 1, std::numeric_limits<float>::quiet_NaN(), 1, 1},
+       "a weight below 0 or not a number"},
+      {"every live combination of weight 0",
+       "AA",
+       {0, 0, 0, 0, 0, 0},
+       "a range is empty once the known cards are left out"},
+      {"weights for a random hand", "random", {1}, "a random hand has no weights"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EquityQuery q = query({"KhKd", row.second});
+    q.players[1].weights = row.weights;
+    const EquityOutcome outcome = computeShowdownEquity(q);
+    EXPECT_FALSE(outcome.answer);
+    EXPECT_EQ(outcome.error, row.error);
+    EXPECT_EQ(outcome.player, 1);
+  }
+}
+
+// The entry point for decisions draws the same weighted deals: exact on the river against one
+// range, and sampled within the error it reports of the engine's exact figure otherwise.
+TEST(ShowdownEquity, TheDecisionEntryPointAgreesWithTheEngineOnWeightedRanges) {
+  const WeightedCase cases[] = {
+      {"the river against one range",
+       {"AhQd", "22+,A2s+,KTo+"},
+       {{}, {1, 0.3f, 0, 2}},
+       "Ac9h5d2s7c"},
+      {"the flop against two ranges",
+       {"8h8d", "22+,A2s+,KTo+", "55+,A9o+,KQs"},
+       {{}, {1, 0.3f, 0, 2}, {0.5f, 1}},
+       "Kc8s4d"},
+  };
+  for (const WeightedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const EquityQuery q = weightedQuery(c);
+    SampleRandom random(3);
+    const PlayerEquity decided = decisionEquity(q, random, 40'000);
+    const double exact = answer(q).players[0].equity;
+    EXPECT_NEAR(decided.equity, exact,
+                decided.standardError == 0 ? 1e-12 : 4 * decided.standardError);
   }
 }
 

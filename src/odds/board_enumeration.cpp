@@ -126,7 +126,26 @@ Deal dealOf(const PreparedQuery& q, const Holes& holes) {
   return d;
 }
 
-void tallyClass(const Deal& d, const RankClass& rc, std::uint64_t weight, Tally& tally) {
+// Where a weighted deal's outcomes go: each board's count scaled by the deal's weight.
+struct ScaledTally {
+  WeightedTally& tally;
+  double scale = 1;
+
+  void add(const HandRank* ranks, int players, std::uint64_t boards) {
+    HandRank best = ranks[0];
+    for (int i = 1; i < players; ++i) best = std::max(best, ranks[i]);
+    unsigned winners = 0;
+    for (int i = 0; i < players; ++i) winners |= static_cast<unsigned>(ranks[i] == best) << i;
+    const double w = scale * static_cast<double>(boards);
+    tally.byWinners[winners] += w;
+    tally.total += w;
+    tally.deals += boards;
+  }
+};
+
+// Sink: a Tally, or a ScaledTally for a weighted deal.
+template <typename Sink>
+void tallyClass(const Deal& d, const RankClass& rc, std::uint64_t weight, Sink& tally) {
   std::uint64_t ways = weight;
   for (int j = 0; j < rc.distinct; ++j) ways *= kChoose[d.available[rc.rank[j]]][rc.count[j]];
   if (ways == 0) return;
@@ -171,25 +190,29 @@ void tallyClass(const Deal& d, const RankClass& rc, std::uint64_t weight, Tally&
   if (ways > flushWays) tally.add(plain.data(), d.players, ways - flushWays);
 }
 
-// Calls visit(holes) for every deal of the players' combinations that uses no card twice; stops
-// early when visit returns false.
+// Calls visit(holes, weight) for every deal of the players' combinations that uses no card twice,
+// with the product of its combinations' weights (1 when none has one); stops early when visit
+// returns false.
 template <typename Visit>
 bool forEachDeal(const PreparedQuery& q, Visit&& visit) {
   Holes holes{};
-  const auto deeper = [&](auto&& self, int player, CardMask used) -> bool {
-    if (player == q.players) return visit(holes);
+  const auto deeper = [&](auto&& self, int player, CardMask used, double weight) -> bool {
+    if (player == q.players) return visit(holes, weight);
     if (q.fixed[player]) {
       holes[player] = q.combos[player][0];
-      return self(self, player + 1, used);
+      return self(self, player + 1, used, weight);
     }
-    for (const Combo& c : q.combos[player]) {
+    const auto& weights = q.weights[player];
+    for (std::size_t i = 0; i < q.combos[player].size(); ++i) {
+      const Combo& c = q.combos[player][i];
       if (used & maskOf(c)) continue;
       holes[player] = c;
-      if (!self(self, player + 1, used | maskOf(c))) return false;
+      const double w = weights.empty() ? weight : weight * weights[i];
+      if (!self(self, player + 1, used | maskOf(c), w)) return false;
     }
     return true;
   };
-  return deeper(deeper, 0, q.known);
+  return deeper(deeper, 0, q.known, 1.0);
 }
 
 int missingCards(const PreparedQuery& q) { return kBoardSize - static_cast<int>(q.board.size()); }
@@ -211,16 +234,21 @@ CardMask renamed(CardMask cards, const SuitMap& to) {
 }
 
 // The renamings of suits that leave the query as it is, the identity first: the board and the
-// known cards go to themselves, each fixed hand to itself and each range onto itself (a random
-// player's cards are every two unknown ones, so they follow from the known cards).
+// known cards go to themselves, each fixed hand to itself and each range onto itself, each
+// combination onto one of the same weight (a random player's cards are every two unknown ones,
+// so they follow from the known cards).
 std::vector<SuitMap> symmetriesOf(const PreparedQuery& q) {
   CardMask board = 0;
   for (CardIndex c : q.board) board |= bit(c);
-  std::vector<std::vector<bool>> inRange(static_cast<std::size_t>(q.players));
+  // A combination's weight in each range, 0 for one not in it.
+  std::vector<std::vector<double>> inRange(static_cast<std::size_t>(q.players));
   for (int p = 0; p < q.players; ++p) {
     if (q.random[p] || q.fixed[p]) continue;
-    inRange[p].assign(kCards * kCards, false);
-    for (const Combo& c : q.combos[p]) inRange[p][c[0] * kCards + c[1]] = true;
+    inRange[p].assign(kCards * kCards, 0);
+    for (std::size_t i = 0; i < q.combos[p].size(); ++i) {
+      const Combo& c = q.combos[p][i];
+      inRange[p][c[0] * kCards + c[1]] = q.weights[p].empty() ? 1 : q.weights[p][i];
+    }
   }
   std::vector<SuitMap> maps;
   SuitMap to{0, 1, 2, 3};
@@ -232,7 +260,7 @@ std::vector<SuitMap> symmetriesOf(const PreparedQuery& q) {
       } else if (!q.random[p]) {
         for (const Combo& c : q.combos[p]) {
           const Combo r = renamed(c, to);
-          if (!inRange[p][r[0] * kCards + r[1]]) {
+          if (inRange[p][r[0] * kCards + r[1]] != inRange[p][c[0] * kCards + c[1]]) {
             keeps = false;
             break;
           }
@@ -248,6 +276,7 @@ std::vector<SuitMap> symmetriesOf(const PreparedQuery& q) {
 struct WeightedDeal {
   Holes holes;
   std::uint64_t weight = 1;
+  double rangeWeight = 1;  // the product of its combinations' weights
 };
 
 // The deal's weight when no renaming gives an earlier deal (comparing the players' hands in
@@ -287,17 +316,17 @@ std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget) {
     return cost;
   }
   std::uint64_t cost = 0;
-  forEachDeal(q, [&](const auto&) { return (cost += perDeal) <= budget; });
+  forEachDeal(q, [&](const auto&, double) { return (cost += perDeal) <= budget; });
   return cost;
 }
 
-bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::stop_token stop,
-                      int& usedThreads) {
+bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, WeightedTally& weighted,
+                      std::stop_token stop, int& usedThreads) {
   const std::vector<SuitMap> maps = symmetriesOf(q);
   std::vector<WeightedDeal> deals;
-  forEachDeal(q, [&](const Holes& holes) {
-    if (const std::uint64_t weight = classWeight(q, holes, maps); weight != 0)
-      deals.push_back({holes, weight});
+  forEachDeal(q, [&](const Holes& holes, double rangeWeight) {
+    if (const std::uint64_t weight = classWeight(q, holes, maps); weight != 0 && rangeWeight > 0)
+      deals.push_back({holes, weight, rangeWeight});
     return true;
   });
   const auto& classes = classesOf(missingCards(q));
@@ -316,7 +345,9 @@ bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::st
   const std::size_t block =
       std::max<std::size_t>(1, units / (static_cast<std::size_t>(threads) * 16));
   std::atomic<std::size_t> next{0};
-  std::vector<Tally> tallies(static_cast<std::size_t>(threads));
+  const bool byWeight = q.weighted();
+  std::vector<Tally> tallies(static_cast<std::size_t>(byWeight ? 0 : threads));
+  std::vector<WeightedTally> weightedTallies(static_cast<std::size_t>(byWeight ? threads : 0));
   const auto work = [&](int t) {
     for (std::size_t first; (first = next.fetch_add(block)) < units && !stop.stop_requested();) {
       for (std::size_t unit = first; unit < std::min(units, first + block); ++unit) {
@@ -324,7 +355,13 @@ bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::st
         const Deal d = dealOf(q, deal.holes);
         const std::size_t from = (unit % slices) * sliceSize;
         const std::size_t to = std::min(classes.size(), from + sliceSize);
-        for (std::size_t c = from; c < to; ++c) tallyClass(d, classes[c], deal.weight, tallies[t]);
+        if (byWeight) {
+          ScaledTally scaled{weightedTallies[t], deal.rangeWeight};
+          for (std::size_t c = from; c < to; ++c) tallyClass(d, classes[c], deal.weight, scaled);
+        } else {
+          for (std::size_t c = from; c < to; ++c)
+            tallyClass(d, classes[c], deal.weight, tallies[t]);
+        }
       }
     }
   };
@@ -335,6 +372,7 @@ bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::st
     work(0);
   }
   for (const Tally& t : tallies) tally.merge(t);
+  for (const WeightedTally& t : weightedTallies) weighted.merge(t);
   return !stop.stop_requested();
 }
 

@@ -1,9 +1,10 @@
-// Sampled equity. One sample: a combination for each range player, drawn uniformly and the whole
-// draw thrown back when two of them share a card (so every deal of the ranges that uses no card
-// twice is equally likely, whatever the blocked combinations); then the random players' cards and
-// the missing board cards from the cards left. The threads take chunks of samples, each with its
-// own generator stream for each chunk of samples; the chunks are counted in order and the error
-// checked after each, so that a seed gives the same answer at every run and any thread count.
+// Sampled equity. One sample: a combination for each range player, drawn by its weight (uniformly
+// when it has none), and the whole draw thrown back when two of them share a card (so every deal
+// of the ranges that uses no card twice is as likely as the product of its weights, whatever the
+// blocked combinations); then the random players' cards and the missing board cards from the cards
+// left. The threads take chunks of samples, each with its own generator stream for each chunk of
+// samples; the chunks are counted in order and the error checked after each, so that a seed gives
+// the same answer at every run and any thread count.
 #include <pthread.h>
 #include <sched.h>
 
@@ -60,8 +61,12 @@ public:
     }
     if (rangePlayers_.empty()) return;
     hands_.resize(static_cast<std::size_t>(q.players));
-    for (int p : rangePlayers_)
+    sums_.resize(static_cast<std::size_t>(q.players));
+    for (int p : rangePlayers_) {
       for (const Combo& c : q.combos[p]) hands_[p].push_back(Hand{} + c[0] + c[1]);
+      double sum = 0;
+      for (double w : q.weights[p]) sums_[p].push_back(sum += w);
+    }
   }
 
   // A new generator stream, so that a chunk's samples depend on its seed alone and not on the
@@ -163,7 +168,9 @@ private:
         for (int p : rangePlayers_) {
           if (clash) break;
           const auto& combos = q_.combos[p];
-          const auto at = random_.below(static_cast<std::uint32_t>(combos.size()));
+          const auto at = sums_[p].empty()
+                              ? random_.below(static_cast<std::uint32_t>(combos.size()))
+                              : byWeight(sums_[p]);
           const CardMask m = maskOf(combos[at]);
           clash = (used & m) != 0;
           used |= m;
@@ -190,6 +197,14 @@ private:
   }
 
 private:
+  // A combination's place drawn by weight from the running sums of the weights.
+  std::size_t byWeight(const std::vector<double>& sums) {
+    constexpr double kUnit = 1.0 / 9007199254740992.0;  // 2^-53
+    const double x = static_cast<double>(random_.next() >> 11) * kUnit * sums.back();
+    const auto it = std::upper_bound(sums.begin(), sums.end(), x);
+    return std::min<std::size_t>(static_cast<std::size_t>(it - sums.begin()), sums.size() - 1);
+  }
+
   const PreparedQuery& q_;
   SampleRandom random_;
   std::array<CardIndex, kCards> deck_{};  // the cards left, in order
@@ -197,6 +212,7 @@ private:
   int randomPlayers_ = 0;
   std::array<bool, kMaxPlayers> randomSeat_{};
   std::vector<std::vector<Hand>> hands_;
+  std::vector<std::vector<double>> sums_;  // per weighted range player, its weights' running sums
   std::array<Hand, kMaxPlayers> fixedHoles_{};
   std::vector<int> rangePlayers_;  // the players with more than one combination
   Hand board_;

@@ -25,8 +25,14 @@ struct PreparedQuery {
   std::vector<std::vector<Combo>> combos;  // per player, cut by the known cards
   std::vector<bool> random;
   std::vector<bool> fixed;  // one combination only
-  CardMask known = 0;       // the board, the dead cards and the fixed hands
+  // Per player, a weight for each of its combinations, or none when they are all alike.
+  std::vector<std::vector<double>> weights;
+  CardMask known = 0;  // the board, the dead cards and the fixed hands
   std::vector<CardIndex> board;
+
+  bool weighted() const {
+    return std::any_of(weights.begin(), weights.end(), [](const auto& w) { return !w.empty(); });
+  }
 };
 
 // The weight of each set of winners (a bit per player), so that an outcome costs one add; the
@@ -50,6 +56,20 @@ struct alignas(64) Tally {
   }
 };
 
+// The exact tally of weighted ranges: a deal's outcomes count by the product of its
+// combinations' weights, which no integer holds.
+struct alignas(64) WeightedTally {
+  std::array<double, 1 << kMaxPlayers> byWinners{};
+  double total = 0;
+  std::uint64_t deals = 0;  // the deals counted, each once whatever its weight
+
+  void merge(const WeightedTally& other) {
+    for (std::size_t m = 0; m < byWinners.size(); ++m) byWinners[m] += other.byWinners[m];
+    total += other.total;
+    deals += other.deals;
+  }
+};
+
 // One player's figures from a tally: weights of a whole pot alone, of a share, the sum of its
 // shares (in kShareUnit) and of their squares.
 struct PlayerSums {
@@ -59,9 +79,10 @@ PlayerSums playerSums(const Tally& t, int player);
 
 int threadCount(int asked);
 
-// Returns false when stopped.
-bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, std::stop_token stop,
-                      int& usedThreads);
+// Returns false when stopped. A weighted query's outcomes go to `weighted`, any other's to
+// `tally`.
+bool enumerateExactly(const PreparedQuery& q, int threads, Tally& tally, WeightedTally& weighted,
+                      std::stop_token stop, int& usedThreads);
 // The number of board classes an exact run would visit, or more than `budget` (counting stops
 // there).
 std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget);

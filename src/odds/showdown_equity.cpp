@@ -5,7 +5,9 @@
 #include <sched.h>
 #include <sys/random.h>
 
+#include <bit>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <thread>
 
@@ -39,6 +41,16 @@ std::string dealProblem(const detail::PreparedQuery& q) {
                                      : "no deal of the ranges uses every card once";
 }
 
+// Why a player's weights cannot be used, or nothing when they can.
+std::string weightProblem(const PlayerCards& p) {
+  if (p.weights.empty()) return {};
+  if (p.random) return "a random hand has no weights";
+  if (p.weights.size() != p.combos.size()) return "not one weight for each combination";
+  for (float w : p.weights)
+    if (!(w >= 0) || !std::isfinite(w)) return "a weight below 0 or not a number";
+  return {};
+}
+
 std::string prepare(const EquityQuery& query, detail::PreparedQuery& q, int& player) {
   const auto players = static_cast<int>(query.players.size());
   if (players < kMinPlayers) return "fewer than 2 players";
@@ -66,25 +78,54 @@ std::string prepare(const EquityQuery& query, detail::PreparedQuery& q, int& pla
   if (cardsWanted > unknownCards) return "not enough cards left to deal";
   for (const PlayerCards& p : query.players) {
     player = static_cast<int>(q.combos.size());
+    if (std::string error = weightProblem(p); !error.empty()) return error;
     const bool fixed = !p.random && p.combos.size() == 1;
     std::vector<Combo> cut;
+    std::vector<double> weights;
     if (p.random) {
       for (CardIndex a = 1; a < kCards; ++a)
         for (CardIndex b = 0; b < a; ++b)
           if (!(q.known & (bit(a) | bit(b)))) cut.push_back({a, b});
     } else if (fixed) {
+      if (!p.weights.empty() && p.weights[0] == 0) return "a hand of weight 0";
       cut = p.combos;
     } else {
-      for (const Combo& c : p.combos)
-        if (!(q.known & maskOf(c))) cut.push_back(c);
+      for (std::size_t i = 0; i < p.combos.size(); ++i) {
+        const float w = p.weights.empty() ? 1.0f : p.weights[i];
+        if (q.known & maskOf(p.combos[i]) || w == 0) continue;
+        cut.push_back(p.combos[i]);
+        weights.push_back(w);
+      }
       if (cut.empty()) return "a range is empty once the known cards are left out";
+      // Weights all alike are no weights: the query takes the paths of equal combinations.
+      if (std::all_of(weights.begin(), weights.end(), [&](double w) { return w == weights[0]; }))
+        weights.clear();
     }
     q.combos.push_back(std::move(cut));
+    q.weights.push_back(std::move(weights));
     q.random.push_back(p.random);
     q.fixed.push_back(fixed);
   }
   player = -1;
   return dealProblem(q);
+}
+
+// The chances of an exact run over weighted ranges.
+EquityAnswer answerOf(const detail::WeightedTally& t, int players) {
+  EquityAnswer a;
+  a.trials = t.deals;
+  for (int p = 0; p < players; ++p) {
+    PlayerEquity e;
+    for (unsigned m = 0; m < t.byWinners.size() && t.total > 0; ++m) {
+      if (!(m >> p & 1u)) continue;
+      const double chance = t.byWinners[m] / t.total;
+      const int winners = std::popcount(m);
+      (winners == 1 ? e.win : e.tie) += chance;
+      e.equity += chance / winners;
+    }
+    a.players.push_back(e);
+  }
+  return a;
 }
 
 EquityAnswer answerOf(const detail::Tally& t, int players, bool exact, ErrorOf errorOf) {
@@ -129,6 +170,7 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
     return {std::nullopt, error, player};
   int threads = detail::threadCount(options.threads);
   detail::Tally tally;
+  detail::WeightedTally weighted;
   bool finished;
   // One hand against one or two random hands is counted where that fits the budget, since it
   // ranks each two cards once per board; otherwise the deals are enumerated by board classes.
@@ -140,7 +182,7 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
     finished = detail::enumerateCountedHands(q, threads, tally, stop, threads);
   } else if (exact) {
     // Random players are ranges of every two unknown cards here.
-    finished = detail::enumerateExactly(q, threads, tally, stop, threads);
+    finished = detail::enumerateExactly(q, threads, tally, weighted, stop, threads);
   } else {
     std::uint64_t seed = 0;
     if (options.seed) {
@@ -163,7 +205,9 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
     };
     finished = detail::sampleEquity(q, options, threads, seed, tally, stop, progress, threads);
   }
-  EquityAnswer answer = answerOf(tally, q.players, exact, options.errorOf);
+  EquityAnswer answer = exact && !counted && q.weighted()
+                            ? answerOf(weighted, q.players)
+                            : answerOf(tally, q.players, exact, options.errorOf);
   answer.threads = threads;
   answer.cancelled = !finished;
   answer.ms =

@@ -19,11 +19,12 @@ namespace holdem::odds {
 constexpr int kMinPlayers = 2;
 constexpr int kMaxPlayers = 8;
 
-// One player's possible hole cards, each equally likely before the other players' cards are
-// known. A fixed hand is a list of one.
+// One player's possible hole cards, before the other players' cards are known each as likely as
+// its weight says (all alike when there are no weights). A fixed hand is a list of one.
 struct PlayerCards {
   std::vector<Combo> combos;
-  bool random = false;  // every two cards not otherwise known
+  bool random = false;           // every two cards not otherwise known
+  std::vector<float> weights{};  // one per combination, or none; a weight of 0 leaves it out
   friend bool operator==(const PlayerCards&, const PlayerCards&) = default;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// The deciding seat's equity against the estimated ranges of the opponents still in: the share
-// of the pot it can expect at the showdown. Sampled with its own seeded generator (never the
-// game's); exact by enumeration on the river against one range.
+// The deciding seat's equity against the estimated ranges of the opponents still in, asked of
+// the equity engine's decision entry point with the decision's own seeded generator (never the
+// game's).
 #include <span>
 
 #include "odds/random.h"
@@ -12,6 +12,7 @@ namespace holdem::strong {
 
 constexpr int kEquitySamples = 256;
 
+// The share of the pot the seat can expect at the showdown.
 double equityAgainstRanges(const OwnHole& hole, const BoardCards& board,
                            std::span<const Weights* const> ranges, odds::SampleRandom& random,
                            int samples = kEquitySamples);
