@@ -14,9 +14,9 @@ CONFIGURE_GAME := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=OFF -DHOLDEM_BUILD_BENCH=OFF
 # The builds of the tests stop at any warning; the game's alone (make run, make package) do not.
 STRICT := -DHOLDEM_WERROR=ON
 CONFIGURE_TESTS := $(CONFIGURE) -DHOLDEM_BUILD_TESTS=ON -DHOLDEM_BUILD_BENCH=ON $(STRICT)
-# Optimised a little and with the debug self-checks on.
 # The leaks the system's libraries keep at exit are theirs: the sanitizer leaves them out, quietly.
 LEAK_OPTIONS := suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0
+# Optimised a little and with the debug self-checks on.
 CONFIGURE_SANITIZE := cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Sanitize \
 	-DCMAKE_CXX_FLAGS_SANITIZE="-O1 -g" -DHOLDEM_SANITIZE=ON \
 	-DHOLDEM_BUILD_BENCH=OFF
