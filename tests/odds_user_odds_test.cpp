@@ -83,12 +83,21 @@ TEST(UserOdds, ExactCaseCounts) {
   };
   for (const Row& row : kRows) {
     SCOPED_TRACE(std::string(row.board) + " vs " + std::to_string(row.opponents));
-    const EquityAnswer a = answerOf("AsAd", row.board, row.opponents);
+    // Every player's figures, which share the whole pot; and the user's alone, as the odds line
+    // asks them, the same figures from a count that skips what only the opponents need.
+    EquityOptions everyone = userOptions(7);
+    everyone.onlyPlayer = -1;
+    const EquityAnswer a = answerOf("AsAd", row.board, row.opponents, everyone);
     EXPECT_TRUE(a.exact);
     EXPECT_EQ(a.trials, row.cases);
     double equities = 0;
     for (const PlayerEquity& p : a.players) equities += p.equity;
     EXPECT_NEAR(equities, 1, 1e-12);
+    const EquityAnswer user = answerOf("AsAd", row.board, row.opponents);
+    EXPECT_EQ(user.trials, row.cases);
+    EXPECT_EQ(user.players[0].win, a.players[0].win);
+    EXPECT_EQ(user.players[0].tie, a.players[0].tie);
+    EXPECT_EQ(user.players[0].equity, a.players[0].equity);
   }
 }
 

@@ -32,7 +32,8 @@ std::uint64_t disjointOrderedPairs(std::uint64_t hands, std::span<const std::uin
 // its low half, and a count is only valid while its stamp is current.
 class RankCounts {
 public:
-  RankCounts() : slots_(kRankSlots, 0) {}
+  // Made only where counted: the slots cost a query that needs none more than its counting.
+  void make() { slots_.assign(kRankSlots, 0); }
   void clear() {
     if (++now_ == 0) {  // the stamps went round: start them again
       std::fill(slots_.begin(), slots_.end(), 0);
@@ -77,7 +78,9 @@ unsigned bitOf(int player) { return 1u << player; }
 // One thread's work on complete boards: the ranks of every two cards left and the counting.
 class BoardCounter {
 public:
-  BoardCounter(const PreparedQuery& q, const Roles& roles) : roles_(roles) {
+  BoardCounter(const PreparedQuery& q, const Roles& roles, bool fixedOnly)
+      : roles_(roles), fixedOnly_(fixedOnly) {
+    if (!fixedOnly_) counts_.make();
     const Combo& hole = q.combos[roles.fixed][0];
     hole_ = Hand{} + hole[0] + hole[1];
   }
@@ -129,7 +132,7 @@ private:
           ++equal;
           ++equalPerCard[i];
           ++equalPerCard[j];
-        } else {
+        } else if (!fixedOnly_) {
           sameRank += 2 * counts_.bump(r);
         }
       }
@@ -152,6 +155,15 @@ private:
     const std::uint64_t oneWins = (all - notLosses - theyTie) / 2;  // each random player
     const unsigned f = bitOf(roles_.fixed), a = bitOf(roles_.random[0]),
                    b = bitOf(roles_.random[1]);
+    if (fixedOnly_) {
+      // The fixed hand's losses, however the random players share them.
+      tally.byWinners[f] += wins;
+      tally.byWinners[f | a] += 2 * tiedWithOne;
+      tally.byWinners[f | a | b] += allTied;
+      tally.byWinners[a] += all - notLosses;
+      tally.total += all;
+      return;
+    }
     tally.byWinners[f] += wins;
     tally.byWinners[f | a] += tiedWithOne;
     tally.byWinners[f | b] += tiedWithOne;
@@ -163,6 +175,7 @@ private:
   }
 
   Roles roles_;
+  bool fixedOnly_;
   Hand hole_;
   std::array<std::array<HandRank, kCards>, kCards> ranks_{};
   RankCounts counts_;
@@ -208,8 +221,10 @@ std::uint64_t countedHandsCost(const PreparedQuery& q) {
   return boards * (left * (left - 1) / 2);
 }
 
-bool enumerateCountedHands(const PreparedQuery& q, int threads, Tally& tally, std::stop_token stop,
-                           int& usedThreads) {
+int countedFixedPlayer(const PreparedQuery& q) { return rolesOf(q).fixed; }
+
+bool enumerateCountedHands(const PreparedQuery& q, int threads, bool fixedOnly, Tally& tally,
+                           std::stop_token stop, int& usedThreads) {
   const Roles roles = rolesOf(q);
   const Completions c = completionsOf(q);
   const Hand known = handOf(q.board);
@@ -221,7 +236,7 @@ bool enumerateCountedHands(const PreparedQuery& q, int threads, Tally& tally, st
   std::vector<Tally> tallies(static_cast<std::size_t>(usedThreads));
   std::vector<std::unique_ptr<BoardCounter>> counters;
   for (int t = 0; t < usedThreads; ++t)
-    counters.push_back(std::make_unique<BoardCounter>(q, roles));
+    counters.push_back(std::make_unique<BoardCounter>(q, roles, fixedOnly));
   std::atomic<std::size_t> next{0};
   const auto work = [&](int t) {
     BoardCounter& counter = *counters[static_cast<std::size_t>(t)];

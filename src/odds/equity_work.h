@@ -89,11 +89,14 @@ std::uint64_t exactCost(const PreparedQuery& q, std::uint64_t budget);
 
 // Whether the query is one fixed hand against one or two random hands on a board of three cards
 // or more, which enumerateCountedHands answers by counting the random hands, not dealing them;
-// its cost is the number of two-card hands it ranks.
+// its cost is the number of two-card hands it ranks. With `fixedOnly`, the tally is exact for the
+// fixed hand alone: against two, what the random players share when it loses is not told apart.
 bool countsRandomHands(const PreparedQuery& q);
 std::uint64_t countedHandsCost(const PreparedQuery& q);
-bool enumerateCountedHands(const PreparedQuery& q, int threads, Tally& tally, std::stop_token stop,
-                           int& usedThreads);
+bool enumerateCountedHands(const PreparedQuery& q, int threads, bool fixedOnly, Tally& tally,
+                           std::stop_token stop, int& usedThreads);
+// The player the counting treats as the fixed hand.
+int countedFixedPlayer(const PreparedQuery& q);
 
 // Samples until the options say stop, on up to `threads` threads (usedThreads: how many it
 // took); calls progress after each chunk counted. False when stopped.

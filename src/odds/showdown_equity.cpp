@@ -83,6 +83,7 @@ std::string prepare(const EquityQuery& query, detail::PreparedQuery& q, int& pla
     std::vector<Combo> cut;
     std::vector<double> weights;
     if (p.random) {
+      cut.reserve(kCombos);
       for (CardIndex a = 1; a < kCards; ++a)
         for (CardIndex b = 0; b < a; ++b)
           if (!(q.known & (bit(a) | bit(b)))) cut.push_back({a, b});
@@ -179,7 +180,9 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
   const bool exact = counted || (!options.sampleAlways &&
                                  detail::exactCost(q, options.exactBudget) <= options.exactBudget);
   if (counted) {
-    finished = detail::enumerateCountedHands(q, threads, tally, stop, threads);
+    const bool fixedOnly =
+        options.onlyPlayer >= 0 && options.onlyPlayer == detail::countedFixedPlayer(q);
+    finished = detail::enumerateCountedHands(q, threads, fixedOnly, tally, stop, threads);
   } else if (exact) {
     // Random players are ranges of every two unknown cards here.
     finished = detail::enumerateExactly(q, threads, tally, weighted, stop, threads);
@@ -208,6 +211,12 @@ EquityOutcome computeShowdownEquity(const EquityQuery& query, const EquityOption
   EquityAnswer answer = exact && !counted && q.weighted()
                             ? answerOf(weighted, q.players)
                             : answerOf(tally, q.players, exact, options.errorOf);
+  if (options.onlyPlayer >= 0 && options.onlyPlayer < std::ssize(answer.players)) {
+    for (std::size_t p = 0; p < answer.players.size(); ++p)
+      if (static_cast<int>(p) != options.onlyPlayer) answer.players[p] = {};
+    answer.standardError =
+        answer.players[static_cast<std::size_t>(options.onlyPlayer)].standardError;
+  }
   answer.threads = threads;
   answer.cancelled = !finished;
   answer.ms =

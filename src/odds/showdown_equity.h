@@ -48,6 +48,9 @@ struct EquityOptions {
   bool sampleAlways = false;               // sample even where enumerating is cheap
   std::chrono::microseconds timeLimit{};   // zero: none; a limit makes the run machine-bound
   int errorPlayer = -1;  // the player whose error must reach the target; -1: every player
+  // The player whose figures are wanted, the others' left at 0 so that the counting may skip
+  // what only they need; -1: every player's.
+  int onlyPlayer = -1;
   ErrorOf errorOf = ErrorOf::Equity;
   std::function<void(const struct EquityAnswer&)> progress;  // after each round of samples
 };

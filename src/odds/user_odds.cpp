@@ -20,6 +20,7 @@ EquityOptions userOptions(std::optional<std::uint64_t> seed) {
   options.seed = seed;
   options.timeLimit = seed ? std::chrono::microseconds{} : kUserTimeLimit;
   options.errorPlayer = 0;
+  options.onlyPlayer = 0;
   options.errorOf = ErrorOf::Win;
   return options;
 }
