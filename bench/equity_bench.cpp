@@ -11,6 +11,7 @@
 
 #include "odds/hand_rank.h"
 #include "odds/showdown_equity.h"
+#include "support/pinned_equity.h"
 
 namespace holdem::odds {
 namespace {
@@ -25,35 +26,16 @@ struct Case {
   long long firstEquityPpm;  // the first player's equity in millionths, pinned
 };
 
-EquityQuery queryOf(const Case& c) {
-  EquityQuery q;
-  for (const char* p : c.players) q.players.push_back(*playerFromText(p));
-  q.board = *parseCards(c.board);
-  return q;
-}
-
 void run(benchmark::State& state, const Case& c, int threads) {
-  const EquityQuery q = queryOf(c);
   EquityOptions options;
   options.seed = kSeed;
   options.threads = threads;
-  EquityOutcome outcome;
-  for (auto _ : state) {
-    outcome = computeShowdownEquity(q, options);
-    benchmark::DoNotOptimize(outcome);
-  }
-  if (!outcome.answer) return state.SkipWithError(outcome.error.c_str());
-  const EquityAnswer& a = *outcome.answer;
-  const auto ppm = std::llround(a.players[0].equity * 1e6);
-  state.SetLabel(std::string(c.name) + (a.exact ? " exact" : " sampled"));
-  state.counters["trials"] = static_cast<double>(a.trials);
-  state.counters["stderr"] = a.standardError;
-  state.counters["equity"] = a.players[0].equity;
-  if (a.trials != c.trials || ppm != c.firstEquityPpm)
-    state.SkipWithError(("answer " + std::to_string(a.trials) + " trials, " + std::to_string(ppm) +
-                         " ppm; expected " + std::to_string(c.trials) + ", " +
-                         std::to_string(c.firstEquityPpm))
-                            .c_str());
+  const auto a = bench::runPinned(state, bench::equityQueryOf(c.players, c.board), options,
+                                  c.trials, c.firstEquityPpm, 1e6);
+  if (!a) return;
+  state.SetLabel(std::string(c.name) + (a->exact ? " exact" : " sampled"));
+  state.counters["stderr"] = a->standardError;
+  state.counters["equity"] = a->players[0].equity;
 }
 
 const Case kCases[] = {
@@ -89,19 +71,9 @@ void BM_QuickHandAgainstRange(benchmark::State& state) {
       {"AhKh vs 20% on Qh7h2c4d", {"AhKh", "20%"}, "Qh7h2c4d", 8668, 626269},
   };
   const Case& c = kQuick[state.range(0)];
-  const EquityQuery q = queryOf(c);
-  const EquityOptions options = quickEquityOptions(kSeed);
-  EquityOutcome outcome;
-  for (auto _ : state) {
-    outcome = computeShowdownEquity(q, options);
-    benchmark::DoNotOptimize(outcome);
-  }
-  state.SetLabel(std::string(c.name) + (outcome.answer->exact ? " exact" : " sampled"));
-  state.counters["trials"] = static_cast<double>(outcome.answer->trials);
-  state.counters["equity"] = outcome.answer->players[0].equity;
-  if (outcome.answer->trials != c.trials ||
-      std::llround(outcome.answer->players[0].equity * 1e6) != c.firstEquityPpm)
-    state.SkipWithError("the answer changed");
+  const auto a = bench::runPinned(state, bench::equityQueryOf(c.players, c.board),
+                                  quickEquityOptions(kSeed), c.trials, c.firstEquityPpm, 1e6);
+  if (a) state.SetLabel(std::string(c.name) + (a->exact ? " exact" : " sampled"));
 }
 BENCHMARK(BM_QuickHandAgainstRange)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "odds/showdown_equity.h"
+#include "support/pinned_equity.h"
 
 namespace holdem::odds {
 namespace {
@@ -57,9 +58,6 @@ const Line kLines[] = {
 
 void run(benchmark::State& state, int threads) {
   const Line& line = kLines[state.range(0)];
-  EquityQuery q;
-  for (const char* p : line.players) q.players.push_back(*playerFromText(p));
-  q.board = *parseCards(line.board);
   EquityOptions options;
   options.threads = threads;
   if (line.sampled) {
@@ -70,22 +68,11 @@ void run(benchmark::State& state, int threads) {
   } else {
     options.exactBudget = UINT64_MAX;
   }
-  EquityOutcome outcome;
-  for (auto _ : state) {
-    outcome = computeShowdownEquity(q, options);
-    benchmark::DoNotOptimize(outcome);
-  }
-  if (!outcome.answer) return state.SkipWithError(outcome.error.c_str());
-  const EquityAnswer& a = *outcome.answer;
-  const auto ppb = std::llround(a.players[0].equity * 1e9);
-  state.SetLabel(std::string(line.name) + (a.exact ? "" : " (sampled)"));
-  state.counters["trials"] = static_cast<double>(a.trials);
-  state.counters["threads"] = a.threads;
-  if (a.exact == line.sampled || a.trials != line.trials || ppb != line.firstEquityPpb)
-    state.SkipWithError(("answer " + std::to_string(a.trials) + " trials, " + std::to_string(ppb) +
-                         " ppb; pinned " + std::to_string(line.trials) + ", " +
-                         std::to_string(line.firstEquityPpb))
-                            .c_str());
+  const auto a = bench::runPinned(state, bench::equityQueryOf(line.players, line.board), options,
+                                  line.trials, line.firstEquityPpb, 1e9);
+  if (!a) return;
+  if (a->exact == line.sampled) state.SkipWithError("the answer's method is not the pinned one");
+  state.SetLabel(std::string(line.name) + (a->exact ? "" : " (sampled)"));
 }
 
 void BM_HeavyEquityEveryCore(benchmark::State& state) { run(state, 0); }
