@@ -1,9 +1,12 @@
 // The betting of a standard hand held to a cardroom's rules, with chosen cash and scripted
 // opponents: what a short all-in seat wins uncontested, a raise offered only when another seat
 // could answer it, no turn for the last seat in play once it has matched every bet, and a raise
-// after a short all-in that completes the bet.
+// after a short all-in that completes the bet, and no cap on raises in a round begun heads-up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "cli/match_event_check.h"
 #include "tests/support/standard_fixture.h"
 
 namespace holdem::testing {
@@ -120,6 +123,71 @@ TEST_F(StandardBettingRules, ARaiseAfterAShortAllInCompletesTheBet) {
     standard::userBetOrRaise(st, out);
     EXPECT_EQ(st.handBet[Freak], c.raisedTo);
     EXPECT_EQ(st.handBet[Geek], c.raisedTo);
+  }
+}
+
+struct CapCase {
+  const char* name;
+  std::array<std::int32_t, kSeatCount> cash;  // the user on the button
+  std::vector<Choice> opponents;              // in the order asked; then they check or call
+  Stage round;  // the round looked at: before it the user checks or calls
+  int raises;   // bets and raises made in that round, the big blind not counted
+};
+
+TEST_F(StandardBettingRules, ARoundBegunHeadsUpHasNoCapOnRaises) {
+  const std::array<CapCase, 4> cases{{
+      // The user raises and Freak re-raises three times, the user once more, Freak calls.
+      {"heads-up from the deal",
+       {100, 100, 0, 0, 0, 0, 0, 0},
+       {BetOrRaise, BetOrRaise, BetOrRaise},
+       Stage::PreFlop,
+       7},
+      // Freak folds pre-flop; on the flop Geek bets and re-raises twice, the user raises thrice.
+      {"the flop round begins with two after a fold",
+       {100, 100, 100, 0, 0, 0, 0, 0},
+       {Fold, CheckOrCall, BetOrRaise, BetOrRaise, BetOrRaise},
+       Stage::Flop,
+       6},
+      // The user, Freak and Geek raise to the cap; the user and Freak can then only call.
+      {"three-handed the cap holds",
+       {100, 100, 100, 0, 0, 0, 0, 0},
+       {BetOrRaise, BetOrRaise, BetOrRaise},
+       Stage::PreFlop,
+       3},
+      // Freak folds to the user's raise; Geek and the user raise to the cap, Geek then calls.
+      {"a round begun with three keeps the cap when a fold leaves two",
+       {100, 100, 100, 0, 0, 0, 0, 0},
+       {Fold, BetOrRaise, BetOrRaise, BetOrRaise},
+       Stage::PreFlop,
+       3},
+  }};
+  for (const CapCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    seat(c.cash, Robot);
+    desktop.clearLog();
+    deal({}, c.opponents);
+    ScriptedChoices::asked.clear();
+    for (int turn = 0; turn < 20 && standard::handRuns(st) && st.table.stage <= c.round; ++turn) {
+      if (st.table.stage == c.round && st.table.actions.raise)
+        standard::userBetOrRaise(st, out);
+      else
+        standard::userCheckOrCall(st, out);
+    }
+    EXPECT_GT(st.table.stage, c.round) << "the round has closed";
+    // The raises reported between the round's street and the next.
+    const std::vector<std::string> events = eventTexts();
+    const std::string street = c.round == Stage::PreFlop ? "Started" : "Flop";
+    auto from = std::find(events.begin(), events.end(), street);
+    ASSERT_NE(from, events.end());
+    const auto to = std::find_if(from + 1, events.end(), [](const std::string& e) {
+      return e == "Flop" || e == "Turn" || e == "Ended";
+    });
+    EXPECT_EQ(std::count_if(from, to, [](const std::string& e) { return e.starts_with("Raise"); }),
+              c.raises);
+    cli::MatchEventCheck check;
+    check.onMatchEvent(MatchStartedEvent{RuleSet::Standard, 1000});
+    for (const MatchEvent& e : desktop.matchEvents) check.onMatchEvent(e);
+    EXPECT_EQ(check.violation, "");
   }
 }
 

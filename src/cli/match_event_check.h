@@ -4,7 +4,8 @@
 // the events account for, the pots hold what went in, each pot goes only to seats that could win
 // it, and every seat's cash at the end is its cash at the start less what it put in plus what it
 // won and got back. Under the standard rules each betting round also closes with every seat that
-// can still bet at the highest bet, within the cap of bets. It counts what it saw, so that a test
+// can still bet at the highest bet, within the cap of bets unless the round began with two seats
+// in the hand. It counts what it saw, so that a test
 // can tell that its cases came up. The simulator and the tests run it.
 #include <array>
 #include <cstdint>
@@ -136,13 +137,16 @@ private:
     const std::int64_t bet = street_ >= Stage::Turn ? start_.bigBet : start_.smallBet;
     if (2 * (round_[e.seat] - highest_) >= bet) ++bets_;
     highest_ = round_[e.seat];
-    if (bets_ > standard::kBetCap) fail("more bets in a round than the cap");
+    if (capped_ && bets_ > standard::kBetCap) fail("more bets in a round than the cap");
   }
 
   void startRound() {
     round_ = {};
     highest_ = 0;
     bets_ = 0;
+    int inHand = 0;
+    for (int seat = 0; seat < kSeatCount; ++seat) inHand += start_.dealtIn[seat] && !folded_[seat];
+    capped_ = inHand > 2;
   }
 
   // Every seat still in with chips has matched the highest bet; an all-in seat put in no more.
@@ -246,6 +250,7 @@ private:
   std::array<std::int64_t, kSeatCount> round_{};  // put in during the betting round
   std::int64_t highest_ = 0;
   int bets_ = 0;
+  bool capped_ = true;  // the round began with three or more seats in the hand
 };
 
 }  // namespace holdem::cli

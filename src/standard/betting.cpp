@@ -82,6 +82,8 @@ std::int32_t putIn(StandardTable& st, int seat, std::int32_t amount) {
 
 void openRound(StandardTable& st) {
   const bool betting = seatsInPlay(st) >= 2;
+  // Two players heads-up may raise each other without limit; more keep to the cap.
+  st.raisesCapped = seatsInHand(st) > 2;
   for (int seat = 0; seat < kSeatCount; ++seat) {
     st.owesAction[seat] = inPlay(st, seat) && (betting || owed(st, seat) > 0) ? 1 : 0;
     st.mayRaise[seat] = 1;

@@ -10,7 +10,7 @@ namespace holdem::standard {
 std::int32_t putIn(StandardTable& st, int seat, std::int32_t amount);
 
 // The seats that must act in a new round: every seat in play while two or more are, else only
-// one that has not matched the highest bet.
+// one that has not matched the highest bet. The cap on raises holds unless only two seats are in.
 void openRound(StandardTable& st);
 
 void checkOrCall(StandardTable& st, StandardOutputs out, int seat);

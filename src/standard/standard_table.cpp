@@ -39,7 +39,7 @@ bool anotherCouldAnswer(const StandardTable& st, int seat) {
 }
 
 bool mayBetOrRaise(const StandardTable& st, int seat) {
-  if (st.bets >= kBetCap || st.mayRaise[seat] == 0) return false;
+  if ((st.raisesCapped && st.bets >= kBetCap) || st.mayRaise[seat] == 0) return false;
   if (st.table.cash[seat] <= owed(st, seat)) return false;
   return anotherCouldAnswer(st, seat);
 }
@@ -55,7 +55,7 @@ bool standardStateIsOk(const StandardTable& st) {
   }
   if (handRuns(st) && putIn != st.table.pot) return false;
   if (st.fullBet > st.currentBet) return false;
-  return st.bets >= 0 && st.bets <= kBetCap;
+  return st.bets >= 0 && (!st.raisesCapped || st.bets <= kBetCap);
 }
 
 }  // namespace holdem::standard

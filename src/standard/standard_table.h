@@ -11,7 +11,7 @@
 
 namespace holdem::standard {
 
-// A bet and at most three raises per betting round.
+// A bet and at most three raises per betting round, unless the round began heads-up.
 constexpr int kBetCap = 4;
 constexpr int kNobody = -1;
 
@@ -53,6 +53,7 @@ struct StandardTable {
   std::int32_t currentBet = 0;  // the highest roundBet: what every seat in play must match
   std::int32_t fullBet = 0;     // the level of the last full bet: a raise adds a bet to it
   int bets = 0;                 // bets and full raises this round, the big blind included
+  bool raisesCapped = true;     // the round began with three or more seats in the hand
   int pots = 0;                 // pots paid at the showdown: 1, or more with side pots
   // The pots the result line names, in order: those paid at the showdown and the side pots one
   // seat alone won from seats that folded.
@@ -99,8 +100,8 @@ inline std::int32_t owed(const StandardTable& st, int seat) {
 // Another seat in play has chips beyond what it owes, so that it could put some into a raise.
 bool anotherCouldAnswer(const StandardTable& st, int seat);
 
-// The seat may bet or raise now: the cap allows it, no short all-in has closed its raising, it
-// has chips beyond the call, and another seat could answer.
+// The seat may bet or raise now: the cap allows it (a round begun heads-up has none), no short
+// all-in has closed its raising, it has chips beyond the call, and another seat could answer.
 bool mayBetOrRaise(const StandardTable& st, int seat);
 
 // The next seat after seat in ring order that the test holds for, or kNobody.
@@ -114,7 +115,7 @@ int nextSeat(int seat, Test test) {
 }
 
 // The invariants every standard handler leaves behind: the classic ones of the TableState, no
-// seat below zero, the pot equal to the chips put in, the cap kept.
+// seat below zero, the pot equal to the chips put in, the cap kept where it holds.
 bool standardStateIsOk(const StandardTable& st);
 
 }  // namespace holdem::standard

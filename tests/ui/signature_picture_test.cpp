@@ -76,7 +76,7 @@ constexpr std::array<int, 3> kStandardPictureSessions{0, 5, 11};
 // clang-format off
 constexpr std::array<std::array<std::uint64_t, 2>, 3> kStandardPictureSignature{{
     {0xa65429c8633d8c17ull, 0x2564e5c24e4e9c5full},
-    {0x80d15ffab60bf21cull, 0x09ba759f08ed5b28ull},
+    {0xccc8919f322ed4aeull, 0x6e849874e3e6484dull},
     {0x368a0980bb6fec8bull, 0xca15274aa594e94full},
 }};
 // clang-format on

@@ -67,14 +67,18 @@ TEST_F(WindowTest, TheBoxGivesNoContactAddress) {
   }
 }
 
-// The standard rules' part: blinds, the cap, side pots and the match's end, beside the classic
-// rules as they are; gone again once Classic is chosen.
+// The standard rules' part: blinds, the cap and its heads-up exception, side pots and the match's
+// end, each line inside its panel, beside the classic rules as they are; gone again once Classic
+// is chosen.
 TEST_F(WindowTest, WithTheStandardRulesChosenTheBoxAlsoExplainsThem) {
   const auto rulesShown = [&] {
     ModalWatcher watcher;
     std::pair<QStringList, QSize> shown;
     watcher.closeDialog = [&](QDialog& box) {
       shown = {shownTexts(box), box.size()};
+      const auto* panel = box.findChild<QFrame*>("standardRulesPanel");
+      for (const QLabel* line : panel->findChildren<QLabel*>())
+        EXPECT_TRUE(panel->contentsRect().contains(line->geometry())) << line->text().toStdString();
       box.accept();
     };
     menu("aboutAction")->trigger();
@@ -89,7 +93,8 @@ TEST_F(WindowTest, WithTheStandardRulesChosenTheBoxAlsoExplainsThem) {
   EXPECT_GT(standardSize.width(), 321);
   for (const QString& classic : classicTexts) EXPECT_TRUE(standardTexts.contains(classic));
   const QString all = standardTexts.join('\n');
-  for (const char* fact : {"blinds", "three raises", "side", "all-in", "The match ends"})
+  for (const char* fact : {"blinds", "three raises", "only two players has no cap", "side",
+                           "all-in", "The match ends"})
     EXPECT_TRUE(all.contains(fact)) << fact;
 
   emit window().options().rulesChosen(0);

@@ -64,25 +64,26 @@ struct StandardLine {
 };
 constexpr int kStandardLeft = 24;
 // clang-format off
-constexpr std::array<StandardLine, 18> kStandardLines{{
+constexpr std::array<StandardLine, 19> kStandardLines{{
     {16,  "Standard rules"},
     {40,  "The dealer button moves one seat each deal; the"},
     {56,  "two players after it post the blinds: half the"},
     {72,  "small bet (at least 1), and the small bet."},
     {88,  "Heads-up, the button posts the small blind."},
     {112, "Each round allows a bet and three raises; the"},
-    {128, "big blind counts as the first bet."},
-    {152, "A player short of chips can go all-in. An all-in"},
-    {168, "raise of half a bet or more reopens the raising;"},
-    {184, "a smaller one is only matched."},
-    {208, "Chips an all-in player cannot match make a side"},
-    {224, "pot, won only among those who put chips in it."},
-    {240, "A bet nobody calls goes back to the bettor."},
-    {264, "The match ends when a player reaches the initial"},
-    {280, "cash plus the play-until margin, when you have"},
-    {296, "no chips left, or when no opponent has any."},
-    {328, "Rules: Standard in the Options panel chooses"},
-    {344, "them, from the next New game on."},
+    {128, "big blind counts as the first bet. A round that"},
+    {144, "begins with only two players has no cap."},
+    {168, "A player short of chips can go all-in. An all-in"},
+    {184, "raise of half a bet or more reopens the raising;"},
+    {200, "a smaller one is only matched."},
+    {224, "Chips an all-in player cannot match make a side"},
+    {240, "pot, won only among those who put chips in it."},
+    {256, "A bet nobody calls goes back to the bettor."},
+    {280, "The match ends when a player reaches the initial"},
+    {296, "cash plus the play-until margin, when you have"},
+    {312, "no chips left, or when no opponent has any."},
+    {336, "Rules: Standard in the Options panel chooses"},
+    {352, "them, from the next New game on."},
 }};
 // clang-format on
 
