@@ -75,13 +75,26 @@ TEST_F(StrongSeatView, ThePublicActionsAreTheHandsEvents) {
     }
   }
   const int actions = static_cast<int>(reported.size());
-  for (int i = 0; i < std::min<int>(actions, st.publicActions.count); ++i) {
+  for (int i = 0; i < std::min<int>(actions, st.publicActions.count()); ++i) {
     EXPECT_EQ(st.publicActions.items[i].seat, reported[i].seat) << "action " << i;
     EXPECT_EQ(st.publicActions.items[i].paid, reported[i].paid) << "action " << i;
   }
-  EXPECT_EQ(actions, st.publicActions.count);
+  EXPECT_EQ(actions, st.publicActions.count());
   EXPECT_EQ(st.publicActions.items[0].move, strong::Move::SmallBlind);
   EXPECT_EQ(st.publicActions.items[1].move, strong::Move::BigBlind);
+}
+
+// A round begun with two players has no cap on raises: a hand of hundreds of actions is seen
+// whole, its last raise included.
+TEST(StrongActionLog, KeepsEveryActionOfALongHand) {
+  strong::ActionLog log;
+  constexpr int kActions = 400;
+  for (int i = 0; i < kActions; ++i)
+    log.add({static_cast<std::int8_t>(i % 2), strong::Street::River, strong::Move::BetOrRaise, i});
+  ASSERT_EQ(log.count(), kActions);
+  EXPECT_EQ(log.items.back().paid, kActions - 1);
+  log.clear();
+  EXPECT_EQ(log.count(), 0);
 }
 
 TEST_F(StrongSeatView, MixedSeatsAndANewMatchForgetsTheObservations) {

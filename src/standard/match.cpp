@@ -145,7 +145,7 @@ void dealHand(StandardTable& st, StandardOutputs out) {
   st.action.fill(SeatAction::None);
   st.won.fill(0);
   st.pots = 0;
-  st.publicActions.count = 0;
+  st.publicActions.clear();
   st.potsWon = 0;
   st.potWinners = {};
   ts.phase = HandPhase::BetweenHands;

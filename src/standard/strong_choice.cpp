@@ -68,7 +68,7 @@ strong::SeatView seatView(const StandardTable& st, int seat) {
   v.observed = st.observed;
   std::uint64_t seed = mix(0, static_cast<std::uint64_t>(ts.handsDealt));
   seed = mix(seed, static_cast<std::uint64_t>(seat));
-  seed = mix(seed, static_cast<std::uint64_t>(v.actions.count));
+  seed = mix(seed, static_cast<std::uint64_t>(v.actions.count()));
   for (odds::CardIndex c : v.hole.cards) seed = mix(seed, static_cast<std::uint64_t>(c));
   for (int i = 0; i < v.board.count; ++i)
     seed = mix(seed, static_cast<std::uint64_t>(v.board.cards[i]));

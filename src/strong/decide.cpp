@@ -34,7 +34,7 @@ double roll(odds::SampleRandom& random) {
 // Who is where.
 
 int bigBlindSeat(const SeatView& v) {
-  for (int i = 0; i < v.actions.count; ++i)
+  for (int i = 0; i < v.actions.count(); ++i)
     if (v.actions.items[i].move == Move::BigBlind) return v.actions.items[i].seat;
   return (v.button + 2) % kSeats;
 }
@@ -69,14 +69,14 @@ double stealFactor(const SeatView& v) {
 // The last seat to bet or raise on the street, or -1.
 int lastAggressor(const SeatView& v, Street street) {
   int seat = -1;
-  for (int i = 0; i < v.actions.count; ++i)
+  for (int i = 0; i < v.actions.count(); ++i)
     if (v.actions.items[i].street == street && v.actions.items[i].move == Move::BetOrRaise)
       seat = v.actions.items[i].seat;
   return seat;
 }
 
 bool checkedThisRound(const SeatView& v, Street street) {
-  for (int i = 0; i < v.actions.count; ++i)
+  for (int i = 0; i < v.actions.count(); ++i)
     if (v.actions.items[i].street == street && v.actions.items[i].seat == v.seat &&
         v.actions.items[i].move == Move::Check)
       return true;
@@ -85,7 +85,7 @@ bool checkedThisRound(const SeatView& v, Street street) {
 
 // The seat has called or raised pre-flop, not only posted a blind.
 bool actedByChoice(const SeatView& v, int seat) {
-  for (int i = 0; i < v.actions.count; ++i) {
+  for (int i = 0; i < v.actions.count(); ++i) {
     const PublicAction& a = v.actions.items[i];
     if (a.seat == seat && a.street == Street::PreFlop &&
         (a.move == Move::Call || a.move == Move::BetOrRaise))
@@ -96,7 +96,7 @@ bool actedByChoice(const SeatView& v, int seat) {
 
 int callersBeforeRaise(const SeatView& v) {
   int callers = 0;
-  for (int i = 0; i < v.actions.count; ++i) {
+  for (int i = 0; i < v.actions.count(); ++i) {
     const PublicAction& a = v.actions.items[i];
     if (a.street != Street::PreFlop || a.move == Move::BetOrRaise) break;
     callers += a.move == Move::Call;

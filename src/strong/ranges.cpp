@@ -39,7 +39,7 @@ void preflopRange(Weights& w, const SeatView& v, int seat, std::uint64_t known) 
   const SeatRates rates = ratesOf(v.observed[seat]);
   int bets = 1, raiseLevel = -1;  // the big blind is the first bet
   bool called = false, calledRaise = false;
-  for (int i = 0; i < v.actions.count; ++i) {
+  for (int i = 0; i < v.actions.count(); ++i) {
     const PublicAction& a = v.actions.items[i];
     if (a.street != Street::PreFlop) break;
     if (a.move == Move::BetOrRaise) {
@@ -91,7 +91,7 @@ void applyStreet(Weights& w, const SeatView& v, int seat, Street street, const S
   std::array<float, kCombos> pct{};
   bool measured = false;
   bool betWaiting = false;
-  for (int i = 0; i < v.actions.count; ++i) {
+  for (int i = 0; i < v.actions.count(); ++i) {
     const PublicAction& a = v.actions.items[i];
     if (a.street != street) continue;
     if (a.seat == seat && a.move != Move::Fold) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "odds/cards.h"
 
@@ -29,15 +30,13 @@ struct PublicAction {
   friend bool operator==(const PublicAction&, const PublicAction&) = default;
 };
 
-// A hand's actions in order. A limit round has at most a bet and three raises, so no seat acts
-// more than five times in it; the capacity covers four such rounds and the blinds.
+// A hand's actions in order, as many as it has: a round begun with two players has no cap on
+// raises.
 struct ActionLog {
-  static constexpr int kCapacity = kStreets * kSeats * 5 + 2;
-  std::array<PublicAction, kCapacity> items{};
-  std::int16_t count = 0;
-  void add(const PublicAction& a) {
-    if (count < kCapacity) items[count++] = a;
-  }
+  std::vector<PublicAction> items;
+  void add(const PublicAction& a) { items.push_back(a); }
+  int count() const { return static_cast<int>(items.size()); }
+  void clear() { items.clear(); }
   friend bool operator==(const ActionLog&, const ActionLog&) = default;
 };
 

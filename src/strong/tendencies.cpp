@@ -23,7 +23,7 @@ void observeHand(PerSeat<Tendencies>& observed, const ActionLog& log,
   PerSeat<bool> voluntary{}, raised{};
   Street street = Street::PreFlop;
   bool betWaiting = false;  // someone has bet in this post-flop round
-  for (int i = 0; i < log.count; ++i) {
+  for (int i = 0; i < log.count(); ++i) {
     const PublicAction& a = log.items[i];
     if (a.street != street) {
       street = a.street;
