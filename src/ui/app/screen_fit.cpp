@@ -5,7 +5,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
-#include <algorithm>
+
+#include "ui/app/window_placement.h"
 
 namespace holdem::ui {
 
@@ -20,15 +21,10 @@ namespace {
 // Centres window's frame, of border beyond its size, over owner, cut to and moved wholly onto
 // owner's screen.
 void placeOver(QWidget& window, const QWidget& owner, QSize border) {
-  const QScreen* screen = owner.screen();
   QRect frame({}, window.size() + border);
   frame.moveCenter(owner.frameGeometry().center());
-  if (screen) {
-    const QRect area = screen->availableGeometry();
-    frame.setSize(frame.size().boundedTo(area.size()));
-    frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() + 1 - frame.width()));
-    frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() + 1 - frame.height()));
-  }
+  if (const QScreen* screen = owner.screen())
+    frame = placeOnScreen(frame, screen->availableGeometry(), QSize(0, 0));
   window.resize(frame.size() - border);
   window.move(frame.topLeft());
 }
@@ -54,11 +50,10 @@ void showOverParent(QWidget& window) {
 void moveOntoScreen(QWidget& window) {
   const QScreen* screen = window.screen();
   if (!screen || window.isFullScreen() || window.isMaximized()) return;
-  const QRect area = screen->availableGeometry();
-  QRect frame = window.frameGeometry();
-  frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
-  frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
-  if (frame.topLeft() != window.frameGeometry().topLeft()) window.move(frame.topLeft());
+  // Its size kept, as the smallest the placing may give it.
+  const QRect frame = window.frameGeometry();
+  const QPoint place = placeOnScreen(frame, screen->availableGeometry(), frame.size()).topLeft();
+  if (place != frame.topLeft()) window.move(place);
 }
 
 void closeWithKeys(QWidget& window) {
