@@ -158,36 +158,41 @@ TEST(AllInAdjusted, SidePotsAreSharedAmongTheirOwnSeatsAndNoChipIsMade) {
 // which both the window and the driver count, are those of the whole hand: none of its pots is
 // lost for want of the other seats' cards.
 TEST(AllInAdjusted, AFileReadsEverySeatsCardsForAContestedAllIn) {
-  const HandRecord h = testing::threeWayAllInWithASidePot();
+  // The same under either rule set: the reading does not ask which one played the hand.
+  for (const RuleSetRow& row : kRuleSets) {
+    SCOPED_TRACE(std::string(ruleSetName(row.rules)));
+    HandRecord h = testing::threeWayAllInWithASidePot();
+    h.rules = std::string(ruleSetName(row.rules));
 
-  const std::string path =
-      ::testing::TempDir() + "all_in_adjusted_" + std::to_string(::getpid()) + ".sqlite3";
-  std::remove(path.c_str());
-  {
-    history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
-    store.matchStarted({});
-    store.handStarted(h);
-    store.handFinished(h);
+    const std::string path =
+        ::testing::TempDir() + "all_in_adjusted_" + std::to_string(::getpid()) + ".sqlite3";
+    std::remove(path.c_str());
+    {
+      history::HistoryStore store(path, [](const std::string& m) { ADD_FAILURE() << m; });
+      store.matchStarted({0, 100, h.rules});
+      store.handStarted(h);
+      store.handFinished(h);
+    }
+    Statistics read;
+    {
+      history::HistoryStore store(path, nullptr, history::HistoryStore::Access::Read);
+      ASSERT_TRUE(addHistory(read, store));
+    }
+    std::remove(path.c_str());
+    Statistics whole;
+    addHand(whole, h);
+    ASSERT_EQ(read.hands, 1);
+    double sum = 0;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      EXPECT_NEAR(read.seats[seat].allInAdjusted, whole.seats[seat].allInAdjusted, 1e-9)
+          << kSeatNames[seat];
+      sum += read.seats[seat].allInAdjusted;
+    }
+    EXPECT_NEAR(sum, 0, 1e-9);
+    // The aces are the favourites: far above the 50 they lost.
+    EXPECT_GT(read.seats[You].allInAdjusted, 0);
+    EXPECT_LT(read.seats[Freak].allInAdjusted, 150);
   }
-  Statistics read;
-  {
-    history::HistoryStore store(path, nullptr, history::HistoryStore::Access::Read);
-    ASSERT_TRUE(addHistory(read, store));
-  }
-  std::remove(path.c_str());
-  Statistics whole;
-  addHand(whole, h);
-  ASSERT_EQ(read.hands, 1);
-  double sum = 0;
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    EXPECT_NEAR(read.seats[seat].allInAdjusted, whole.seats[seat].allInAdjusted, 1e-9)
-        << kSeatNames[seat];
-    sum += read.seats[seat].allInAdjusted;
-  }
-  EXPECT_NEAR(sum, 0, 1e-9);
-  // The aces are the favourites: far above the 50 they lost.
-  EXPECT_GT(read.seats[You].allInAdjusted, 0);
-  EXPECT_LT(read.seats[Freak].allInAdjusted, 150);
 }
 
 }  // namespace
